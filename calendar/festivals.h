@@ -1,0 +1,21 @@
+#pragma once
+// Calendar vocabulary: festival and anniversary tables keyed by "MMDD",
+// Chinese year numerals, weekday names, and the 太岁, day-clash and 旬空 texts.
+// Every lookup returns an empty text when there is nothing to show.
+
+#include <string>
+#include <string_view>
+
+namespace lumeo {
+
+std::string FestivalKey(int month, int day);  // "0305" for March 5
+std::string GregorianFestival(std::string_view key);
+std::string LunarFestival(std::string_view key);  // lunar month and day
+std::string Anniversary(std::string_view key);
+std::string ChineseNumerals(std::string_view digits);  // "2014" -> "二○一四"
+std::string WeekdayName(int weekday);                  // 1 = Sunday .. 7 = Saturday
+std::string TaiSuiText(int animalNo);                  // 1 = 鼠 .. 12 = 猪
+std::string DayClashText(std::string_view branch);     // one branch character
+std::string XunKongText(int dayGanZhi);                // 1..60
+
+}  // namespace lumeo

@@ -1,0 +1,48 @@
+#include "calendar/text.h"
+
+namespace lumeo {
+namespace {
+
+// Length in bytes of the UTF-8 sequence that starts with `lead`.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
+    return 1;  // a stray continuation byte counts as one character
+}
+
+}  // namespace
+
+std::size_t CharCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); i += SequenceLength(static_cast<unsigned char>(text[i]))) ++count;
+    return count;
+}
+
+std::string_view CharAt(std::string_view text, std::size_t index) {
+    std::size_t i = 0;
+    for (; i < text.size() && index > 0; --index) i += SequenceLength(static_cast<unsigned char>(text[i]));
+    if (i >= text.size()) return {};
+    return text.substr(i, SequenceLength(static_cast<unsigned char>(text[i])));
+}
+
+int CharIndexIn(std::string_view chars, std::string_view ch) {
+    int position = 0;
+    for (std::size_t i = 0; i < chars.size(); ++position) {
+        const std::size_t length = SequenceLength(static_cast<unsigned char>(chars[i]));
+        if (chars.substr(i, length) == ch) return position;
+        i += length;
+    }
+    return -1;
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty()) return text;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+}  // namespace lumeo
