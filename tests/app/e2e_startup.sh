@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# End to end, under an X server: the real program in a fresh copy of its
+# directory creates its database before the window shows; a second copy ends
+# by itself without a window while the first keeps running; after the first
+# ends, a new copy starts.
+set -u
+program=$1
+run_dir=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$run_dir"' EXIT
+cp "$program" "$run_dir/lumeo"
+mkdir -p "$run_dir/data"
+# No network: switch off the weather and update features.
+printf '[Addresses]\nWeatherServerUrl=\nUpdateServerUrl=\n' > "$run_dir/data/lumeo.ini"
+
+fail() { echo "FAIL: $*"; exit 1; }
+window_count() { xwininfo -root -tree | grep -c '("lumeo" ' ; }
+wait_for_window() {
+  for _ in $(seq 100); do [ "$(window_count)" -ge 1 ] && return 0; sleep 0.1; done
+  return 1
+}
+
+"$run_dir/lumeo" & first=$!
+wait_for_window || fail "the first copy showed no window"
+db="$run_dir/data/vomra.sdb"
+[ -f "$db" ] || fail "no database file"
+tables=$(sqlite3 "$db" "select group_concat(name) from (select name from sqlite_master where type='table' order by name)")
+[ "$tables" = "bianqiantable,desktable,myinfotable,systable" ] || fail "tables: $tables"
+[ "$(sqlite3 "$db" 'select count(*) from systable')" = 1 ] || fail "systable rows"
+[ "$(sqlite3 "$db" 'select ymcolour, opcount, deskpic is null from systable')" = "65535|0|1" ] || fail "default row"
+[ "$(stat -c %s "$run_dir/login.txt")" = 4 ] || fail "lock file size"
+
+start=$(date +%s)
+timeout 5 "$run_dir/lumeo"; status=$?
+[ $status -ne 124 ] || fail "the second copy did not end within 5 seconds"
+[ "$(window_count)" -eq 1 ] || fail "the second copy showed a window"
+kill -0 $first 2>/dev/null || fail "the first copy stopped"
+
+kill $first; wait $first 2>/dev/null
+"$run_dir/lumeo" & third=$!
+wait_for_window || fail "a new copy did not start after the first ended"
+kill -0 $third || fail "the new copy ended"
+echo "e2e startup: ok ($(( $(date +%s) - start ))s)"
