@@ -1,0 +1,29 @@
+#pragma once
+// The nine stars (九星) governing a year, a month, a day and each double-hour,
+// as display texts for the almanac page.
+
+#include <string>
+#include <string_view>
+
+#include "calendar/date_time.h"
+
+namespace lumeo {
+
+// lunarYear picks the era, the year pillar's name (e.g. "甲子") picks the group.
+std::string YearNineStar(int lunarYear, std::string_view yearGanZhi);
+
+// yearBranch: the year pillar's branch character; lunarMonth: 1..12 (a leap month by its plain number).
+std::string MonthNineStar(std::string_view yearBranch, int lunarMonth);
+
+// dayIndex: the day pillar's index 1..60 at `moment`; year: the Gregorian year of `moment`.
+// The run of stars restarts on the first 甲子 day after 冬至, 雨水, 谷雨, 夏至, 处暑 and 霜降.
+std::string DayNineStar(int dayIndex, int year, DateTime moment);
+
+// The twelve double-hours with their stars for a day of that branch, in the half-year
+// (yang from 冬至, yin from 夏至) of `moment`; empty when the terms of the moment are unknown.
+std::string HourNineStarLine(std::string_view dayBranch, DateTime moment);
+
+// HourNineStarLine with the entry of hourBranch set in colour.
+std::string HourNineStars(std::string_view dayBranch, DateTime moment, std::string_view hourBranch);
+
+}  // namespace lumeo
