@@ -1,0 +1,33 @@
+#pragma once
+// The rows the store hands out besides the settings.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lumeo {
+
+// One row of desktable.
+struct DeskShortcut {
+    std::int32_t id = 0;
+    std::string deskname;  // display name
+    std::string filename;  // target path that is opened
+};
+
+// All desk shortcuts in id order: item i of both lists belongs to the same row.
+// With no rows each list holds one empty text.
+struct DeskShortcutLists {
+    std::vector<std::string> desknames;
+    std::vector<std::string> filenames;
+};
+
+// One row of bianqiantable. Moments are the decimal number yyyyMMddHHmmss.
+struct Note {
+    std::int32_t id = 0;  // < 1 means no note
+    std::string bqtext;
+    std::int64_t bqtime = 0;     // when it was saved
+    std::int16_t bqstatus = 0;   // 0 = waiting to be shown, 1 = shown
+    std::int64_t bqstatime = 0;  // when it was shown; 0 while unshown
+};
+
+}  // namespace lumeo

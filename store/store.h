@@ -1,0 +1,66 @@
+#pragma once
+// The one place that knows the database file "vomra.sdb": its four tables,
+// the settings row and every statement the program runs against it.
+//
+// A Store is short-lived: make it, InitPaths, Open, run a few operations,
+// destroy it (which closes the connection). Each thread makes its own.
+// Writes answer true when their statement and its commit succeeded; counts
+// answer 0 and reads empty records when anything fails.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "store/app_paths.h"
+#include "store/app_settings.h"
+#include "store/row_records.h"
+
+struct sqlite3;
+
+namespace lumeo {
+
+class SqlStatement;
+
+class Store : public AppPaths {
+public:
+    Store() = default;
+    ~Store() override;
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // Opens DatabaseFile(), creating it when missing. False when the file
+    // cannot be opened or is not a database; every later operation then fails
+    // and the file is left untouched.
+    bool Open();
+
+    void CreateMissingTables();
+    bool AddSeenInfoLine(std::int64_t lineStamp);
+    int CountSeenInfoLine(std::int64_t lineStamp);
+    bool InsertSettings(const AppSettings& settings);
+    int CountSettingsRows();
+    bool UpdateSettings(const AppSettings& settings);
+    bool SaveBackdrop(std::string_view picturePath);
+    bool MarkDesktopScanned();
+    AppSettings LoadSettings();
+    bool SaveDeskIcons(std::span<const std::uint8_t> iconList);
+    bool SaveWeatherCity(const AppSettings& current);
+    bool AddDeskShortcut(const DeskShortcut& shortcut);
+    int CountDeskShortcutsByTarget(std::string_view targetPath);
+    DeskShortcutLists LoadDeskShortcuts();
+    bool AddNote(const Note& note);
+    bool MarkNoteShown(const Note& note);
+    Note LatestUnshownNote();
+    bool DeleteNote(std::int32_t id);
+    int CountUnshownNotes();
+
+private:
+    // Runs `statement` between "BEGIN TRANSACTION " and "COMMIT TRANSACTION ",
+    // rolling back when the statement or the commit fails.
+    bool RunInTransaction(SqlStatement& statement);
+    bool Execute(const char* sql);
+
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace lumeo

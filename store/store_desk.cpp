@@ -1,0 +1,33 @@
+// The desk shortcuts of desktable.
+#include "store/sql_statement.h"
+#include "store/store.h"
+
+namespace lumeo {
+
+bool Store::AddDeskShortcut(const DeskShortcut& shortcut) {
+    SqlStatement insert(db_, "Insert Into [desktable] ([deskname],[filename]) Values (?,?)");
+    insert.BindText(1, shortcut.deskname);
+    insert.BindText(2, shortcut.filename);
+    return RunInTransaction(insert);
+}
+
+int Store::CountDeskShortcutsByTarget(std::string_view targetPath) {
+    SqlStatement query(db_, "Select * From [desktable] Where [filename]=?");
+    query.BindText(1, targetPath);
+    return query.CountRows();
+}
+
+DeskShortcutLists Store::LoadDeskShortcuts() {
+    constexpr int kDesknameColumn = 1;
+    constexpr int kFilenameColumn = 2;
+    DeskShortcutLists lists;
+    SqlStatement query(db_, "Select * From [desktable] Order By [id] ASC");
+    while (query.NextRow()) {
+        lists.desknames.push_back(query.Text(kDesknameColumn));
+        lists.filenames.push_back(query.Text(kFilenameColumn));
+    }
+    if (lists.desknames.empty()) lists = {{""}, {""}};
+    return lists;
+}
+
+}  // namespace lumeo

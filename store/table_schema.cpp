@@ -1,0 +1,97 @@
+#include "store/table_schema.h"
+
+#include <array>
+#include <string>
+
+#include "store/sql_format.h"
+
+namespace lumeo {
+
+namespace {
+
+using enum ColumnKind;
+
+constexpr std::array<ColumnSpec, 15> kSystableColumns = {{
+    {"ymcolour", kInt32, 0},
+    {"daycolour", kInt32, 0},
+    {"weekdaycolour", kInt32, 0},
+    {"timecolour", kInt32, 0},
+    {"nlrqcolour", kInt32, 0},
+    {"sizhucolour", kInt32, 0},
+    {"taisuicolour", kInt32, 0},
+    {"richongcolour", kInt32, 0},
+    {"jiericolour", kInt32, 0},
+    {"weathercolour", kInt32, 0},
+    {"bqbackdrop", kText, 0},
+    {"isstart", kInt16, 0},
+    {"weathercity", kText, 30},
+    {"opcount", kInt16, 0},
+    {"deskpic", kBytes, 0},
+}};
+
+constexpr std::array<ColumnSpec, 3> kDesktableColumns = {{
+    {"id", kPrimaryKey, 0},
+    {"deskname", kText, 200},
+    {"filename", kText, 0},
+}};
+
+constexpr std::array<ColumnSpec, 5> kBianqiantableColumns = {{
+    {"id", kPrimaryKey, 0},
+    {"bqtext", kText, 0},
+    {"bqtime", kInt64, 0},
+    {"bqstatus", kInt16, 0},
+    {"bqstatime", kInt64, 0},
+}};
+
+constexpr std::array<ColumnSpec, 2> kMyinfotableColumns = {{
+    {"id", kPrimaryKey, 0},
+    {"infoline", kInt64, 0},
+}};
+
+constexpr std::array<TableSpec, 4> kTables = {{
+    {"systable", kSystableColumns},
+    {"desktable", kDesktableColumns},
+    {"bianqiantable", kBianqiantableColumns},
+    {"myinfotable", kMyinfotableColumns},
+}};
+
+// The settings row is read by position: the deskpic blob must stay the last column.
+static_assert(kSystableColumns.back().kind == kBytes);
+static_assert(kDesktableColumns.front().kind == kPrimaryKey && kBianqiantableColumns.front().kind == kPrimaryKey &&
+              kMyinfotableColumns.front().kind == kPrimaryKey);
+
+std::string TypeWord(const ColumnSpec& column) {
+    switch (column.kind) {
+        case kPrimaryKey:
+            return "INTEGER PRIMARY KEY";
+        case kByte:
+        case kInt16:
+        case kInt32:
+        case kInt64:
+        case kBoolean:
+            return "INTEGER";
+        case kSingle:
+        case kDouble:
+            return "NUMERIC";
+        case kText:
+            return column.size > 0 ? FormatSql("TEXT(%d)", {std::to_string(column.size)}) : "TEXT";
+        case kBytes:
+            return "BLOB";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::span<const TableSpec> StoreTables() { return kTables; }
+
+std::string CreateTableStatement(const TableSpec& table) {
+    std::string columns;
+    for (const ColumnSpec& column : table.columns) {
+        if (!columns.empty()) columns += ", ";
+        columns += FormatSql("%s %s", {column.name, TypeWord(column)});
+    }
+    return FormatSql("CREATE TABLE %s (%s)", {table.name, columns});
+}
+
+}  // namespace lumeo

@@ -1,0 +1,29 @@
+#pragma once
+// The four tables of the database file and how their CREATE TABLE texts are built.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace lumeo {
+
+enum class ColumnKind { kPrimaryKey, kByte, kInt16, kInt32, kInt64, kBoolean, kSingle, kDouble, kText, kBytes };
+
+struct ColumnSpec {
+    std::string_view name;
+    ColumnKind kind;
+    int size;  // for text: the declared length, 0 = none
+};
+
+struct TableSpec {
+    std::string_view name;
+    std::span<const ColumnSpec> columns;  // in column order: rows are read back by position
+};
+
+// systable, desktable, bianqiantable, myinfotable, in that order.
+std::span<const TableSpec> StoreTables();
+
+// "CREATE TABLE name (column type, ...)".
+std::string CreateTableStatement(const TableSpec& table);
+
+}  // namespace lumeo
