@@ -1,0 +1,25 @@
+#pragma once
+// The day's lucky double-hours (时家吉神): fourteen labelled groups, nine looked up by the
+// day's branch and five by its stem, laid out with the almanac page's line breaks.
+
+#include <string>
+#include <string_view>
+
+namespace lumeo {
+
+class LuckyHours {
+public:
+    LuckyHours() = default;
+
+    // Looks every group up for the day's stem-branch name (e.g. "甲子") and replaces the result.
+    // A text that is not a stem-branch name leaves the result empty.
+    void Compute(std::string_view dayGanZhi);
+
+    // Each group as label, hours and "时) ".
+    std::string Text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+}  // namespace lumeo

@@ -1,0 +1,68 @@
+#include "almanac/rules/day_evil_stars.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calendar/text.h"
+
+namespace lumeo {
+namespace {
+
+std::string EvilStarsOf(const std::string& dayGanZhi, int lunarMonth) {
+    DayEvilStars stars;
+    stars.Compute(dayGanZhi, CharAt(dayGanZhi, 0), CharAt(dayGanZhi, 1), lunarMonth);
+    return stars.Text();
+}
+
+struct EvilStarsCase {
+    int lunarMonth;
+    const char* dayGanZhi;
+    const char* expected;
+};
+
+TEST(DayEvilStars, ListsEveryRuleThatHoldsInTableOrder) {
+    const EvilStarsCase cases[] = {
+        {1, "甲寅", "天刑黑道 重丧 阳错 六不成 土府 五鬼 "},
+        {1, "甲子", "重丧 地贼 灾煞 披麻煞 天火，狼藉，天狱 天穷 天狗下食 "},
+        // Both stem-branch-name rules hold: their month-5 entries are both 丙午.
+        {5, "丙午", "月厌,地火 阳错 阴错 天寡 土府 "},
+        {12, "癸亥", "月厌,地火 天贼 人隔 阴错 空宅 天狗下食 五不遇 "},
+        // 己巳 is the second name of the entry 丁巳己巳.
+        {4, "己巳", "勾陈黑道 受死 阳错 六不成 土府 "},
+        {1, "甲申", "天牢黑道 重丧 大耗(五穷,破) 鬼隔 空宅 "},
+    };
+    for (const EvilStarsCase& c : cases) {
+        EXPECT_EQ(EvilStarsOf(c.dayGanZhi, c.lunarMonth), c.expected) << "month " << c.lunarMonth << " " << c.dayGanZhi;
+    }
+}
+
+TEST(DayEvilStars, IsEmptyWhenNoRuleHolds) {
+    EXPECT_EQ(DayEvilStars().Text(), "");
+    EXPECT_EQ(EvilStarsOf("甲申", 12), "");
+}
+
+TEST(DayEvilStars, MatchesStemBranchNamesOnlyAtNameBoundaries) {
+    // "巳己" occurs inside the entry "丁巳己巳" but is not one of its names.
+    DayEvilStars stars;
+    stars.Compute("巳己", "巳", "己", 4);
+    EXPECT_EQ(stars.Text().find("阳错"), std::string::npos);
+    EXPECT_EQ(stars.Text().find("阴错"), std::string::npos);
+}
+
+TEST(DayEvilStars, LeavesTheResultEmptyForAMonthOutsideTheYear) {
+    EXPECT_EQ(EvilStarsOf("甲寅", 0), "");
+    EXPECT_EQ(EvilStarsOf("甲寅", 13), "");
+}
+
+TEST(DayEvilStars, EachComputeReplacesTheResultAndCopiesAreIndependent) {
+    DayEvilStars stars;
+    stars.Compute("甲寅", "甲", "寅", 1);
+    const DayEvilStars copy = stars;
+    stars.Compute("甲申", "甲", "申", 1);
+    EXPECT_EQ(stars.Text(), "天牢黑道 重丧 大耗(五穷,破) 鬼隔 空宅 ");
+    EXPECT_EQ(copy.Text(), "天刑黑道 重丧 阳错 六不成 土府 五鬼 ");
+}
+
+}  // namespace
+}  // namespace lumeo

@@ -1,0 +1,73 @@
+#include "almanac/rules/day_good_spirits.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calendar/text.h"
+
+namespace lumeo {
+namespace {
+
+std::string GoodSpiritsOf(const std::string& dayGanZhi, int lunarMonth) {
+    DayGoodSpirits spirits;
+    spirits.Compute(lunarMonth, CharAt(dayGanZhi, 0), CharAt(dayGanZhi, 1));
+    return spirits.Text();
+}
+
+struct GoodSpiritsCase {
+    int lunarMonth;
+    const char* dayGanZhi;
+    const char* expected;
+};
+
+TEST(DayGoodSpirits, ListsEveryRuleThatHoldsInTableOrder) {
+    const GoodSpiritsCase cases[] = {
+        // 天寿 holds because its entry 子丑 contains 子.
+        {1, "甲子", "生气,时阳 开 益后 青龙 天寿 外解神 "},
+        // Month 1: 天德 is tested against the stem.
+        {1, "丁丑", "天德 续世 天医、闭日 闭 天寿 "},
+        // Month 2: 天德 is tested against the branch.
+        {2, "庚申", "天德 月空 要安 天马日 解神、钦定 地解神 支德、执日 "},
+        // Month 8: 月财 is tested against the stem.
+        {8, "乙亥", "天德合 月德合 月财 要安 天富 驿马 喝散神 地解神 支德合 福德、天巫 "},
+        // The last name keeps its inner blank before "、".
+        {5, "丙午", "月德 金堂 阳德 满德 金匮 天官 、禄库 "},
+    };
+    for (const GoodSpiritsCase& c : cases) {
+        EXPECT_EQ(GoodSpiritsOf(c.dayGanZhi, c.lunarMonth), c.expected)
+            << "month " << c.lunarMonth << " " << c.dayGanZhi;
+    }
+}
+
+TEST(DayGoodSpirits, SwitchesBetweenStemAndBranchByMonth) {
+    // 天德's entry is 申 in month 2 (a branch) and 壬 in month 3 (a stem); a day whose stem
+    // equals an entry meant for the branch must not match, and the other way round.
+    EXPECT_EQ(GoodSpiritsOf("壬申", 3).find("天德 "), 0u);
+    EXPECT_EQ(GoodSpiritsOf("壬子", 3).find("天德 "), 0u);
+    EXPECT_EQ(GoodSpiritsOf("甲寅", 8).find("天德 "), 0u);
+    EXPECT_EQ(GoodSpiritsOf("丙子", 5).find("天德 "), std::string::npos);  // month 5 wants branch 亥
+    // 月财 in month 2 wants the stem 乙, in month 1 the branch 午.
+    EXPECT_NE(GoodSpiritsOf("乙丑", 2).find("月财 "), std::string::npos);
+    EXPECT_NE(GoodSpiritsOf("甲午", 1).find("月财 "), std::string::npos);
+    EXPECT_EQ(GoodSpiritsOf("乙丑", 1).find("月财 "), std::string::npos);
+}
+
+// Every real day has at least one spirit; only a month outside the year gives none.
+TEST(DayGoodSpirits, IsEmptyWhenNoRuleHolds) {
+    EXPECT_EQ(DayGoodSpirits().Text(), "");
+    EXPECT_EQ(GoodSpiritsOf("甲子", 0), "");
+    EXPECT_EQ(GoodSpiritsOf("甲子", 13), "");
+}
+
+TEST(DayGoodSpirits, EachComputeReplacesTheResultAndCopiesAreIndependent) {
+    DayGoodSpirits spirits;
+    spirits.Compute(1, "甲", "子");
+    const DayGoodSpirits copy = spirits;
+    spirits.Compute(5, "丙", "午");
+    EXPECT_EQ(spirits.Text(), "月德 金堂 阳德 满德 金匮 天官 、禄库 ");
+    EXPECT_EQ(copy.Text(), "生气,时阳 开 益后 青龙 天寿 外解神 ");
+}
+
+}  // namespace
+}  // namespace lumeo

@@ -1,0 +1,49 @@
+#include "almanac/rules/peng_zu_taboos.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace lumeo {
+namespace {
+
+std::string TaboosOf(const std::string& dayGanZhi, const std::string& officer) {
+    PengZuTaboos taboos;
+    taboos.Compute(dayGanZhi, officer);
+    return taboos.Text();
+}
+
+TEST(PengZuTaboos, JoinsStemBranchAndOfficerVerses) {
+    const struct {
+        const char* dayGanZhi;
+        const char* officer;
+        const char* expected;
+    } cases[] = {
+        {"甲子", "建", "甲不开仓,财物耗亡;子不问卜,自惹灾殃;建宜出行,不可开仓;"},
+        {"癸亥", "闭", "癸不词讼,理弱敌强;亥不嫁娶,必主分张;闭不竖造,只许安康;"},
+        {"丁酉", "成", "丁不剃头,头主生疮;酉不会客,宾主有伤;成行入学,争讼不强;"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TaboosOf(c.dayGanZhi, c.officer), c.expected) << c.dayGanZhi << " " << c.officer;
+    }
+}
+
+TEST(PengZuTaboos, IsEmptyForTextsThatAreNoDayOrOfficer) {
+    EXPECT_EQ(PengZuTaboos().Text(), "");
+    EXPECT_EQ(TaboosOf("甲子", ""), "");
+    EXPECT_EQ(TaboosOf("甲子", "建除"), "");
+    EXPECT_EQ(TaboosOf("子甲", "建"), "");
+    EXPECT_EQ(TaboosOf("甲", "建"), "");
+}
+
+TEST(PengZuTaboos, EachComputeReplacesTheResult) {
+    PengZuTaboos taboos;
+    taboos.Compute("甲子", "建");
+    const PengZuTaboos copy = taboos;
+    taboos.Compute("乙丑", "除");
+    EXPECT_EQ(taboos.Text(), "乙不栽植,千株不长;丑不冠带,主不还乡;除可涂泥,安机吉昌;");
+    EXPECT_EQ(copy.Text(), "甲不开仓,财物耗亡;子不问卜,自惹灾殃;建宜出行,不可开仓;");
+}
+
+}  // namespace
+}  // namespace lumeo
