@@ -7,7 +7,7 @@
 namespace lumeo {
 
 class DayEvilStars {
-public:
+  public:
     DayEvilStars() = default;
 
     // Evaluates every rule for one day and replaces the result. dayGanZhi is the day's stem-branch
@@ -18,7 +18,7 @@ public:
     // The names of the rules that hold, each ending in its own blank; empty when none holds.
     std::string Text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

@@ -79,9 +79,8 @@ constexpr std::array<MonthRule, 58> kGoodSpiritRules = {{
 // clang-format on
 
 static_assert(std::ranges::all_of(kGoodSpiritRules, IsWellFormed));
-static_assert(std::ranges::none_of(kGoodSpiritRules, [](const MonthRule& rule) {
-    return rule.kind == MatchKind::kGanZhiName;
-}));
+static_assert(std::ranges::none_of(kGoodSpiritRules,
+                                   [](const MonthRule& rule) { return rule.kind == MatchKind::kGanZhiName; }));
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 namespace lumeo {
 
 class DayGoodSpirits {
-public:
+  public:
     DayGoodSpirits() = default;
 
     // Evaluates every rule for one day and replaces the result. lunarMonth is 1..12 (a leap month
@@ -18,7 +18,7 @@ public:
     // The names of the rules that hold, each ending in its own blank; empty when none holds.
     std::string Text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

@@ -8,7 +8,7 @@
 namespace lumeo {
 
 class LuckyHours {
-public:
+  public:
     LuckyHours() = default;
 
     // Looks every group up for the day's stem-branch name (e.g. "甲子") and replaces the result.
@@ -18,7 +18,7 @@ public:
     // Each group as label, hours and "时) ".
     std::string Text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

@@ -23,7 +23,9 @@ bool HasGanZhiName(std::string_view entry, std::string_view name) {
 }
 
 // True when `ch` is one of the characters of `entry`.
-bool HasChar(std::string_view entry, std::string_view ch) { return !ch.empty() && CharIndexIn(entry, ch) >= 0; }
+bool HasChar(std::string_view entry, std::string_view ch) {
+    return !ch.empty() && CharIndexIn(entry, ch) >= 0;
+}
 
 }  // namespace
 

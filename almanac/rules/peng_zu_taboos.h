@@ -7,7 +7,7 @@
 namespace lumeo {
 
 class PengZuTaboos {
-public:
+  public:
     PengZuTaboos() = default;
 
     // Joins the verses of the day's stem-branch name (e.g. "甲子") and its officer (one character
@@ -17,7 +17,7 @@ public:
     // Stem verse, branch verse and officer verse with nothing between them.
     std::string Text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 
