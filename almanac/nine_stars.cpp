@@ -35,7 +35,9 @@ constexpr int StarOfEntry(StarRun run, int entry) {
     return ((run.first - 1 + step) % 9 + 9) % 9 + 1;  // [1, 9]
 }
 
-std::string StarName(int star) { return std::string(kNineStarNames[star - 1]); }
+std::string StarName(int star) {
+    return std::string(kNineStarNames[star - 1]);
+}
 
 // ---- Year ----------------------------------------------------------------
 
@@ -178,13 +180,13 @@ struct DayPeriod {
 };
 
 constexpr std::array<DayPeriod, 7> kDayPeriods = {{
-    {-1, 22, 2, {6, Order::kDescending}, {1, Order::kAscending}},  // A: 冬至 of y - 1 .. 雨水
-    {0, 2, 6, {1, Order::kAscending}, {7, Order::kAscending}},     // B: 雨水 .. 谷雨
-    {0, 6, 10, {7, Order::kAscending}, {4, Order::kAscending}},    // C: 谷雨 .. 夏至
-    {0, 10, 14, {4, Order::kAscending}, {9, Order::kDescending}},  // D: 夏至 .. 处暑
-    {0, 14, 18, {9, Order::kDescending}, {3, Order::kDescending}}, // E: 处暑 .. 霜降
-    {0, 18, 22, {3, Order::kDescending}, {6, Order::kDescending}}, // F: 霜降 .. 冬至
-    {0, 22, 0, {6, Order::kDescending}, {1, Order::kAscending}},   // G: from 冬至 of y
+    {-1, 22, 2, {6, Order::kDescending}, {1, Order::kAscending}},   // A: 冬至 of y - 1 .. 雨水
+    {0, 2, 6, {1, Order::kAscending}, {7, Order::kAscending}},      // B: 雨水 .. 谷雨
+    {0, 6, 10, {7, Order::kAscending}, {4, Order::kAscending}},     // C: 谷雨 .. 夏至
+    {0, 10, 14, {4, Order::kAscending}, {9, Order::kDescending}},   // D: 夏至 .. 处暑
+    {0, 14, 18, {9, Order::kDescending}, {3, Order::kDescending}},  // E: 处暑 .. 霜降
+    {0, 18, 22, {3, Order::kDescending}, {6, Order::kDescending}},  // F: 霜降 .. 冬至
+    {0, 22, 0, {6, Order::kDescending}, {1, Order::kAscending}},    // G: from 冬至 of y
 }};
 
 // Each period ends where the next starts, and keeps the previous period's run until its switch.
@@ -245,7 +247,7 @@ std::string MonthNineStar(std::string_view yearBranch, int lunarMonth) {
 
 std::string DayNineStar(int dayIndex, int year, DateTime moment) {
     const int rest = dayIndex % 9;
-    const int p = rest > 0 ? rest : rest + 9;  // [1, 9]
+    const int p = rest > 0 ? rest : rest + 9;       // [1, 9]
     const DayPeriod* period = &kDayPeriods.back();  // every moment outside the bounded periods
     for (std::size_t i = 0; i + 1 < kDayPeriods.size(); ++i) {
         const DayPeriod& bounded = kDayPeriods[i];

@@ -16,8 +16,12 @@ int PositionIn(const Names& names, std::string_view text) {
 
 }  // namespace
 
-int StemNumber(std::string_view stem) { return PositionIn(kStems, stem); }
+int StemNumber(std::string_view stem) {
+    return PositionIn(kStems, stem);
+}
 
-int BranchNumber(std::string_view branch) { return PositionIn(kBranches, branch); }
+int BranchNumber(std::string_view branch) {
+    return PositionIn(kBranches, branch);
+}
 
 }  // namespace lumeo

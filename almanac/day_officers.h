@@ -1,0 +1,20 @@
+#pragma once
+// The day officer (建除十二值星), what its day suits and forbids, and the
+// Yang Gong taboo days (杨公忌日).
+
+#include <string>
+#include <string_view>
+
+namespace lumeo {
+
+// One of 建 除 满 平 定 执 破 危 成 收 开 闭; empty for a month outside 1..12 or a text that is not a branch.
+// lunarMonth: a leap month by its plain number; dayBranch: the day pillar's branch character.
+std::string DayOfficer(int lunarMonth, std::string_view dayBranch);
+
+// The suits and forbids lists of an officer as page HTML; empty for anything but the twelve officers.
+std::string OfficerAdvice(std::string_view officer);
+
+// The taboo mark on the thirteen Yang Gong days (a leap month by its plain number), else empty.
+std::string YangGongTaboo(int lunarMonth, int lunarDay);
+
+}  // namespace lumeo
