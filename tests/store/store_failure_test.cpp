@@ -1,0 +1,104 @@
+// How the store behaves when the file is busy, unreadable or not a database.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "store/icon_list.h"
+#include "store/store.h"
+#include "tests/store/temp_run_directory.h"
+
+namespace lumeo {
+namespace {
+
+std::string ReadBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Every operation of a store whose file could not be opened fails cleanly.
+void ExpectEveryOperationFails(Store& store) {
+    store.CreateMissingTables();
+    EXPECT_EQ(store.LoadSettings(), DefaultAppSettings());
+    EXPECT_FALSE(store.AddSeenInfoLine(1));
+    EXPECT_EQ(store.CountSeenInfoLine(1), 0);
+    EXPECT_FALSE(store.InsertSettings(DefaultAppSettings()));
+    EXPECT_EQ(store.CountSettingsRows(), 0);
+    EXPECT_FALSE(store.UpdateSettings(DefaultAppSettings()));
+    EXPECT_FALSE(store.SaveBackdrop("/tmp/a.png"));
+    EXPECT_FALSE(store.MarkDesktopScanned());
+    EXPECT_FALSE(store.SaveDeskIcons(EmptyIconList()));
+    EXPECT_FALSE(store.SaveWeatherCity(DefaultAppSettings()));
+    EXPECT_FALSE(store.AddDeskShortcut({0, "a", "/a"}));
+    EXPECT_EQ(store.CountDeskShortcutsByTarget("/a"), 0);
+    const DeskShortcutLists lists = store.LoadDeskShortcuts();
+    EXPECT_EQ(lists.desknames, std::vector<std::string>{""});
+    EXPECT_EQ(lists.filenames, std::vector<std::string>{""});
+    EXPECT_FALSE(store.AddNote({0, "n", 1, 0, 0}));
+    EXPECT_FALSE(store.MarkNoteShown({1, "n", 1, 0, 2}));
+    EXPECT_EQ(store.LatestUnshownNote().id, 0);
+    EXPECT_FALSE(store.DeleteNote(1));
+    EXPECT_EQ(store.CountUnshownNotes(), 0);
+}
+
+TEST(StoreFailure, FileThatIsNotADatabaseFailsAndIsLeftUntouched) {
+    TempRunDirectory dir;
+    std::filesystem::create_directories(dir.Path() + "/data");
+    std::string garbage;
+    for (int i = 0; i < 300; ++i) garbage += "not a database, line " + std::to_string(i) + "\n";
+    WriteBytes(dir.DatabaseFile(), garbage);
+    {
+        Store store;
+        EXPECT_FALSE(dir.OpenStore(store));
+        ExpectEveryOperationFails(store);
+    }
+    EXPECT_EQ(ReadBytes(dir.DatabaseFile()), garbage);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() + "/data"),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST(StoreFailure, FileThatCannotBeOpenedFails) {
+    TempRunDirectory dir;
+    WriteBytes(dir.Path() + "/data", "a plain file where the data directory belongs");
+    Store store;
+    EXPECT_FALSE(dir.OpenStore(store));
+    ExpectEveryOperationFails(store);
+    EXPECT_EQ(ReadBytes(dir.Path() + "/data"), "a plain file where the data directory belongs");
+}
+
+TEST(StoreFailure, WriteWaitsForAnotherConnectionsShortWrite) {
+    TempRunDirectory dir;
+    {
+        Store setup;
+        ASSERT_TRUE(dir.OpenStore(setup));
+        setup.CreateMissingTables();
+    }
+    RawConnection holder(dir.DatabaseFile());
+    ASSERT_TRUE(holder.Execute("BEGIN IMMEDIATE; INSERT INTO myinfotable (infoline) VALUES (1)"));
+    bool released = false;
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        released = holder.Execute("COMMIT");
+    });
+
+    Store store;
+    ASSERT_TRUE(dir.OpenStore(store));
+    EXPECT_TRUE(store.AddSeenInfoLine(2));
+    releaser.join();
+    EXPECT_TRUE(released);
+    EXPECT_EQ(store.CountSeenInfoLine(1), 1);
+    EXPECT_EQ(store.CountSeenInfoLine(2), 1);
+}
+
+}  // namespace
+}  // namespace lumeo

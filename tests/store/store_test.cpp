@@ -1,0 +1,223 @@
+#include "store/store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "store/icon_list.h"
+#include "tests/store/temp_run_directory.h"
+
+namespace lumeo {
+namespace {
+
+// Texts that would break a statement built by pasting them in.
+const std::vector<std::string> kNastyTexts = {
+    "O'Brien's note",
+    "''; DROP TABLE systable; --",
+    "\" OR 1=1; DELETE FROM bianqiantable WHERE '1'='1",
+    "/home/u/图片/it's [my] pic;.png",
+    "Select * From [desktable]",
+};
+
+class StoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.OpenStore(store_));
+        store_.CreateMissingTables();
+    }
+
+    TempRunDirectory dir_;
+    Store store_;
+};
+
+TEST_F(StoreTest, FreshFileHoldsTheFourTablesAndOneDefaultSettingsRow) {
+    const AppSettings loaded = store_.LoadSettings();
+    EXPECT_EQ(loaded, DefaultAppSettings());
+    EXPECT_EQ(loaded.deskpic, EmptyIconList());
+    store_.CreateMissingTables();  // a second run finds every table and creates none
+
+    RawConnection raw(dir_.DatabaseFile());
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM sqlite_master WHERE type='table' AND name IN "
+                         "('systable','desktable','bianqiantable','myinfotable')"),
+              4);
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM sqlite_master"), 4);
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM systable"), 1);
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM systable WHERE ymcolour=65535 AND daycolour=16777215 AND "
+                         "weekdaycolour=16776960 AND timecolour=65535 AND nlrqcolour=16776960 AND sizhucolour=65280 "
+                         "AND taisuicolour=16777215 AND richongcolour=65535 AND jiericolour=16777215 AND "
+                         "weathercolour=16777215 AND bqbackdrop='' AND isstart=1 AND weathercity='' AND opcount=0 "
+                         "AND deskpic IS NULL"),
+              1);
+
+    // Loading again reads that row: nothing is added, and the unwritten deskpic reads as no bytes.
+    AppSettings expected = DefaultAppSettings();
+    expected.deskpic.clear();
+    EXPECT_EQ(store_.LoadSettings(), expected);
+    EXPECT_EQ(store_.CountSettingsRows(), 1);
+}
+
+TEST_F(StoreTest, SettingsWritesChangeOnlyTheirOwnColumns) {
+    store_.LoadSettings();
+    ASSERT_TRUE(store_.SaveDeskIcons(EmptyIconList()));
+    ASSERT_TRUE(store_.MarkDesktopScanned());
+
+    AppSettings changed = DefaultAppSettings();
+    changed.ymcolour = 0x00AB8325;
+    changed.weathercolour = 0x00FFFFFF;
+    changed.bqbackdrop = "/tmp/back.png";
+    changed.isstart = 0;
+    changed.weathercity = "安庆";
+    changed.opcount = 0;         // not written by UpdateSettings
+    changed.deskpic = {1, 2, 3};  // nor this
+    ASSERT_TRUE(store_.UpdateSettings(changed));
+
+    AppSettings expected = changed;
+    expected.opcount = 1;
+    expected.deskpic = EmptyIconList();
+    EXPECT_EQ(store_.LoadSettings(), expected);
+
+    ASSERT_TRUE(store_.SaveBackdrop("/tmp/other.png"));
+    AppSettings city;
+    city.weathercity = "北京";
+    ASSERT_TRUE(store_.SaveWeatherCity(city));
+    expected.bqbackdrop = "/tmp/other.png";
+    expected.weathercity = "北京";
+    EXPECT_EQ(store_.LoadSettings(), expected);
+}
+
+TEST_F(StoreTest, SeveralSettingsRowsGiveTheDefaultsAndOneMoreRow) {
+    AppSettings custom = DefaultAppSettings();
+    custom.timecolour = 0x000000FF;
+    ASSERT_TRUE(store_.InsertSettings(custom));
+    ASSERT_TRUE(store_.InsertSettings(custom));
+
+    EXPECT_EQ(store_.LoadSettings(), DefaultAppSettings());
+    EXPECT_EQ(store_.CountSettingsRows(), 3);
+
+    // Updates write every row alike.
+    ASSERT_TRUE(store_.UpdateSettings(custom));
+    RawConnection raw(dir_.DatabaseFile());
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM systable WHERE timecolour=255"), 3);
+}
+
+TEST_F(StoreTest, TextsWithQuotesAndSqlAreStoredAndReadBackUnchanged) {
+    store_.LoadSettings();
+    for (const std::string& text : kNastyTexts) {
+        SCOPED_TRACE(text);
+        AppSettings settings = DefaultAppSettings();
+        settings.bqbackdrop = text;
+        settings.weathercity = text;
+        ASSERT_TRUE(store_.UpdateSettings(settings));
+        const AppSettings loaded = store_.LoadSettings();
+        EXPECT_EQ(loaded.bqbackdrop, text);
+        EXPECT_EQ(loaded.weathercity, text);
+        ASSERT_TRUE(store_.SaveBackdrop(text + "!"));
+        EXPECT_EQ(store_.LoadSettings().bqbackdrop, text + "!");
+
+        ASSERT_TRUE(store_.AddNote({0, text, 20140315093005, 0, 0}));
+        EXPECT_EQ(store_.LatestUnshownNote().bqtext, text);
+
+        EXPECT_EQ(store_.CountDeskShortcutsByTarget(text), 0);
+        ASSERT_TRUE(store_.AddDeskShortcut({0, text, text}));
+        EXPECT_EQ(store_.CountDeskShortcutsByTarget(text), 1);
+    }
+    const DeskShortcutLists lists = store_.LoadDeskShortcuts();
+    EXPECT_EQ(lists.desknames, kNastyTexts);
+    EXPECT_EQ(lists.filenames, kNastyTexts);
+    EXPECT_EQ(store_.CountSettingsRows(), 1);
+    EXPECT_EQ(store_.CountUnshownNotes(), static_cast<int>(kNastyTexts.size()));
+}
+
+TEST_F(StoreTest, DeskShortcutsComeBackInIdOrderOrAsOneEmptyTextEach) {
+    DeskShortcutLists empty = store_.LoadDeskShortcuts();
+    EXPECT_EQ(empty.desknames, std::vector<std::string>{""});
+    EXPECT_EQ(empty.filenames, std::vector<std::string>{""});
+
+    ASSERT_TRUE(store_.AddDeskShortcut({0, "记事本", "/usr/bin/gedit"}));
+    ASSERT_TRUE(store_.AddDeskShortcut({0, "计算器", "/usr/bin/gnome-calculator"}));
+    const DeskShortcutLists lists = store_.LoadDeskShortcuts();
+    EXPECT_EQ(lists.desknames, (std::vector<std::string>{"记事本", "计算器"}));
+    EXPECT_EQ(lists.filenames, (std::vector<std::string>{"/usr/bin/gedit", "/usr/bin/gnome-calculator"}));
+}
+
+TEST_F(StoreTest, NotesAreShownNewestFirstAndMarkedOrDeleted) {
+    EXPECT_EQ(store_.LatestUnshownNote().id, 0);
+    ASSERT_TRUE(store_.AddNote({0, "first", 20140315093005, 1, 99}));  // status and shown time are not taken
+    ASSERT_TRUE(store_.AddNote({0, "second", 20140316100000, 0, 0}));
+    EXPECT_EQ(store_.CountUnshownNotes(), 2);
+
+    Note latest = store_.LatestUnshownNote();
+    EXPECT_EQ(latest.id, 2);
+    EXPECT_EQ(latest.bqtext, "second");
+    EXPECT_EQ(latest.bqtime, 20140316100000);
+    EXPECT_EQ(latest.bqstatus, 0);
+    EXPECT_EQ(latest.bqstatime, 0);
+
+    latest.bqstatime = 20140316100105;
+    ASSERT_TRUE(store_.MarkNoteShown(latest));
+    RawConnection raw(dir_.DatabaseFile());
+    EXPECT_EQ(raw.Number("SELECT bqstatime FROM bianqiantable WHERE id=2 AND bqstatus=1"), 20140316100105);
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM bianqiantable WHERE id=1 AND bqstatus=0 AND bqstatime IS NULL"), 1);
+
+    const Note first = store_.LatestUnshownNote();
+    EXPECT_EQ(first.id, 1);
+    EXPECT_EQ(first.bqtext, "first");
+    ASSERT_TRUE(store_.MarkNoteShown(first));
+    EXPECT_EQ(store_.CountUnshownNotes(), 0);
+    const Note none = store_.LatestUnshownNote();
+    EXPECT_EQ(none.id, 0);
+    EXPECT_EQ(none.bqtext, "");
+
+    ASSERT_TRUE(store_.DeleteNote(1));
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM bianqiantable"), 1);
+}
+
+TEST_F(StoreTest, SeenInfoLinesAreCountedByStamp) {
+    constexpr std::int64_t kStamp = 20141001120000;
+    EXPECT_EQ(store_.CountSeenInfoLine(kStamp), 0);
+    ASSERT_TRUE(store_.AddSeenInfoLine(kStamp));
+    EXPECT_EQ(store_.CountSeenInfoLine(kStamp), 1);
+    EXPECT_EQ(store_.CountSeenInfoLine(kStamp + 1), 0);
+}
+
+TEST_F(StoreTest, FailingStatementRollsBackAndReturnsFalse) {
+    RawConnection raw(dir_.DatabaseFile());
+    ASSERT_TRUE(raw.Execute("CREATE TRIGGER refuse BEFORE INSERT ON bianqiantable BEGIN SELECT RAISE(ABORT, 'no'); "
+                            "END"));
+    EXPECT_FALSE(store_.AddNote({0, "refused", 1, 0, 0}));
+    EXPECT_EQ(store_.CountUnshownNotes(), 0);
+
+    // The rollback ended the transaction: another connection can write at
+    // once, and the store's next write opens a transaction of its own.
+    EXPECT_TRUE(raw.Execute("BEGIN IMMEDIATE; DROP TRIGGER refuse; COMMIT"));
+    EXPECT_TRUE(store_.AddNote({0, "accepted", 2, 0, 0}));
+    EXPECT_EQ(store_.CountUnshownNotes(), 1);
+
+    // A statement against a missing table fails the same way.
+    ASSERT_TRUE(raw.Execute("DROP TABLE myinfotable"));
+    EXPECT_FALSE(store_.AddSeenInfoLine(1));
+    EXPECT_EQ(store_.CountSeenInfoLine(1), 0);
+    EXPECT_TRUE(store_.AddNote({0, "still writable", 3, 0, 0}));
+}
+
+TEST_F(StoreTest, DeskIconsUpdateTheOneRowOrInsertARowOfTheirOwn) {
+    const std::vector<std::uint8_t> icons = {'M', 'I', 'T', 'L', 0, 0, 0, 0xFF, 7, 8, 9};
+    RawConnection raw(dir_.DatabaseFile());
+
+    // Zero rows: a row holding only deskpic is inserted.
+    ASSERT_TRUE(store_.SaveDeskIcons(icons));
+    EXPECT_EQ(store_.CountSettingsRows(), 1);
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM systable WHERE ymcolour IS NULL AND length(deskpic)=11"), 1);
+    EXPECT_EQ(store_.LoadSettings().deskpic, icons);
+
+    // One row: that row is updated.
+    const std::vector<std::uint8_t> more = {'M', 'I', 'T', 'L', 1, 2};
+    ASSERT_TRUE(store_.SaveDeskIcons(more));
+    EXPECT_EQ(store_.CountSettingsRows(), 1);
+    EXPECT_EQ(store_.LoadSettings().deskpic, more);
+}
+
+}  // namespace
+}  // namespace lumeo

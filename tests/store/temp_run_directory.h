@@ -1,0 +1,73 @@
+#pragma once
+// A fresh run directory under the system's temporary folder for one test,
+// removed again afterwards, so that tests never touch the user's files.
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "store/store.h"
+
+namespace lumeo {
+
+class TempRunDirectory {
+public:
+    TempRunDirectory() {
+        std::random_device random;
+        const std::uint64_t unique = (std::uint64_t{random()} << 32) | random();
+        path_ = std::filesystem::temp_directory_path() / ("lumeo-store-test-" + std::to_string(unique));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempRunDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempRunDirectory(const TempRunDirectory&) = delete;
+    TempRunDirectory& operator=(const TempRunDirectory&) = delete;
+
+    std::string Path() const { return path_.string(); }
+    std::string DatabaseFile() const { return (path_ / "data" / "vomra.sdb").string(); }
+
+    // Fills the store's paths from this directory and opens it.
+    bool OpenStore(Store& store) const {
+        store.InitPaths(Path(), (path_ / "lumeo").string());
+        return store.Open();
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A plain connection to the same file, for looking at what the store wrote.
+class RawConnection {
+public:
+    explicit RawConnection(const std::string& file) {
+        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(db_, 2000);
+    }
+    ~RawConnection() { sqlite3_close(db_); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool Execute(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    // The first column of the first row of `sql`, or -1 when there is none.
+    std::int64_t Number(const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        std::int64_t value = -1;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            value = sqlite3_column_int64(statement, 0);
+        }
+        sqlite3_finalize(statement);
+        return value;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace lumeo
