@@ -257,7 +257,7 @@ std::string EntryFromOne(const std::array<std::string_view, N>& table, int numbe
 }  // namespace
 
 std::string FestivalKey(int month, int day) {
-    char key[16];
+    char key[24];  // room for any two ints
     std::snprintf(key, sizeof key, "%02d%02d", month, day);
     return key;
 }
