@@ -3,7 +3,6 @@
 // 1..12, and a name that applies to a day matching the entry of its month.
 // Shared by the inauspicious stars and the auspicious spirits of the almanac.
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "almanac/rules/day_evil_stars.h"
 #include "calendar/text.h"
 
 namespace lumeo {
@@ -51,6 +53,17 @@ TEST(DayGoodSpirits, SwitchesBetweenStemAndBranchByMonth) {
     EXPECT_NE(GoodSpiritsOf("乙丑", 2).find("月财 "), std::string::npos);
     EXPECT_NE(GoodSpiritsOf("甲午", 1).find("月财 "), std::string::npos);
     EXPECT_EQ(GoodSpiritsOf("乙丑", 1).find("月财 "), std::string::npos);
+}
+
+TEST(DayGoodSpirits, ListsLinRiUnderBothHeadings) {
+    // 临日 falls on a 午 day in month 1 and on a 酉 day in month 12, among the stars and the spirits alike.
+    for (const auto& [month, ganZhi] : {std::pair{1, "甲午"}, std::pair{12, "乙酉"}}) {
+        DayEvilStars stars;
+        stars.Compute(ganZhi, CharAt(ganZhi, 0), CharAt(ganZhi, 1), month);
+        EXPECT_NE(stars.Text().find("临日 "), std::string::npos) << ganZhi;
+        EXPECT_NE(GoodSpiritsOf(ganZhi, month).find("临日 "), std::string::npos) << ganZhi;
+    }
+    EXPECT_EQ(GoodSpiritsOf("甲子", 1).find("临日 "), std::string::npos);
 }
 
 // Every real day has at least one spirit; only a month outside the year gives none.
