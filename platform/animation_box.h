@@ -1,0 +1,80 @@
+#pragma once
+// A drawing surface holding text and picture objects. Each object gets an
+// integer handle (never reused) through which callers change its text, colour,
+// font, picture and position. Lines and rectangles drawn with the pen colour
+// stay on a layer between the background picture and the objects.
+
+#include <QImage>
+#include <QWidget>
+#include <map>
+
+#include "platform/animation_object.h"
+
+class QTimer;
+
+namespace lumeo {
+
+class AnimationBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit AnimationBox(QWidget* parent = nullptr);
+
+    int addObject(const AnimationObject& object);  // the new handle, >= 1
+    void removeObject(int handle);                 // emits objectDestroying first
+    void removeAllObjects();
+
+    bool hasObject(int handle) const;
+    const AnimationObject* object(int handle) const;  // null for an unknown handle
+    QList<int> handles() const;                       // in creation order
+    int currentFrame(int handle) const;               // -1 for an unknown handle
+    QRect objectRect(int handle) const;
+    int objectAt(const QPoint& point) const;  // the topmost object there, 0 for none
+
+    // Unknown handles are ignored.
+    void setObjectText(int handle, const QString& text);
+    void setObjectTextColor(int handle, const QColor& colour);
+    void setObjectFont(int handle, const QFont& font);
+    void setObjectPicture(int handle, const QPixmap& picture);
+    void moveObject(int handle, const QPoint& position);
+
+    void setBackground(const QPixmap& picture);
+    QPixmap background() const { return background_; }
+
+    void setPenColor(const QColor& colour) { penColour_ = colour; }
+    void drawLine(const QPoint& from, const QPoint& to);
+    void drawRectangle(const QRect& rect, bool filled);
+
+signals:
+    void objectDestroying(int handle);
+    void pointerEntered(int handle);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    struct Entry {
+        AnimationObject object;
+        QRect bounds;
+        int frame = 0;
+        QTimer* lifetimeTimer = nullptr;
+        QTimer* frameTimer = nullptr;
+    };
+
+    Entry* find(int handle);
+    const Entry* find(int handle) const;
+    void startFrameTimer(int handle, Entry& entry);
+    void advanceFrame(int handle);
+    void changeBounds(Entry& entry);  // recomputes bounds and repaints old and new places
+    QImage& drawingLayer();
+
+    std::map<int, Entry> objects_;
+    int nextHandle_ = 1;
+    int hovered_ = 0;
+    QPixmap background_;
+    QImage drawing_;
+    QColor penColour_ = Qt::black;
+};
+
+}  // namespace lumeo
