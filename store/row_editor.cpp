@@ -14,7 +14,8 @@ bool RowEditor::Open() {
     rowIds_.clear();
     SqlStatement columnQuery(db_, FormatSql("SELECT * FROM %s LIMIT 0", {table_}));
     if (!columnQuery.Run()) return false;
-    for (int column = 0; column < columnQuery.ColumnCount(); ++column) columns_.push_back(columnQuery.ColumnName(column));
+    for (int column = 0; column < columnQuery.ColumnCount(); ++column)
+        columns_.push_back(columnQuery.ColumnName(column));
 
     SqlStatement rowIdQuery(db_, FormatSql("SELECT _ROWID_ FROM %s ORDER BY _ROWID_ ", {table_}));
     while (rowIdQuery.NextRow()) rowIds_.push_back(rowIdQuery.Int64(0));

@@ -14,7 +14,7 @@ struct sqlite3;
 namespace lumeo {
 
 class RowEditor {
-public:
+  public:
     // `table` must be one of the program's own table names, never outside text.
     RowEditor(sqlite3* db, std::string_view table);
 
@@ -28,7 +28,7 @@ public:
     // Adds a row that holds only `bytes` in `column`.
     bool InsertBlob(std::string_view column, std::span<const std::uint8_t> bytes);
 
-private:
+  private:
     bool HasColumn(std::string_view column) const;
     bool RunWithBlob(const std::string& sql, std::span<const std::uint8_t> bytes);
 

@@ -12,7 +12,9 @@ SqlStatement::SqlStatement(sqlite3* db, std::string_view sql) {
     }
 }
 
-SqlStatement::~SqlStatement() { sqlite3_finalize(statement_); }
+SqlStatement::~SqlStatement() {
+    sqlite3_finalize(statement_);
+}
 
 void SqlStatement::BindInt64(int index, std::int64_t value) {
     bound_ = bound_ && sqlite3_bind_int64(statement_, index, value) == SQLITE_OK;
@@ -25,9 +27,9 @@ void SqlStatement::BindText(int index, std::string_view value) {
 
 void SqlStatement::BindBlob(int index, std::span<const std::uint8_t> value) {
     // An empty span may have no data pointer, which SQLite would store as NULL.
-    const int result = value.empty() ? sqlite3_bind_zeroblob(statement_, index, 0)
-                                     : sqlite3_bind_blob64(statement_, index, value.data(), value.size(),
-                                                           SQLITE_TRANSIENT);
+    const int result = value.empty()
+                           ? sqlite3_bind_zeroblob(statement_, index, 0)
+                           : sqlite3_bind_blob64(statement_, index, value.data(), value.size(), SQLITE_TRANSIENT);
     bound_ = bound_ && result == SQLITE_OK;
 }
 
@@ -56,9 +58,13 @@ bool SqlStatement::NextRow() {
     return result == SQLITE_ROW;
 }
 
-bool SqlStatement::Failed() const { return statement_ == nullptr || !bound_ || stepFailed_; }
+bool SqlStatement::Failed() const {
+    return statement_ == nullptr || !bound_ || stepFailed_;
+}
 
-std::int64_t SqlStatement::Int64(int column) const { return sqlite3_column_int64(statement_, column); }
+std::int64_t SqlStatement::Int64(int column) const {
+    return sqlite3_column_int64(statement_, column);
+}
 
 std::string SqlStatement::Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
@@ -72,7 +78,9 @@ std::vector<std::uint8_t> SqlStatement::Blob(int column) const {
     return std::vector<std::uint8_t>(bytes, bytes + sqlite3_column_bytes(statement_, column));
 }
 
-int SqlStatement::ColumnCount() const { return sqlite3_column_count(statement_); }
+int SqlStatement::ColumnCount() const {
+    return sqlite3_column_count(statement_);
+}
 
 std::string SqlStatement::ColumnName(int column) const {
     const char* name = sqlite3_column_name(statement_, column);

@@ -15,7 +15,7 @@ struct sqlite3_stmt;
 namespace lumeo {
 
 class SqlStatement {
-public:
+  public:
     // Prepares `sql` on `db`; a null connection or a text that does not
     // prepare gives a statement whose every use fails.
     SqlStatement(sqlite3* db, std::string_view sql);
@@ -50,7 +50,7 @@ public:
     int ColumnCount() const;
     std::string ColumnName(int column) const;
 
-private:
+  private:
     sqlite3_stmt* statement_ = nullptr;
     bool bound_ = true;
     bool stepFailed_ = false;

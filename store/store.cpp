@@ -15,7 +15,9 @@ constexpr int kBusyTimeoutMilliseconds = 2000;
 
 }  // namespace
 
-Store::~Store() { sqlite3_close(db_); }
+Store::~Store() {
+    sqlite3_close(db_);
+}
 
 bool Store::Open() {
     sqlite3_close(db_);

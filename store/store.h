@@ -23,7 +23,7 @@ namespace lumeo {
 class SqlStatement;
 
 class Store : public AppPaths {
-public:
+  public:
     Store() = default;
     ~Store() override;
     Store(const Store&) = delete;
@@ -54,7 +54,7 @@ public:
     bool DeleteNote(std::int32_t id);
     int CountUnshownNotes();
 
-private:
+  private:
     // Runs `statement` between "BEGIN TRANSACTION " and "COMMIT TRANSACTION ",
     // rolling back when the statement or the commit fails.
     bool RunInTransaction(SqlStatement& statement);

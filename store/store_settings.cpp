@@ -12,9 +12,16 @@ namespace {
 
 // The ten colour columns of systable, in column order (columns 0 to 9).
 constexpr std::array<std::uint32_t AppSettings::*, 10> kColourColumns = {
-    &AppSettings::ymcolour,    &AppSettings::daycolour,   &AppSettings::weekdaycolour, &AppSettings::timecolour,
-    &AppSettings::nlrqcolour,  &AppSettings::sizhucolour, &AppSettings::taisuicolour,  &AppSettings::richongcolour,
-    &AppSettings::jiericolour, &AppSettings::weathercolour,
+    &AppSettings::ymcolour,       // 0
+    &AppSettings::daycolour,      // 1
+    &AppSettings::weekdaycolour,  // 2
+    &AppSettings::timecolour,     // 3
+    &AppSettings::nlrqcolour,     // 4
+    &AppSettings::sizhucolour,    // 5
+    &AppSettings::taisuicolour,   // 6
+    &AppSettings::richongcolour,  // 7
+    &AppSettings::jiericolour,    // 8
+    &AppSettings::weathercolour,  // 9
 };
 
 // Positions of the remaining columns.

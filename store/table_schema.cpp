@@ -83,7 +83,9 @@ std::string TypeWord(const ColumnSpec& column) {
 
 }  // namespace
 
-std::span<const TableSpec> StoreTables() { return kTables; }
+std::span<const TableSpec> StoreTables() {
+    return kTables;
+}
 
 std::string CreateTableStatement(const TableSpec& table) {
     std::string columns;

@@ -10,12 +10,12 @@ namespace {
 
 TEST(IconList, EmptyListIsTheMarkedHeaderWithNoIcons) {
     const std::vector<std::uint8_t> expected = {
-        'M', 'I', 'T', 'L',      // mark
+        'M',  'I',  'T',  'L',   // mark
         0x00, 0x00, 0x00, 0xFF,  // 0xFF000000
-        1, 0, 0, 0,              // format version
-        32, 0, 0, 0,             // icon width
-        32, 0, 0, 0,             // icon height
-        0, 0, 0, 0,              // icon count
+        1,    0,    0,    0,     // format version
+        32,   0,    0,    0,     // icon width
+        32,   0,    0,    0,     // icon height
+        0,    0,    0,    0,     // icon count
     };
     EXPECT_EQ(EmptyIconList(), expected);
     EXPECT_EQ(EmptyIconList().size(), kIconListHeaderSize);

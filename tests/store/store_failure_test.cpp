@@ -62,9 +62,9 @@ TEST(StoreFailure, FileThatIsNotADatabaseFailsAndIsLeftUntouched) {
         ExpectEveryOperationFails(store);
     }
     EXPECT_EQ(ReadBytes(dir.DatabaseFile()), garbage);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() + "/data"),
-                            std::filesystem::directory_iterator()),
-              1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(dir.Path() + "/data"), std::filesystem::directory_iterator()),
+        1);
 }
 
 TEST(StoreFailure, FileThatCannotBeOpenedFails) {

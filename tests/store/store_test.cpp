@@ -22,7 +22,7 @@ const std::vector<std::string> kNastyTexts = {
 };
 
 class StoreTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.OpenStore(store_));
         store_.CreateMissingTables();
@@ -69,7 +69,7 @@ TEST_F(StoreTest, SettingsWritesChangeOnlyTheirOwnColumns) {
     changed.bqbackdrop = "/tmp/back.png";
     changed.isstart = 0;
     changed.weathercity = "安庆";
-    changed.opcount = 0;         // not written by UpdateSettings
+    changed.opcount = 0;          // not written by UpdateSettings
     changed.deskpic = {1, 2, 3};  // nor this
     ASSERT_TRUE(store_.UpdateSettings(changed));
 
@@ -184,8 +184,9 @@ TEST_F(StoreTest, SeenInfoLinesAreCountedByStamp) {
 
 TEST_F(StoreTest, FailingStatementRollsBackAndReturnsFalse) {
     RawConnection raw(dir_.DatabaseFile());
-    ASSERT_TRUE(raw.Execute("CREATE TRIGGER refuse BEFORE INSERT ON bianqiantable BEGIN SELECT RAISE(ABORT, 'no'); "
-                            "END"));
+    ASSERT_TRUE(
+        raw.Execute("CREATE TRIGGER refuse BEFORE INSERT ON bianqiantable BEGIN SELECT RAISE(ABORT, 'no'); "
+                    "END"));
     EXPECT_FALSE(store_.AddNote({0, "refused", 1, 0, 0}));
     EXPECT_EQ(store_.CountUnshownNotes(), 0);
 

@@ -14,7 +14,7 @@
 namespace lumeo {
 
 class TempRunDirectory {
-public:
+  public:
     TempRunDirectory() {
         std::random_device random;
         const std::uint64_t unique = (std::uint64_t{random()} << 32) | random();
@@ -37,13 +37,13 @@ public:
         return store.Open();
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 // A plain connection to the same file, for looking at what the store wrote.
 class RawConnection {
-public:
+  public:
     explicit RawConnection(const std::string& file) {
         sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_busy_timeout(db_, 2000);
@@ -52,7 +52,9 @@ public:
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
 
-    bool Execute(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool Execute(const std::string& sql) {
+        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
 
     // The first column of the first row of `sql`, or -1 when there is none.
     std::int64_t Number(const std::string& sql) {
@@ -66,7 +68,7 @@ public:
         return value;
     }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };
 
