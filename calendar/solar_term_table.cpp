@@ -12,7 +12,7 @@
 //   current IAU standard (ERFA eraPn06a).
 // - TT -> UT: ΔT from the Espenak-Meeus polynomials (NASA eclipse web site,
 //   2006), the widely published model that covers all of 1880-2079 in one
-//   piece: fitted to measured ΔT up to 2005 and extrapolated after, so rows
+//   set: fitted to measured ΔT up to 2005 and extrapolated after, so rows
 //   of later years carry the uncertainty of any ΔT forecast.
 // - Civil time: UT + 8 h (China Standard Time), rounded to the nearest
 //   second; UT1 and UTC differ by under a second.
@@ -232,6 +232,7 @@ constexpr std::uint8_t kEntries[] = {
 
 constexpr int kSlotsPerYear = 24;
 constexpr int kYears = kSolarTermEntries / kSlotsPerYear;
+constexpr std::size_t kTableBytes = kSolarTermEntries * kSolarTermEntryBytes;
 
 constexpr bool FieldsInRange(int entry) {
     const int at = entry * kSolarTermEntryBytes;
@@ -256,18 +257,18 @@ constexpr bool EntriesAreValid() {
     return true;
 }
 
-constexpr std::array<std::uint8_t, kSolarTermEntries * kSolarTermEntryBytes> CopyEntries() {
-    std::array<std::uint8_t, kSolarTermEntries * kSolarTermEntryBytes> table{};
+constexpr std::array<std::uint8_t, kTableBytes> CopyEntries() {
+    std::array<std::uint8_t, kTableBytes> table{};
     for (std::size_t i = 0; i < table.size(); ++i) table[i] = kEntries[i];
     return table;
 }
 
 static_assert(kSolarTermEntries == 4800 && kYears == 200, "1880-2079, 24 terms a year");
-static_assert(std::size(kEntries) == kSolarTermEntries * kSolarTermEntryBytes, "one five-byte entry per term");
+static_assert(std::size(kEntries) == kTableBytes, "one five-byte entry per term");
 static_assert(EntriesAreValid(), "fields in range and days strictly increasing within each year");
 
 }  // namespace
 
-constinit const std::array<std::uint8_t, kSolarTermEntries * kSolarTermEntryBytes> kSolarTermTable = CopyEntries();
+constinit const std::array<std::uint8_t, kTableBytes> kSolarTermTable = CopyEntries();
 
 }  // namespace lumeo

@@ -77,11 +77,7 @@ TEST(SolarTermMoment, ChinaStandardTimeRoundsToTheNearestSecond) {
         int day, hour, minute, second;
     };
     constexpr Case kCases[] = {
-        {-0.6, 1, 23, 59, 59},
-        {-0.4, 2, 0, 0, 0},
-        {0.0, 2, 0, 0, 0},
-        {0.49, 2, 0, 0, 0},
-        {0.6, 2, 0, 0, 1},
+        {-0.6, 1, 23, 59, 59}, {-0.4, 2, 0, 0, 0}, {0.0, 2, 0, 0, 0}, {0.49, 2, 0, 0, 0}, {0.6, 2, 0, 0, 1},
     };
     for (const Case& c : kCases) {
         const CivilMoment m = ChinaStandardTimeOf(midnight + c.offsetSeconds / ERFA_DAYSEC);

@@ -28,7 +28,7 @@ double ApparentSolarLongitude(double tt1, double tt2) {
 
     // Geometric direction: the Sun where it was when the light now arriving left it.
     double toSun[3];
-    double distance = 0;  // au
+    double distance = 0;   // au
     double lightTime = 0;  // days
     for (int pass = 0; pass <= kLightTimeIterations; ++pass) {
         double sun[3];

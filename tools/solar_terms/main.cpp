@@ -8,4 +8,6 @@
 
 #include "tools/solar_terms/table_source.h"
 
-int main() { return lumeo::WriteSolarTermTableSource(std::cout, std::cerr) ? 0 : 1; }
+int main() {
+    return lumeo::WriteSolarTermTableSource(std::cout, std::cerr) ? 0 : 1;
+}

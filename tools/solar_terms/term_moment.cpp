@@ -12,11 +12,11 @@ namespace lumeo {
 namespace {
 
 constexpr double kTropicalYearDays = 365.2422;
-constexpr double kMarchEquinox2000 = 79.3;       // days after J2000.0, a first guess only
-constexpr double kToleranceDays = 1e-8;          // about a millisecond
+constexpr double kMarchEquinox2000 = 79.3;  // days after J2000.0, a first guess only
+constexpr double kToleranceDays = 1e-8;     // about a millisecond
 constexpr int kMaxIterations = 30;
 constexpr double kChinaStandardTimeDays = 8.0 / 24;
-constexpr double kJ2000Mjd = 51544.5;            // J2000.0 as a modified Julian date
+constexpr double kJ2000Mjd = 51544.5;  // J2000.0 as a modified Julian date
 constexpr double kMjdZero = 2400000.5;
 
 // Signed angle from the target to the Sun's longitude at t, in (-π, π].
@@ -26,7 +26,9 @@ double LongitudePastTarget(double t, double target) {
 
 }  // namespace
 
-int SlotLongitudeDegrees(int slot) { return (270 + 15 * slot) % 360; }
+int SlotLongitudeDegrees(int slot) {
+    return (270 + 15 * slot) % 360;
+}
 
 bool SolveTermMomentTT(int year, int slot, double* daysSinceJ2000) {
     const double target = SlotLongitudeDegrees(slot) * ERFA_DD2R;
