@@ -8,7 +8,9 @@
 namespace lumeo {
 namespace {
 
-constexpr int kLightTimeIterations = 2;  // the second pass moves the Sun by well under a microarcsecond
+// Passes that correct for light time after the first (which uses none); a
+// second correction already changes the direction by far under a microarcsecond.
+constexpr int kLightTimeCorrections = 2;
 
 // The Sun's barycentric position (au) at TT tt1 + tt2. ERFA's Earth ephemeris
 // takes TDB; TT stands in for it (they differ by under 2 ms).
@@ -30,7 +32,7 @@ double ApparentSolarLongitude(double tt1, double tt2) {
     double toSun[3];
     double distance = 0;   // au
     double lightTime = 0;  // days
-    for (int pass = 0; pass <= kLightTimeIterations; ++pass) {
+    for (int pass = 0; pass <= kLightTimeCorrections; ++pass) {
         double sun[3];
         SunBarycentric(tt1, tt2 - lightTime, sun);
         for (int i = 0; i < 3; ++i) toSun[i] = sun[i] - earthBary[0][i];
@@ -48,7 +50,9 @@ double ApparentSolarLongitude(double tt1, double tt2) {
     eraAb(direction, velocity, distance, bm1, apparent);
 
     // GCRS -> true equator and equinox of date (IAU 2006/2000A bias-precession-
-    // nutation), then -> ecliptic of date by the true obliquity.
+    // nutation), then -> ecliptic of date by the true obliquity. eraPn06a gives
+    // in one call what eraNut06a (nutation), eraObl06 (mean obliquity) and
+    // eraPnm06a (the matrix) give separately.
     double dpsi = 0;
     double deps = 0;
     double meanObliquity = 0;
