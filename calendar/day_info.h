@@ -1,0 +1,69 @@
+#pragma once
+// DayInfo: one day's seasonal periods counted from solar terms and
+// stem-branch days: the dog days (三伏), the plum rains (入梅, 出梅) and the
+// nines of winter (数九). Make one, call SetDate, then read DayLabel and/or
+// SeasonSummary. A new object has every field zero.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calendar/date_time.h"
+
+namespace lumeo {
+
+class DayInfo {
+  public:
+    DayInfo() = default;
+    virtual ~DayInfo() = default;
+
+    virtual std::unique_ptr<DayInfo> Copy() const;
+    virtual void SetDate(DateTime moment);
+    virtual void ComputeDogDaysStart();
+    virtual void ComputeLastDogPeriodStart();
+    virtual void ComputePlumRains();
+    virtual void ComputeWinterSolstices();
+    virtual int StemNumber(std::string_view stem) const;      // 1-10 (甲 .. 癸); 0 for anything else
+    virtual int BranchNumber(std::string_view branch) const;  // 1-12 (子 .. 亥); 0 for anything else
+    virtual std::string SeasonSummary() const;                // "今年入伏：..."
+    virtual std::string DayLabel(bool horizontal) const;      // empty when the day has no label
+
+    DateTime date() const { return date_; }
+    int year() const { return year_; }
+    int lunarYear() const { return lunarYear_; }
+    int lunarMonth() const { return lunarMonth_; }
+    DateTime dogDaysStart() const { return dogDaysStart_; }
+    DateTime lastDogPeriodStart() const { return lastDogPeriodStart_; }
+    DateTime plumRainStart() const { return plumRainStart_; }
+    DateTime plumRainEnd() const { return plumRainEnd_; }
+    DateTime lastWinterSolstice() const { return lastWinterSolstice_; }
+    DateTime winterSolstice() const { return winterSolstice_; }
+    DateTime autumnBegins() const { return autumnBegins_; }
+
+  protected:
+    DayInfo(const DayInfo&) = default;
+    DayInfo& operator=(const DayInfo&) = default;
+
+  private:
+    // The stem (1-10) and branch (1-12) of the day pillar at a moment.
+    int DayStemAt(DateTime moment) const;
+    int DayBranchAt(DateTime moment) const;
+    std::string DogDaysLabel() const;
+    // Days from the 冬至 that starts the nines in force to the date, if any.
+    std::optional<int> DaysIntoNines() const;
+
+    DateTime date_ = 0;
+    int year_ = 0;
+    int lunarYear_ = 0;
+    int lunarMonth_ = 0;
+    DateTime dogDaysStart_ = 0;
+    DateTime lastDogPeriodStart_ = 0;
+    DateTime plumRainStart_ = 0;
+    DateTime plumRainEnd_ = 0;
+    DateTime lastWinterSolstice_ = 0;
+    DateTime winterSolstice_ = 0;
+    DateTime autumnBegins_ = 0;
+};
+
+}  // namespace lumeo

@@ -1,0 +1,103 @@
+#include "calendar/solar_terms.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "calendar/lunar.h"
+#include "calendar/solar_term_table.h"
+
+namespace lumeo {
+namespace {
+
+constexpr int kSlots = 24;
+static_assert(kSolarTermEntries == (kLastTermYear - kFirstTermYear + 1) * kSlots);
+
+// Names by slot, 1 = 小寒 .. 24 = 冬至.
+constexpr std::array<std::string_view, kSlots> kTermNames = {
+    "小寒", "大寒", "立春", "雨水", "惊蛰", "春分",  //
+    "清明", "谷雨", "立夏", "小满", "芒种", "夏至",  //
+    "小暑", "大暑", "立秋", "处暑", "白露", "秋分",  //
+    "寒露", "霜降", "立冬", "小雪", "大雪", "冬至",  //
+};
+
+constexpr bool InTermRange(int year) {
+    return year >= kFirstTermYear && year <= kLastTermYear;
+}
+
+// The five bytes (month, day, hour, minute, second) of a year's term by slot.
+struct TermEntry {
+    const std::uint8_t* bytes;
+
+    int Month() const { return bytes[0]; }
+    int Day() const { return bytes[1]; }
+    int MonthDay() const { return bytes[0] << 8 | bytes[1]; }
+    int TimeOfDay() const { return (bytes[2] * 60 + bytes[3]) * 60 + bytes[4]; }
+};
+
+TermEntry EntryOf(int year, int slot) {
+    return {&kSolarTermTable[static_cast<std::size_t>(kSolarTermEntryBytes *
+                                                      (kSlots * (year - kFirstTermYear) + slot - 1))]};
+}
+
+// Term numbers count from 立春 (1) to 冬至 (22), then 小寒 (23) and 大寒 (24).
+constexpr int SlotOfNumber(int number) {
+    return number == 23 ? 1 : number == 24 ? 2 : number + 2;
+}
+constexpr int NumberOfSlot(int slot) {
+    return slot == 0 ? 0 : slot <= 2 ? slot + 22 : slot - 2;
+}
+static_assert(SlotOfNumber(1) == 3 && SlotOfNumber(22) == 24 && SlotOfNumber(23) == 1 && SlotOfNumber(24) == 2);
+static_assert(NumberOfSlot(3) == 1 && NumberOfSlot(24) == 22 && NumberOfSlot(1) == 23 && NumberOfSlot(2) == 24);
+
+}  // namespace
+
+DateTime SolarTermMoment(int year, int slot) {
+    if (!InTermRange(year) || slot < 1 || slot > kSlots) return kNoDate;
+    const TermEntry entry = EntryOf(year, slot);
+    return MakeDateTime(year, entry.Month(), entry.Day(), entry.bytes[2], entry.bytes[3], entry.bytes[4]);
+}
+
+DateTime SolarTermDate(int year, int number) {
+    if (number < 1 || number > kSlots) return kNoDate;
+    return SolarTermMoment(year, SlotOfNumber(number));
+}
+
+int SolarTermOfDay(int year, int month, int day) {
+    if (!InTermRange(year)) return 0;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const TermEntry entry = EntryOf(year, slot);
+        if (entry.Month() == month && entry.Day() == day) return slot;
+        if (entry.Month() > month) return 0;
+    }
+    return 0;
+}
+
+std::string SolarTermName(int slot) {
+    if (slot < 1 || slot > kSlots) return {};
+    return std::string(kTermNames[slot - 1]);
+}
+
+int SolarTermSlotInForce(int year, int month, int day, int hour, int minute, int second) {
+    if (!InTermRange(year)) return 0;
+    // Days within a year are strictly increasing by slot, so the latest term
+    // day on or before this day is the last entry not after it.
+    const int monthDay = month << 8 | day;
+    int slot = 0;
+    while (slot < kSlots && EntryOf(year, slot + 1).MonthDay() <= monthDay) ++slot;
+    if (slot > 0) {
+        const TermEntry entry = EntryOf(year, slot);
+        if (entry.MonthDay() == monthDay && entry.TimeOfDay() > (hour * 60 + minute) * 60 + second) --slot;
+    }
+    return slot;
+}
+
+std::string SolarTermOnLunarDate(int lunarYear, int lunarMonth, int lunarDay, bool isLeapMonth, int* termNo) {
+    int year = 0, month = 0, day = 0;
+    if (!LunarToSolar(lunarYear, lunarMonth, lunarDay, isLeapMonth, &year, &month, &day)) return {};
+    const int slot = SolarTermOfDay(year, month, day);
+    if (termNo) *termNo = NumberOfSlot(slot);
+    return SolarTermName(slot);
+}
+
+}  // namespace lumeo

@@ -1,0 +1,130 @@
+#include "calendar/solar_terms.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <tuple>
+
+#include "calendar/date_time.h"
+#include "calendar/lunar.h"
+
+namespace lumeo {
+namespace {
+
+std::string Format(DateTime value) {
+    const DateTimeParts p = SplitDateTime(value);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", p.year, p.month, p.day, p.hour, p.minute,
+                  p.second);
+    return text;
+}
+
+TEST(SolarTermDate, NumbersTermsFromLiChun) {
+    for (int number = 1; number <= 22; ++number)
+        EXPECT_EQ(SolarTermDate(2014, number), SolarTermMoment(2014, number + 2));
+    EXPECT_EQ(SolarTermDate(2014, 23), SolarTermMoment(2014, 1));
+    EXPECT_EQ(SolarTermDate(2014, 24), SolarTermMoment(2014, 2));
+}
+
+TEST(SolarTermDate, AnswersYearOneHundredOutsideTheTable) {
+    for (const auto& [year, number] : {std::pair{2014, 0}, {2014, 25}, {2080, 5}, {1879, 5}, {2014, -1}}) {
+        EXPECT_EQ(SolarTermDate(year, number), kNoDate) << year << " " << number;
+    }
+    EXPECT_NE(SolarTermDate(1880, 23), kNoDate);
+    EXPECT_NE(SolarTermDate(2079, 22), kNoDate);
+}
+
+// The table's moments agree with published ones to within a few seconds.
+TEST(SolarTermMoment, ReadsThe2014RowInSlotOrder) {
+    constexpr const char* k2014[24] = {
+        "01-05 18:24:05", "01-20 11:51:09", "02-04 06:03:10", "02-19 01:59:23", "03-06 00:02:09", "03-21 00:56:59",
+        "04-05 04:46:33", "04-20 11:55:25", "05-05 21:59:19", "05-21 10:58:56", "06-06 02:02:56", "06-21 18:51:07",
+        "07-07 12:14:39", "07-23 05:41:15", "08-07 22:02:21", "08-23 12:45:51", "09-08 01:01:18", "09-23 10:28:57",
+        "10-08 16:47:22", "10-23 19:56:56", "11-07 20:06:33", "11-22 17:38:03", "12-07 13:03:59", "12-22 07:02:53",
+    };
+    for (int slot = 1; slot <= 24; ++slot) {
+        int month = 0, day = 0, hour = 0, minute = 0, second = 0;
+        ASSERT_EQ(std::sscanf(k2014[slot - 1], "%d-%d %d:%d:%d", &month, &day, &hour, &minute, &second), 5);
+        const double seconds =
+            (SolarTermMoment(2014, slot) - MakeDateTime(2014, month, day, hour, minute, second)) * 86400;
+        EXPECT_LE(std::abs(seconds), 10.0) << slot;
+    }
+    EXPECT_EQ(Format(DateOf(SolarTermMoment(2000, 6))), "2000-03-20 00:00:00");
+    EXPECT_EQ(SolarTermMoment(2014, 0), kNoDate);
+    EXPECT_EQ(SolarTermMoment(2014, 25), kNoDate);
+}
+
+TEST(SolarTermOfDay, FindsTheTermDayOnly) {
+    EXPECT_EQ(SolarTermOfDay(2014, 2, 4), 3);
+    EXPECT_EQ(SolarTermOfDay(2014, 1, 5), 1);
+    EXPECT_EQ(SolarTermOfDay(2014, 12, 22), 24);
+    EXPECT_EQ(SolarTermOfDay(2014, 2, 5), 0);
+    EXPECT_EQ(SolarTermOfDay(2014, 12, 31), 0);
+    EXPECT_EQ(SolarTermOfDay(2080, 1, 5), 0);
+    EXPECT_EQ(SolarTermOfDay(1879, 1, 5), 0);
+}
+
+TEST(SolarTermName, NamesTheSlots) {
+    EXPECT_EQ(SolarTermName(1), "小寒");
+    EXPECT_EQ(SolarTermName(3), "立春");
+    EXPECT_EQ(SolarTermName(12), "夏至");
+    EXPECT_EQ(SolarTermName(24), "冬至");
+    EXPECT_EQ(SolarTermName(0), "");
+    EXPECT_EQ(SolarTermName(25), "");
+}
+
+TEST(SolarTermOnLunarDate, NamesTheTermOfTheLunarDay) {
+    int termNo = -1;
+    EXPECT_EQ(SolarTermOnLunarDate(2014, 1, 5, false, &termNo), "立春");  // 2014-02-04
+    EXPECT_EQ(termNo, 1);
+    EXPECT_EQ(SolarTermOnLunarDate(2013, 12, 5, false, &termNo), "小寒");  // 2014-01-05
+    EXPECT_EQ(termNo, 23);
+    EXPECT_EQ(SolarTermOnLunarDate(2013, 12, 20, false, &termNo), "大寒");  // 2014-01-20
+    EXPECT_EQ(termNo, 24);
+    EXPECT_EQ(SolarTermOnLunarDate(2014, 1, 6, false, &termNo), "");
+    EXPECT_EQ(termNo, 0);
+    termNo = -1;
+    EXPECT_EQ(SolarTermOnLunarDate(2014, 1, 30, false, &termNo), "");  // no such lunar day
+    EXPECT_EQ(termNo, -1);
+    EXPECT_EQ(SolarTermOnLunarDate(2014, 1, 5, false), "立春");
+}
+
+// The term in force, stepping back day by day to the last term day of the year.
+int SlotInForceByWalkingBack(int year, int month, int day, int hour, int minute, int second) {
+    if (const int slot = SolarTermOfDay(year, month, day)) {
+        const DateTimeParts term = SplitDateTime(SolarTermMoment(year, slot));
+        const bool reached = std::tuple(term.hour, term.minute, term.second) <= std::tuple(hour, minute, second);
+        return reached ? slot : slot - 1;
+    }
+    for (DateTime date = AddDays(MakeDateTime(year, month, day), -1); SplitDateTime(date).year == year;
+         date = AddDays(date, -1)) {
+        const DateTimeParts p = SplitDateTime(date);
+        if (const int slot = SolarTermOfDay(p.year, p.month, p.day)) return slot;
+    }
+    return 0;
+}
+
+TEST(SolarTermSlotInForce, MatchesTheBackwardWalkOnEveryDayOfTheTable) {
+    for (DateTime date = MakeDateTime(1880, 1, 1); date <= MakeDateTime(2079, 12, 31); date = AddDays(date, 1)) {
+        const DateTimeParts d = SplitDateTime(date);
+        ASSERT_EQ(SolarTermSlotInForce(d.year, d.month, d.day, 12, 0, 0),
+                  SlotInForceByWalkingBack(d.year, d.month, d.day, 12, 0, 0))
+            << Format(date);
+        if (const int slot = SolarTermOfDay(d.year, d.month, d.day)) {
+            const DateTimeParts term = SplitDateTime(SolarTermMoment(d.year, slot));
+            const DateTimeParts before = SplitDateTime(SolarTermMoment(d.year, slot) - 1.0 / 86400);
+            if (before.day == term.day) {
+                ASSERT_EQ(SolarTermSlotInForce(d.year, d.month, d.day, before.hour, before.minute, before.second),
+                          slot - 1)
+                    << Format(date);
+            }
+            ASSERT_EQ(SolarTermSlotInForce(d.year, d.month, d.day, term.hour, term.minute, term.second), slot);
+        }
+    }
+    EXPECT_EQ(SolarTermSlotInForce(2080, 6, 1, 12, 0, 0), 0);
+}
+
+}  // namespace
+}  // namespace lumeo
