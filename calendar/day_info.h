@@ -41,11 +41,7 @@ class DayInfo {
     DateTime winterSolstice() const { return winterSolstice_; }
     DateTime autumnBegins() const { return autumnBegins_; }
 
-  protected:
-    DayInfo(const DayInfo&) = default;
-    DayInfo& operator=(const DayInfo&) = default;
-
-  private:
+    private:
     // The stem (1-10) and branch (1-12) of the day pillar at a moment.
     int DayStemAt(DateTime moment) const;
     int DayBranchAt(DateTime moment) const;
