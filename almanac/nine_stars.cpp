@@ -10,6 +10,10 @@
 namespace lumeo {
 namespace {
 
+// Term numbers of SolarTermDate.
+constexpr int kSummerSolstice = 10;
+constexpr int kWinterSolstice = 22;
+
 constexpr std::array<std::string_view, 9> kNineStarNames = {"一白", "二黑", "三碧", "四绿", "五黄",
                                                             "六白", "七赤", "八白", "九紫"};
 
@@ -28,6 +32,10 @@ struct StarRun {
     int first;
     Order order;
 };
+
+constexpr bool SameRun(StarRun a, StarRun b) {
+    return a.first == b.first && a.order == b.order;
+}
 
 // Star number of entry `entry` (from 1) of the run.
 constexpr int StarOfEntry(StarRun run, int entry) {
@@ -138,8 +146,9 @@ constexpr std::array<StarRun, 3> kMonthRuns = {{
     {2, Order::kDescending},  // 寅 申 巳 亥
 }};
 
-// By branch group: the yang line (from 冬至) and the yin line (from 夏至).
 enum HalfYear { kYang, kYin };
+
+// By branch group: the yang line (from 冬至) and the yin line (from 夏至).
 constexpr std::array<std::array<std::string_view, 2>, 3> kHourStarLines = {{
     {{
         // 子 午 卯 酉
@@ -165,8 +174,6 @@ constexpr std::array<std::array<std::string_view, 2>, 3> kHourStarLines = {{
 }};
 
 // ---- Day -----------------------------------------------------------------
-
-constexpr int kWinterSolstice = 22;
 
 // A period runs from its start term (of year y + startYearOffset) until endTerm of year y;
 // the last one, without end term, takes every other moment. Its days follow `beforeSwitch`
@@ -195,13 +202,12 @@ constexpr bool DayPeriodsChain() {
         const DayPeriod& period = kDayPeriods[i];
         const DayPeriod& next = kDayPeriods[i + 1];
         if (period.endTerm != next.startTerm) return false;
-        if (period.fromSwitch.first != next.beforeSwitch.first) return false;
-        if (period.fromSwitch.order != next.beforeSwitch.order) return false;
+        if (!SameRun(period.fromSwitch, next.beforeSwitch)) return false;
     }
     const DayPeriod& first = kDayPeriods.front();
     const DayPeriod& last = kDayPeriods.back();
     return first.startTerm == kWinterSolstice && last.startTerm == kWinterSolstice && last.endTerm == 0 &&
-           first.beforeSwitch.first == last.beforeSwitch.first && first.fromSwitch.first == last.fromSwitch.first;
+           SameRun(first.beforeSwitch, last.beforeSwitch) && SameRun(first.fromSwitch, last.fromSwitch);
 }
 static_assert(DayPeriodsChain());
 
@@ -263,9 +269,9 @@ std::string DayNineStar(int dayIndex, int year, DateTime moment) {
 std::string HourNineStarLine(std::string_view dayBranch, DateTime moment) {
     const int y = SplitDateTime(moment).year;
     const DateTime winterBefore = SolarTermDate(y - 1, kWinterSolstice);
-    const DateTime summer = SolarTermDate(y, 10);
+    const DateTime summer = SolarTermDate(y, kSummerSolstice);
     const DateTime winter = SolarTermDate(y, kWinterSolstice);
-    const DateTime summerAfter = SolarTermDate(y + 1, 10);
+    const DateTime summerAfter = SolarTermDate(y + 1, kSummerSolstice);
     HalfYear half;
     if (winterBefore <= moment && moment < summer) {
         half = kYang;
