@@ -4,6 +4,13 @@
 
 #include <string>
 
+#include "almanac/day_officers.h"
+#include "almanac/rules/lucky_hours.h"
+#include "calendar/date_time.h"
+#include "calendar/lunar.h"
+#include "calendar/sexagenary.h"
+#include "calendar/text.h"
+
 namespace lumeo {
 namespace {
 
@@ -43,6 +50,23 @@ TEST(PengZuTaboos, EachComputeReplacesTheResult) {
     taboos.Compute("乙丑", "除");
     EXPECT_EQ(taboos.Text(), "乙不栽植,千株不长;丑不冠带,主不还乡;除可涂泥,安机吉昌;");
     EXPECT_EQ(copy.Text(), "甲不开仓,财物耗亡;子不问卜,自惹灾殃;建宜出行,不可开仓;");
+}
+
+// The day names and officers the page passes, over the whole convertible range, all find their verses and hours.
+TEST(PengZuTaboos, AnswersEveryDayTheCalendarNames) {
+    int unanswered = 0;
+    for (DateTime day = MakeDateTime(1901, 2, 19, 12); day <= MakeDateTime(2048, 12, 31, 12); day = AddDays(day, 1)) {
+        int lunarMonth = 0;
+        std::string dayGanZhi;
+        ASSERT_TRUE(SolarToLunar(day, nullptr, &lunarMonth));
+        ASSERT_TRUE(GanZhiTextsOfDate(day, nullptr, nullptr, &dayGanZhi));
+        LuckyHours hours;
+        hours.Compute(dayGanZhi);
+        if (TaboosOf(dayGanZhi, DayOfficer(lunarMonth, CharAt(dayGanZhi, 1))).empty() || hours.Text().empty()) {
+            ++unanswered;
+        }
+    }
+    EXPECT_EQ(unanswered, 0);
 }
 
 }  // namespace
