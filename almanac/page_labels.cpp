@@ -91,7 +91,7 @@ constexpr std::array<MonthTermsRow, 12> kMonthTerms = {{
     {21, "大雪：", 22, "冬至："},
 }};
 
-// By lunar day 1..30.
+// By lunar day 1..30, ten to a line.
 constexpr std::array<std::string_view, 30> kMoonPhases = {
     "新(朔)月", "既朔月", "娥眉新月", "娥眉新月", "娥眉月",   "夕月",     "上弦月",   "上弦月", "九夜月", "宵月",
     "宵月",     "宵月",   "渐盈凸月", "小望月",   "满(望)月", "既望月",   "立待月",   "居待月", "寝待月", "更待月",
