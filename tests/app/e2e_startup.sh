@@ -10,7 +10,7 @@ trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$run_dir"' EXIT
 cp "$program" "$run_dir/lumeo"
 mkdir -p "$run_dir/data"
 # No network: switch off the weather and update features.
-printf '[Addresses]\nWeatherServerUrl=\nUpdateServerUrl=\n' > "$run_dir/data/lumeo.ini"
+printf '[Addresses]\nWeatherServerUrl=\nUpdateBaseUrl=\n' > "$run_dir/data/lumeo.ini"
 
 fail() { echo "FAIL: $*"; exit 1; }
 window_count() { xwininfo -root -tree | grep -c '("lumeo" ' ; }

@@ -1,0 +1,42 @@
+#include "app/addresses.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace lumeo {
+namespace {
+
+struct AddressKey {
+    const char* key;
+    const char* defaultValue;
+    QString Addresses::*field;
+};
+
+// No weather provider or update server is built in: those stay off until the
+// user names one, so a fresh program sends nothing to the network on its own.
+constexpr AddressKey kAddressKeys[] = {
+    {"HomePageUrl", "https://lumeo.example.org/", &Addresses::homePageUrl},
+    {"OnlineTvUrl", "https://lumeo.example.org/tv/", &Addresses::onlineTvUrl},
+    {"HelpUrl", "https://lumeo.example.org/help/", &Addresses::helpUrl},
+    {"TencentWeiboUrl", "https://lumeo.example.org/tencent-weibo/", &Addresses::tencentWeiboUrl},
+    {"SinaWeiboUrl", "https://lumeo.example.org/sina-weibo/", &Addresses::sinaWeiboUrl},
+    {"SectionLinkUrl", "https://lumeo.example.org/almanac/", &Addresses::sectionLinkUrl},
+    {"WeatherServerUrl", "", &Addresses::weatherServerUrl},
+    {"UpdateBaseUrl", "", &Addresses::updateBaseUrl},
+};
+
+}  // namespace
+
+Addresses LoadAddresses(const QString& iniPath) {
+    const bool exists = QFileInfo::exists(iniPath);
+    QSettings ini(iniPath, QSettings::IniFormat);
+    ini.beginGroup("Addresses");
+    Addresses addresses;
+    for (const AddressKey& entry : kAddressKeys) {
+        if (!exists) ini.setValue(entry.key, QString::fromUtf8(entry.defaultValue));
+        addresses.*entry.field = ini.value(entry.key, QString::fromUtf8(entry.defaultValue)).toString();
+    }
+    return addresses;
+}
+
+}  // namespace lumeo

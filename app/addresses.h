@@ -1,0 +1,24 @@
+#pragma once
+// The web addresses the program uses, read from data/lumeo.ini (group
+// [Addresses]). A missing key takes its built-in default; an empty weather or
+// update address switches that feature off quietly.
+
+#include <QString>
+
+namespace lumeo {
+
+struct Addresses {
+    QString homePageUrl;       // HomePageUrl: home page (tool button, about window, almanac page)
+    QString onlineTvUrl;       // OnlineTvUrl: online-TV page
+    QString helpUrl;           // HelpUrl: help page
+    QString tencentWeiboUrl;   // TencentWeiboUrl: the maker's Tencent Weibo page
+    QString sinaWeiboUrl;      // SinaWeiboUrl: the maker's Sina Weibo page
+    QString sectionLinkUrl;    // SectionLinkUrl: target of the almanac's section links
+    QString weatherServerUrl;  // WeatherServerUrl: the weather provider's server; empty = off
+    QString updateBaseUrl;     // UpdateBaseUrl: base address of the update feed; empty = off
+};
+
+// Reads the file, writing it with the defaults first when it does not exist.
+Addresses LoadAddresses(const QString& iniPath);
+
+}  // namespace lumeo

@@ -1,0 +1,30 @@
+#include "app/application.h"
+
+#include "app/main_window.h"
+#include "store/store.h"
+
+namespace lumeo {
+
+Application::Application(AppInstance& instance) : instance_(instance) {}
+
+Application::~Application() = default;
+
+std::unique_ptr<Store> Application::OpenStore() const {
+    auto store = std::make_unique<Store>();
+    store->InitPaths(instance_.RunDirectory(), instance_.ExecutablePath());
+    store->Open();  // a failed open makes every later operation fail softly
+    return store;
+}
+
+int Application::StartProgram() {
+    std::unique_ptr<Store> store = OpenStore();
+    if (!instance_.PassesStartupTest()) return 1;
+    store->CreateMissingTables();
+    state_.settings = store->LoadSettings();
+    addresses_ = LoadAddresses(QString::fromStdString(instance_.DataDirectory() + "lumeo.ini"));
+    mainWindow_ = std::make_unique<MainWindow>(*this);
+    mainWindow_->show();
+    return 0;
+}
+
+}  // namespace lumeo

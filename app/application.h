@@ -1,0 +1,45 @@
+#pragma once
+// The one application object: owns the process-wide state and the main
+// window, and is passed to every window that needs them.
+
+#include <memory>
+
+#include "app/addresses.h"
+#include "app/app_instance.h"
+#include "app/app_state.h"
+
+namespace lumeo {
+
+class MainWindow;
+class Store;
+
+class Application {
+public:
+    explicit Application(AppInstance& instance);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Opens the database, takes the single-instance lock, creates the missing
+    // tables, loads the settings and the addresses and opens the main window. 0 when the window
+    // was opened; 1 when the program must end at once (another copy runs).
+    int StartProgram();
+
+    // A short-lived store over the program's database, already opened.
+    // Any thread may call this; each thread uses its own store.
+    std::unique_ptr<Store> OpenStore() const;
+
+    AppInstance& instance() { return instance_; }
+    const AppInstance& instance() const { return instance_; }
+    AppState& state() { return state_; }
+    const Addresses& addresses() const { return addresses_; }
+    MainWindow* mainWindow() const { return mainWindow_.get(); }
+
+private:
+    AppInstance& instance_;
+    AppState state_;
+    Addresses addresses_;
+    std::unique_ptr<MainWindow> mainWindow_;
+};
+
+}  // namespace lumeo

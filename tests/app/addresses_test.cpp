@@ -1,0 +1,38 @@
+#include "app/addresses.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "tests/support/temp_dir.h"
+
+namespace lumeo {
+namespace {
+
+TEST(Addresses, MissingFileIsWrittenWithTheDefaults) {
+    testing::TempDir dir;
+    const QString ini = QString::fromStdString(dir.str() + "/lumeo.ini");
+    const Addresses addresses = LoadAddresses(ini);
+    EXPECT_TRUE(addresses.homePageUrl.startsWith("https://"));
+    EXPECT_TRUE(addresses.weatherServerUrl.isEmpty());
+    EXPECT_TRUE(addresses.updateBaseUrl.isEmpty());
+    EXPECT_TRUE(QFile::exists(ini));
+    EXPECT_EQ(LoadAddresses(ini).sectionLinkUrl, addresses.sectionLinkUrl);
+}
+
+TEST(Addresses, FileValuesWinAndEmptySwitchesOff) {
+    testing::TempDir dir;
+    const QString ini = QString::fromStdString(dir.str() + "/lumeo.ini");
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Addresses]\nHomePageUrl=http://127.0.0.1:8080/\nHelpUrl=\nUpdateBaseUrl=http://127.0.0.1:9/\n");
+    file.close();
+    const Addresses addresses = LoadAddresses(ini);
+    EXPECT_EQ(addresses.homePageUrl, "http://127.0.0.1:8080/");
+    EXPECT_TRUE(addresses.helpUrl.isEmpty());
+    EXPECT_EQ(addresses.updateBaseUrl, "http://127.0.0.1:9/");
+    EXPECT_FALSE(addresses.onlineTvUrl.isEmpty());  // a missing key keeps its default
+}
+
+}  // namespace
+}  // namespace lumeo

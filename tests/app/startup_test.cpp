@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QStandardPaths>
+#include <filesystem>
+#include <fstream>
+
+#include "app/app_instance.h"
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/run_directory.h"
+#include "store/store.h"
+#include "tests/support/temp_dir.h"
+
+namespace lumeo {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    std::unique_ptr<AppInstance> MakeInstance() {
+        auto instance = std::make_unique<AppInstance>(FileVersionInfo{LUMEO_VERSION});
+        instance->InitPaths(dir.str(), dir.str() + "/lumeo");
+        return instance;
+    }
+    testing::TempDir dir;
+};
+
+TEST_F(StartupTest, FirstStartCreatesTheDatabaseAndOpensTheMainWindow) {
+    auto instance = MakeInstance();
+    Application application(*instance);
+    ASSERT_EQ(application.StartProgram(), 0);
+
+    ASSERT_NE(application.mainWindow(), nullptr);
+    EXPECT_EQ(application.mainWindow()->objectName(), "vomraMain");
+    EXPECT_EQ(application.mainWindow()->size(), QSize(400, 288));
+    EXPECT_TRUE(application.mainWindow()->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "vomra.sdb"));
+    EXPECT_EQ(application.state().settings.ymcolour, 0x0000FFFFu);
+    EXPECT_EQ(application.OpenStore()->CountSettingsRows(), 1);
+    EXPECT_EQ(instance->FileVersionText(), LUMEO_VERSION);
+}
+
+TEST_F(StartupTest, SecondCopyEndsWithoutWindowWhileTheFirstRuns) {
+    auto firstInstance = MakeInstance();
+    Application first(*firstInstance);
+    ASSERT_EQ(first.StartProgram(), 0);
+
+    auto secondInstance = MakeInstance();
+    Application second(*secondInstance);
+    EXPECT_EQ(second.StartProgram(), 1);
+    EXPECT_EQ(second.mainWindow(), nullptr);
+    EXPECT_EQ(first.OpenStore()->CountSettingsRows(), 1);  // the second copy loaded and inserted nothing
+}
+
+TEST_F(StartupTest, GarbageDatabaseStillStartsWithDefaultsAndIsLeftAlone) {
+    std::filesystem::create_directories(dir.path() / "data");
+    const std::string dbPath = (dir.path() / "data" / "vomra.sdb").string();
+    const std::string garbage = "this is not a database\x01\x02\x03 at all, just bytes";
+    std::ofstream(dbPath, std::ios::binary) << garbage;
+
+    auto instance = MakeInstance();
+    Application application(*instance);
+    ASSERT_EQ(application.StartProgram(), 0);
+    EXPECT_NE(application.mainWindow(), nullptr);
+    EXPECT_EQ(application.state().settings.daycolour, 0x00FFFFFFu);
+    EXPECT_EQ(ReadAll(dbPath), garbage);
+}
+
+TEST(RunDirectory, UsableExecutableDirectoryIsKeptAndAMissingOneFallsBack) {
+    testing::TempDir dir;
+    EXPECT_EQ(ResolveRunDirectory(QString::fromStdString(dir.str())), QString::fromStdString(dir.str()));
+    EXPECT_EQ(ResolveRunDirectory("/nonexistent/lumeo"),
+              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+}  // namespace
+}  // namespace lumeo
