@@ -8,7 +8,9 @@ namespace lumeo {
 QRegion RegionWithoutColour(const QImage& picture, QRgb transparent) {
     if (picture.isNull()) return {};
     const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
-    return QRegion(QBitmap::fromImage(opaque.createMaskFromColor(transparent, Qt::MaskOutColor)));
+    // As a bitmap, this mask leaves the pixels of `transparent` out of the region.
+    const QBitmap keyPixels = QBitmap::fromImage(opaque.createMaskFromColor(transparent, Qt::MaskInColor));
+    return QRegion(keyPixels);
 }
 
 void CutOutline(QWidget& window, const QImage& picture) {
