@@ -1,0 +1,43 @@
+#include "tools/lumeo_cal/arguments.h"
+
+namespace lumeo::cal {
+namespace {
+
+// The unsigned decimal number written with exactly `digits` digits at `at`.
+std::optional<int> Number(std::string_view text, std::size_t at, std::size_t digits) {
+    if (at + digits > text.size()) return std::nullopt;
+    int value = 0;
+    for (const char c : text.substr(at, digits)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::optional<DateTime> ParseParts(std::string_view text, bool withTime) {
+    if (text.size() != (withTime ? 19u : 10u) || text[4] != '-' || text[7] != '-') return std::nullopt;
+    if (withTime && (text[10] != ' ' || text[13] != ':' || text[16] != ':')) return std::nullopt;
+    const auto year = Number(text, 0, 4), month = Number(text, 5, 2), day = Number(text, 8, 2);
+    if (!year || !month || !day || *day < 1 || *day > DaysInMonth(*year, *month)) return std::nullopt;
+    if (!withTime) return MakeDateTime(*year, *month, *day);
+    const auto hour = Number(text, 11, 2), minute = Number(text, 14, 2), second = Number(text, 17, 2);
+    if (!hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
+    return MakeDateTime(*year, *month, *day, *hour, *minute, *second);
+}
+
+}  // namespace
+
+std::optional<DateTime> ParseDate(std::string_view text) {
+    return ParseParts(text, false);
+}
+
+std::optional<DateTime> ParseMoment(std::string_view text) {
+    return ParseParts(text, true);
+}
+
+std::optional<int> ParseYear(std::string_view text) {
+    if (text.empty() || text.size() > 4) return std::nullopt;
+    return Number(text, 0, text.size());
+}
+
+}  // namespace lumeo::cal

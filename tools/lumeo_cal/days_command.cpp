@@ -1,0 +1,65 @@
+// lumeo-cal days FROM TO: per Gregorian day, its lunar date, the four pillars
+// at noon, the solar term of the day and the day's label.
+
+#include <cstdio>
+#include <string>
+
+#include "calendar/day_info.h"
+#include "calendar/lunar.h"
+#include "calendar/sexagenary.h"
+#include "calendar/solar_terms.h"
+#include "tools/lumeo_cal/arguments.h"
+#include "tools/lumeo_cal/command.h"
+
+namespace lumeo::cal {
+namespace {
+
+std::string OrDash(std::string text) {
+    return text.empty() ? "-" : text;
+}
+
+std::string WithoutBlanks(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
+std::string DayLine(DateTime date) {
+    const DateTimeParts day = SplitDateTime(date);
+    char head[16];
+    std::snprintf(head, sizeof head, "%04d-%02d-%02d", day.year, day.month, day.day);
+    std::string line = head;
+
+    int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
+    bool leap = false;
+    if (SolarToLunar(date, &lunarYear, &lunarMonth, &lunarDay, &leap)) {
+        line += " " + std::to_string(lunarYear) + " " + std::to_string(lunarMonth) + " " + std::to_string(lunarDay) +
+                (leap ? " 1" : " 0");
+    } else {
+        line += " - - - -";
+    }
+
+    const DateTime noon = MakeDateTime(day.year, day.month, day.day, 12, 0, 0);
+    std::string pillars[4];
+    GanZhiTextsOfDate(noon, &pillars[0], &pillars[1], &pillars[2], &pillars[3]);
+    for (std::string& pillar : pillars) line += " " + OrDash(std::move(pillar));
+
+    line += " " + OrDash(SolarTermName(SolarTermOfDay(day.year, day.month, day.day)));
+
+    DayInfo info;
+    info.SetDate(noon);
+    line += " " + OrDash(WithoutBlanks(info.DayLabel(true)));
+    return line;
+}
+
+}  // namespace
+
+bool RunDays(Arguments arguments, std::ostream& out) {
+    if (arguments.size() != 2) return false;
+    const auto from = ParseDate(arguments[0]);
+    const auto to = ParseDate(arguments[1]);
+    if (!from || !to || *from > *to) return false;
+    for (DateTime date = *from; date <= *to; date = AddDays(date, 1)) out << DayLine(date) << '\n';
+    return true;
+}
+
+}  // namespace lumeo::cal

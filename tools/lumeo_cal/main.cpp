@@ -1,0 +1,45 @@
+// lumeo-cal: prints what the calendar engine computes, one result per line.
+
+#include <array>
+#include <iostream>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tools/lumeo_cal/command.h"
+
+namespace {
+
+using lumeo::cal::Command;
+
+constexpr std::array<Command, 3> kCommands = {{
+    {"days", "FROM TO  (YYYY-MM-DD)", lumeo::cal::RunDays},
+    {"terms", "Y1 Y2  (1880-2079)", lumeo::cal::RunTerms},
+    {"pillars", "'YYYY-MM-DD HH:MM:SS'", lumeo::cal::RunPillars},
+}};
+
+int Usage(const Command* command) {
+    if (command) {
+        std::cerr << "usage: lumeo-cal " << command->name << " " << command->usage << "\n";
+    } else {
+        std::cerr << "usage: lumeo-cal";
+        std::string_view separator = " ";
+        for (const Command& each : kCommands) std::cerr << std::exchange(separator, " | ") << each.name;
+        std::cerr << " ARGUMENTS...\n";
+    }
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage(nullptr);
+    const std::string_view name = argv[1];
+    const std::vector<std::string_view> arguments(argv + 2, argv + argc);
+    for (const Command& command : kCommands) {
+        if (command.name != name) continue;
+        std::ios::sync_with_stdio(false);
+        return command.run(arguments, std::cout) ? 0 : Usage(&command);
+    }
+    return Usage(nullptr);
+}

@@ -1,0 +1,23 @@
+// lumeo-cal pillars 'YYYY-MM-DD HH:MM:SS': the four pillars of the moment.
+
+#include <string>
+
+#include "calendar/sexagenary.h"
+#include "tools/lumeo_cal/arguments.h"
+#include "tools/lumeo_cal/command.h"
+
+namespace lumeo::cal {
+
+bool RunPillars(Arguments arguments, std::ostream& out) {
+    if (arguments.size() != 1) return false;
+    const auto moment = ParseMoment(arguments[0]);
+    if (!moment) return false;
+    std::string pillars[4];
+    GanZhiTextsOfDate(*moment, &pillars[0], &pillars[1], &pillars[2], &pillars[3]);
+    // An unknown pillar is shown as "-" so that the line keeps four fields.
+    for (int i = 0; i < 4; ++i) out << (i ? " " : "") << (pillars[i].empty() ? "-" : pillars[i]);
+    out << '\n';
+    return true;
+}
+
+}  // namespace lumeo::cal
