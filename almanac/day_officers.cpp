@@ -8,10 +8,6 @@
 namespace lumeo {
 namespace {
 
-// In cycle order, officer number 0..11.
-constexpr std::array<std::string_view, 12> kOfficers = {"建", "除", "满", "平", "定", "执",
-                                                        "破", "危", "成", "收", "开", "闭"};
-
 struct Advice {
     std::string_view suits;
     std::string_view forbids;
@@ -49,10 +45,15 @@ std::string DayOfficer(int lunarMonth, std::string_view dayBranch) {
     return std::string(kOfficers[officer]);
 }
 
-std::string OfficerAdvice(std::string_view officer) {
+int OfficerNumber(std::string_view officer) {
     const auto it = std::find(kOfficers.begin(), kOfficers.end(), officer);
-    if (it == kOfficers.end()) return {};
-    const Advice& advice = kAdvice[it - kOfficers.begin()];
+    return it == kOfficers.end() ? 0 : static_cast<int>(it - kOfficers.begin()) + 1;
+}
+
+std::string OfficerAdvice(std::string_view officer) {
+    const int number = OfficerNumber(officer);
+    if (number == 0) return {};
+    const Advice& advice = kAdvice[number - 1];
     std::string text = "<font color=red>宜：</font>";
     text.append(advice.suits).append("    <font color=#003366>忌：</font>").append(advice.forbids);
     return text;

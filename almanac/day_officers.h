@@ -2,10 +2,18 @@
 // The day officer (建除十二值星), what its day suits and forbids, and the
 // Yang Gong taboo days (杨公忌日).
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace lumeo {
+
+// The twelve officers in cycle order.
+inline constexpr std::array<std::string_view, 12> kOfficers = {"建", "除", "满", "平", "定", "执",
+                                                               "破", "危", "成", "收", "开", "闭"};
+
+// Position 1..12 of an officer in the cycle; 0 for any other text.
+int OfficerNumber(std::string_view officer);
 
 // One of 建 除 满 平 定 执 破 危 成 收 开 闭; empty for a month outside 1..12 or a text that is not a branch.
 // lunarMonth: a leap month by its plain number; dayBranch: the day pillar's branch character.

@@ -1,19 +1,15 @@
 #include "almanac/rules/peng_zu_taboos.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
+#include "almanac/day_officers.h"
 #include "almanac/stem_branch_numbers.h"
 #include "calendar/sexagenary.h"
 #include "calendar/text.h"
 
 namespace lumeo {
 namespace {
-
-// The twelve day officers (建除十二值星) in cycle order.
-constexpr std::array<std::string_view, 12> kOfficers = {"建", "除", "满", "平", "定", "执",
-                                                        "破", "危", "成", "收", "开", "闭"};
 
 // clang-format off
 constexpr std::array<std::string_view, 10> kStemVerses = {
@@ -72,12 +68,6 @@ constexpr bool VersesFollow(const std::array<std::string_view, N>& verses,
 static_assert(VersesFollow(kStemVerses, kStems));
 static_assert(VersesFollow(kBranchVerses, kBranches));
 static_assert(VersesFollow(kOfficerVerses, kOfficers));
-
-// Position 1..12 of the officer in the cycle; 0 for any other text.
-int OfficerNumber(std::string_view officer) {
-    const auto it = std::ranges::find(kOfficers, officer);
-    return it == kOfficers.end() ? 0 : static_cast<int>(it - kOfficers.begin()) + 1;
-}
 
 }  // namespace
 
