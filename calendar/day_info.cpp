@@ -18,11 +18,12 @@ constexpr int kSlightHeat = 11;      // 小暑
 constexpr int kAutumnBegins = 13;    // 立秋
 constexpr int kWinterSolstice = 22;  // 冬至
 
+// clang-format off
 constexpr std::array<std::string_view, 20> kOrdinals = {
-    "第一天",   "第二天",   "第三天",   "第四天",   "第五天",   "第六天",   "第七天",
-    "第八天",   "第九天",   "第十天",   "第十一天", "第十二天", "第十三天", "第十四天",
-    "第十五天", "第十六天", "第十七天", "第十八天", "第十九天", "第二十天",
+    "第一天",   "第二天",   "第三天",   "第四天",   "第五天",   "第六天",   "第七天",   "第八天",   "第九天",   "第十天",
+    "第十一天", "第十二天", "第十三天", "第十四天", "第十五天", "第十六天", "第十七天", "第十八天", "第十九天", "第二十天",
 };
+// clang-format on
 
 constexpr std::array<std::string_view, 9> kNines = {
     "初九", "二九", "三九", "四九", "五九", "六九", "七九", "八九", "九九",
