@@ -33,7 +33,7 @@ bool RowEditor::UpdateBlob(std::size_t row, std::string_view column, std::span<c
 
 bool RowEditor::InsertBlob(std::string_view column, std::span<const std::uint8_t> bytes) {
     if (!HasColumn(column)) return false;
-    const std::string sql = FormatSql("INSERT INTO %s (", {table_}) + std::string(column) + ") VALUES (" + "?" + ")";
+    const std::string sql = FormatSql("INSERT INTO %s (", {table_}) + std::string(column) + ") VALUES (?)";
     return RunWithBlob(sql, bytes);
 }
 

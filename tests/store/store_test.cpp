@@ -211,7 +211,9 @@ TEST_F(StoreTest, DeskIconsUpdateTheOneRowOrInsertARowOfTheirOwn) {
     ASSERT_TRUE(store_.SaveDeskIcons(icons));
     EXPECT_EQ(store_.CountSettingsRows(), 1);
     EXPECT_EQ(raw.Number("SELECT count(*) FROM systable WHERE ymcolour IS NULL AND length(deskpic)=11"), 1);
-    EXPECT_EQ(store_.LoadSettings().deskpic, icons);
+    AppSettings onlyIcons;  // the other columns are NULL and read as 0 or empty
+    onlyIcons.deskpic = icons;
+    EXPECT_EQ(store_.LoadSettings(), onlyIcons);
 
     // One row: that row is updated.
     const std::vector<std::uint8_t> more = {'M', 'I', 'T', 'L', 1, 2};
