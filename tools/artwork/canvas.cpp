@@ -1,5 +1,7 @@
 #include "tools/artwork/canvas.h"
 
+#include <QFontMetricsF>
+
 #include "tools/artwork/style.h"
 
 namespace lumeo::artwork {
@@ -29,6 +31,14 @@ void DrawText(QPainter& painter, const QRectF& box, const QString& text, const Q
     painter.setPen(colour);
     painter.drawText(box, flags, text);
     painter.restore();
+}
+
+QFont FitToWidth(QFont font, const QString& text, qreal width) {
+    constexpr int kSmallest = 8;
+    while (font.pixelSize() > kSmallest && QFontMetricsF(font).horizontalAdvance(text) > width) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
 }
 
 QPainterPath WindowOutline(int width, int height, qreal radius) {

@@ -22,6 +22,9 @@ void SetSmooth(QPainter& painter);
 void DrawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, QColor colour,
               int flags = Qt::AlignCenter);
 
+// The font made smaller, a pixel at a time, until the text fits the width (never below 8 pixels).
+QFont FitToWidth(QFont font, const QString& text, qreal width);
+
 // The rounded-rectangle outline of a window of the given size.
 QPainterPath WindowOutline(int width, int height, qreal radius = 5);
 

@@ -36,4 +36,11 @@ void DrawLogo(QPainter& painter, const QRectF& box) {
     painter.restore();
 }
 
+QImage LogoIcon(int size) {
+    QImage image = NewCanvas(size, size);
+    QPainter painter(&image);
+    DrawLogo(painter, QRectF(0, 0, size, size));
+    return image;
+}
+
 }  // namespace lumeo::artwork

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 #include <cstdio>
 
@@ -14,6 +15,16 @@ namespace {
 
 // ":/pictures/x.png" -> "pictures/x.png", the file's place under the resources folder.
 QString RelativePath(const char* resource_path) { return QString::fromUtf8(resource_path).mid(2); }
+
+// Removes the pictures of earlier runs that the catalogue no longer draws.
+void RemoveStalePictures(const QDir& resources, const std::vector<lumeo::artwork::Picture>& pictures) {
+    QStringList drawn;
+    for (const auto& picture : pictures) drawn << RelativePath(picture.resource_path);
+    const QDir folder(resources.filePath(QStringLiteral("pictures")));
+    for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        if (!drawn.contains(QStringLiteral("pictures/") + name)) QFile::remove(folder.filePath(name));
+    }
+}
 
 bool WriteQrc(const QDir& resources, const std::vector<lumeo::artwork::Picture>& pictures) {
     QFile qrc(resources.filePath(QStringLiteral("resources.qrc")));
@@ -53,6 +64,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    RemoveStalePictures(resources, pictures);
     if (!WriteQrc(resources, pictures)) {
         std::fprintf(stderr, "lumeo-artwork: cannot write resources.qrc\n");
         return 1;

@@ -22,6 +22,7 @@ inline constexpr QRgb kGold = qRgb(0xFF, 0xD4, 0x3B);        // moon, chime hour
 inline constexpr QRgb kAmber = qRgb(0xE8, 0x9A, 0x2C);       // warnings
 inline constexpr QRgb kAmberPale = qRgb(0xFF, 0xF6, 0xE0);   // warning cards
 inline constexpr QRgb kNotePaper = qRgb(0xFF, 0xF3, 0xBF);   // sticky note paper
+inline constexpr QRgb kUmber = qRgb(0x4A, 0x30, 0x08);       // the dark rim of the chime hours
 
 // The colour keys of the shaped and layered windows.
 inline constexpr QRgb kWhiteKey = qRgb(0xFF, 0xFF, 0xFF);
