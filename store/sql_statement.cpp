@@ -21,8 +21,10 @@ void SqlStatement::BindInt64(int index, std::int64_t value) {
 }
 
 void SqlStatement::BindText(int index, std::string_view value) {
-    bound_ = bound_ && sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_TRANSIENT,
-                                           SQLITE_UTF8) == SQLITE_OK;
+    // A text without a data pointer would be stored as NULL; an empty text stays an empty text.
+    const char* data = value.data() == nullptr ? "" : value.data();
+    bound_ = bound_ &&
+             sqlite3_bind_text64(statement_, index, data, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
 }
 
 void SqlStatement::BindBlob(int index, std::span<const std::uint8_t> value) {

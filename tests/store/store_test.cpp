@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/icon_list.h"
@@ -85,6 +86,11 @@ TEST_F(StoreTest, SettingsWritesChangeOnlyTheirOwnColumns) {
     expected.bqbackdrop = "/tmp/other.png";
     expected.weathercity = "北京";
     EXPECT_EQ(store_.LoadSettings(), expected);
+
+    // An empty path is stored as an empty text, not as NULL.
+    ASSERT_TRUE(store_.SaveBackdrop(std::string_view()));
+    RawConnection raw(dir_.DatabaseFile());
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM systable WHERE bqbackdrop=''"), 1);
 }
 
 TEST_F(StoreTest, SeveralSettingsRowsGiveTheDefaultsAndOneMoreRow) {
