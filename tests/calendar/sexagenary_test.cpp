@@ -18,7 +18,8 @@ std::string Pillars(DateTime moment) {
 
 // The moment `seconds` after the term (numbered from 立春) of that year.
 DateTime AtTerm(int year, int number, int seconds) {
-    return SolarTermDate(year, number) + seconds / 86400.0;
+    const DateTimeParts t = SplitDateTime(SolarTermDate(year, number));
+    return MakeDateTime(t.year, t.month, t.day, t.hour, t.minute, t.second + seconds);
 }
 
 TEST(GanZhiOfDate, PillarsOfKnownMoments) {
@@ -71,8 +72,9 @@ TEST(GanZhiOfDate, CyclesRunOnOverTheWholeRange) {
     int lastDay = 0;
     for (DateTime date = MakeDateTime(1901, 2, 19); date <= MakeDateTime(2048, 12, 31); date = AddDays(date, 1)) {
         int year = 0, month = 0, day = 0, hour = 0, lateDay = 0, lateHour = 0;
-        ASSERT_TRUE(GanZhiOfDate(date + 0.5, &year, &month, &day, &hour));
-        ASSERT_TRUE(GanZhiOfDate(date + 23.0 / 24, nullptr, nullptr, &lateDay, &lateHour));
+        const DateTimeParts d = SplitDateTime(date);
+        ASSERT_TRUE(GanZhiOfDate(MakeDateTime(d.year, d.month, d.day, 12), &year, &month, &day, &hour));
+        ASSERT_TRUE(GanZhiOfDate(MakeDateTime(d.year, d.month, d.day, 23), nullptr, nullptr, &lateDay, &lateHour));
         if (lastDay != 0) {
             ASSERT_EQ(day, lastDay % 60 + 1);
         }

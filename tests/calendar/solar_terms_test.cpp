@@ -114,7 +114,8 @@ TEST(SolarTermSlotInForce, MatchesTheBackwardWalkOnEveryDayOfTheTable) {
             << Format(date);
         if (const int slot = SolarTermOfDay(d.year, d.month, d.day)) {
             const DateTimeParts term = SplitDateTime(SolarTermMoment(d.year, slot));
-            const DateTimeParts before = SplitDateTime(SolarTermMoment(d.year, slot) - 1.0 / 86400);
+            const DateTimeParts before =
+                SplitDateTime(MakeDateTime(d.year, term.month, term.day, term.hour, term.minute, term.second - 1));
             if (before.day == term.day) {
                 ASSERT_EQ(SolarTermSlotInForce(d.year, d.month, d.day, before.hour, before.minute, before.second),
                           slot - 1)
