@@ -36,8 +36,8 @@ struct TermEntry {
 };
 
 TermEntry EntryOf(int year, int slot) {
-    return {&kSolarTermTable[static_cast<std::size_t>(kSolarTermEntryBytes *
-                                                      (kSlots * (year - kFirstTermYear) + slot - 1))]};
+    const int entry = kSlots * (year - kFirstTermYear) + slot - 1;  // [0, 4799]
+    return {&kSolarTermTable[static_cast<std::size_t>(entry) * kSolarTermEntryBytes]};
 }
 
 // Term numbers count from 立春 (1) to 冬至 (22), then 小寒 (23) and 大寒 (24).

@@ -179,6 +179,8 @@ TEST(DaysSince1901, CountsGregorianDays) {
     EXPECT_EQ(DaysSince1901(2100, 3, 1), DaysBetween(MakeDateTime(1901, 1, 1), MakeDateTime(2100, 3, 1)));
     EXPECT_EQ(DaysSince1901(2014, 2, 30), DaysSince1901(2014, 3, 2));  // the day is not validated
     EXPECT_EQ(DaysSince1901(1900, 12, 31), -1);
+    EXPECT_EQ(DaysSince1901(2013, 13, 1), DaysSince1901(2014, 1, 1));  // months roll over into the years
+    EXPECT_EQ(DaysSince1901(2014, 0, 1), DaysSince1901(2013, 12, 1));
 }
 
 TEST(LunarNames, WriteMonthsAndDays) {
