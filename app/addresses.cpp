@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "almanac/almanac_page_addresses.h"
+
 namespace lumeo {
 namespace {
 
@@ -15,12 +17,12 @@ struct AddressKey {
 // No weather provider or update server is built in: those stay off until the
 // user names one, so a fresh program sends nothing to the network on its own.
 constexpr AddressKey kAddressKeys[] = {
-    {"HomePageUrl", "https://lumeo.example.org/", &Addresses::homePageUrl},
+    {"HomePageUrl", kDefaultHomePageUrl, &Addresses::homePageUrl},
     {"OnlineTvUrl", "https://lumeo.example.org/tv/", &Addresses::onlineTvUrl},
     {"HelpUrl", "https://lumeo.example.org/help/", &Addresses::helpUrl},
     {"TencentWeiboUrl", "https://lumeo.example.org/tencent-weibo/", &Addresses::tencentWeiboUrl},
     {"SinaWeiboUrl", "https://lumeo.example.org/sina-weibo/", &Addresses::sinaWeiboUrl},
-    {"SectionLinkUrl", "https://lumeo.example.org/almanac/", &Addresses::sectionLinkUrl},
+    {"SectionLinkUrl", kDefaultSectionLinkUrl, &Addresses::sectionLinkUrl},
     {"WeatherServerUrl", "", &Addresses::weatherServerUrl},
     {"UpdateBaseUrl", "", &Addresses::updateBaseUrl},
 };
