@@ -5,7 +5,7 @@
 
 namespace lumeo {
 
-Application::Application(AppInstance& instance) : instance_(instance) {}
+Application::Application(AppInstance& instance, Clock& clock) : instance_(instance), clock_(clock) {}
 
 Application::~Application() = default;
 

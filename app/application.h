@@ -7,6 +7,7 @@
 #include "app/addresses.h"
 #include "app/app_instance.h"
 #include "app/app_state.h"
+#include "platform/clock.h"
 
 namespace lumeo {
 
@@ -15,7 +16,8 @@ class Store;
 
 class Application {
 public:
-    explicit Application(AppInstance& instance);
+    // `clock` gives every "now" of the windows; tests pin it.
+    Application(AppInstance& instance, Clock& clock);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -32,11 +34,13 @@ public:
     AppInstance& instance() { return instance_; }
     const AppInstance& instance() const { return instance_; }
     AppState& state() { return state_; }
+    Clock& clock() const { return clock_; }
     const Addresses& addresses() const { return addresses_; }
     MainWindow* mainWindow() const { return mainWindow_.get(); }
 
 private:
     AppInstance& instance_;
+    Clock& clock_;
     AppState state_;
     Addresses addresses_;
     std::unique_ptr<MainWindow> mainWindow_;

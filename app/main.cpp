@@ -3,8 +3,11 @@
 #include "app/app_instance.h"
 #include "app/application.h"
 #include "app/run_directory.h"
+#include "platform/clock.h"
+#include "platform/platform_plugin.h"
 
 int main(int argc, char* argv[]) {
+    lumeo::ChooseX11PluginUnderXWayland();
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName("Lumeo");
     QApplication::setOrganizationName("Lumeo");
@@ -14,7 +17,8 @@ int main(int argc, char* argv[]) {
     instance.InitPaths(lumeo::ResolveRunDirectory(QApplication::applicationDirPath()).toStdString(),
                        QApplication::applicationFilePath().toStdString());
 
-    lumeo::Application application(instance);
+    lumeo::SystemClock clock;
+    lumeo::Application application(instance, clock);
     if (application.StartProgram() != 0) return 1;  // another copy runs: end silently
     return qtApplication.exec();
 }

@@ -1,24 +1,415 @@
 #include "app/main_window.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWindow>
 
 #include "app/application.h"
+#include "app/chime.h"
+#include "app/chime_window.h"
+#include "app/corner_watch.h"
+#include "app/tool_buttons.h"
+#include "platform/animation_box.h"
+#include "platform/balloon_tip.h"
+#include "platform/colorref.h"
+#include "platform/named_timer.h"
+#include "platform/picture_button.h"
+#include "platform/shaped_window.h"
+#include "platform/shell_services.h"
+#include "platform/tray_icon.h"
+#include "resources/pictures.h"
 
 namespace lumeo {
+namespace {
 
-MainWindow::MainWindow(Application& application) : QWidget(nullptr, Qt::FramelessWindowHint), application_(application) {
-    setObjectName("vomraMain");
-    setWindowTitle("Lumeo");
-    setFixedSize(400, 288);
-    createExitMenu();
+constexpr int kWatchPeriodMs = 100;
+constexpr int kAutoHidePeriodMs = 60000;
+constexpr int kHintDisplayMs = 15000;
+const QString kHidingHint =
+    QStringLiteral("Hi,Lumeo己为您隐藏在这里，您要看我只需鼠标移动到这里，我将为您随隐随现哦！");
+const QString kTopmostCaption = QStringLiteral("置顶");
+const QString kNotTopmostCaption = QStringLiteral("取消置顶");
+
+QPixmap Picture(const char* resource) { return QPixmap(QString::fromLatin1(resource)); }
+
+void FillWithTheme(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ToQColor(kThemeColour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
-void MainWindow::createExitMenu() {
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* exitAction = new QAction("安全退出", this);
-    connect(exitAction, &QAction::triggered, qApp, &QApplication::quit);
-    addAction(exitAction);
+}  // namespace
+
+MainWindow::MainWindow(Application& application)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool),
+      application_(application),
+      clock_(application.clock()),
+      shape_(QString::fromLatin1(pictures::kMainShape)) {
+    setObjectName(QStringLiteral("vomraMain"));
+    setWindowTitle(QStringLiteral("Lumeo"));
+    setWindowIcon(QIcon(QString::fromLatin1(pictures::kAppIcon)));
+    setFixedSize(400, 288);
+    tqTi_.font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
+                            QStringLiteral("AR PL UMing CN")});
+    tqTi_.font.setPointSize(9);
+
+    createOutline();
+    createTrayMenu();
+    createTrayIcon();
+    createPages();
+    createToolButtons();
+    createTimers();
+    resetSharedState();
+    setCalendarBackground();
+    buildTodayPanel();
+    SetTimerPeriod(*tianQiUpdateTime_, 1000);
+    SetTimerPeriod(*upDatetime_, 30000);
+    armChime();
+    attachToolTips();
+    SetTimerPeriod(*showBianJianTime_, 3000);
+    SetTimerPeriod(*autoHideTime_, kAutoHidePeriodMs);
+}
+
+MainWindow::~MainWindow() { delete chimeWindow_; }
+
+PictureButton* MainWindow::buttonOfTag(int tag) const {
+    for (PictureButton* button : findChildren<PictureButton*>()) {
+        if (button->tag() == tag) return button;
+    }
+    return nullptr;
+}
+
+void MainWindow::createOutline() { CutOutline(*this, shape_); }
+
+void MainWindow::createTrayMenu() {
+    tpcd_ = new QMenu(this);
+    tpcd_->setObjectName(QStringLiteral("tpcd"));
+    connect(tpcd_->addAction(QStringLiteral("显示日历")), &QAction::triggered, this,
+            &MainWindow::showCalendarCommand);
+    connect(tpcd_->addAction(QStringLiteral("显示月历")), &QAction::triggered, this, &MainWindow::showMonthCommand);
+    topmostAction_ = tpcd_->addAction(kTopmostCaption);
+    connect(topmostAction_, &QAction::triggered, this, &MainWindow::toggleTopmostCommand);
+    tpcd_->addSeparator();
+    connect(tpcd_->addAction(QStringLiteral("关于本软件")), &QAction::triggered, this, &MainWindow::openAboutWindow);
+    connect(tpcd_->addAction(QStringLiteral("使用帮助")), &QAction::triggered, this, &MainWindow::openHelp);
+    tpcd_->addSeparator();
+    connect(tpcd_->addAction(QStringLiteral("安全退出")), &QAction::triggered, this, &MainWindow::exitProgram);
+}
+
+void MainWindow::createTrayIcon() {
+    tray_ = new TrayIcon(QIcon(QString::fromLatin1(pictures::kTrayIcon)), QStringLiteral("Lumeo V8.1"), this);
+    connect(tray_, &TrayIcon::trayEvent, this, &MainWindow::onTrayEvent);
+    tray_->show();
+}
+
+void MainWindow::createPages() {
+    mainproject_ = new QTabWidget(this);
+    mainproject_->setObjectName(QStringLiteral("mainproject"));
+    mainproject_->setGeometry(5, 37, 390, 220);
+    // The tool buttons and the tray menu switch the pages: the tab strip stays hidden
+    // so that each page has the whole 390 x 220 of the control.
+    mainproject_->tabBar()->hide();
+    mainproject_->setDocumentMode(true);
+    FillWithTheme(mainproject_);
+    createCalendarPage();
+    createDeskPage();
+    createMonthPage();
+    auto* notesPage = new QWidget;
+    FillWithTheme(notesPage);
+    mainproject_->addTab(notesPage, QStringLiteral("便签"));
+    mainproject_->setCurrentIndex(kCalendarPage);
+}
+
+void MainWindow::createCalendarPage() {
+    auto* page = new QWidget;
+    wnlbox_ = new AnimationBox(page);
+    wnlbox_->setObjectName(QStringLiteral("wnlbox"));
+    FillWithTheme(wnlbox_);
+    mainproject_->addTab(page, QStringLiteral("日历"));
+}
+
+void MainWindow::createDeskPage() {
+    auto* page = new QWidget;
+    FillWithTheme(page);
+    biao_ = new QListWidget(page);
+    biao_->setObjectName(QStringLiteral("biao"));
+    biao_->setViewMode(QListView::IconMode);
+    biao_->setIconSize(QSize(32, 32));
+    mydesk_ = new QWidget(page);
+    mydesk_->setObjectName(QStringLiteral("mydesk"));
+    createButton(24, page)->setFixedSize(24, 24);
+    createButton(25, page)->setFixedSize(24, 24);
+    mainproject_->addTab(page, QStringLiteral("桌面"));
+}
+
+void MainWindow::createMonthPage() {
+    // Month navigation row above the grid, at y 1 of the page.
+    struct NavPlace {
+        int tag;
+        int x;
+    };
+    constexpr NavPlace kNavPlaces[] = {{26, 51}, {27, 83}, {28, 235}, {29, 267}, {30, 304}};
+    auto* page = new QWidget;
+    ylBox_ = new AnimationBox(page);
+    ylBox_->setObjectName(QStringLiteral("ylBox"));
+    FillWithTheme(ylBox_);
+    for (const NavPlace& place : kNavPlaces) createButton(place.tag, page)->setGeometry(place.x, 1, 20, 20);
+    mainproject_->addTab(page, QStringLiteral("月历"));
+}
+
+PictureButton* MainWindow::createButton(int tag, QWidget* parent) {
+    const ToolButtonRow* row = ToolButtonRowOfTag(tag);
+    auto* button = new PictureButton(tag, Picture(row->picture), parent);
+    button->setObjectName(QString::fromUtf8(row->control));
+    return button;
+}
+
+void MainWindow::createToolButtons() {
+    for (const ToolButtonRow& row : ToolButtonRows()) {
+        if (row.x < 0) continue;
+        createButton(row.tag, this)->setGeometry(row.x, kToolRowY, kToolButtonSize, kToolButtonSize);
+    }
+    createButton(23, this)->setGeometry(369, 5, 22, 22);
+    connectToolButtons();
+}
+
+void MainWindow::connectToolButtons() {
+    const Addresses& addresses = application_.addresses();
+    const std::pair<int, std::function<void()>> clicks[] = {
+        {11, [this] { mainproject_->setCurrentIndex(kCalendarPage); }},
+        {12, [this] { showTodaysMonthPage(); }},
+        {13, [this] { openAlmanacWindow(); }},
+        {14, [url = addresses.onlineTvUrl] { OpenAddress(url); }},
+        {15,
+         [this] {
+             loadDeskPage(false);
+             mainproject_->setCurrentIndex(kDeskPage);
+         }},
+        {16, [this] { mainproject_->setCurrentIndex(kNotesPage); }},
+        {17, [this] { openSettingsWindow(); }},
+        {18, [url = addresses.homePageUrl] { OpenAddress(url); }},
+        {19, [] { OpenComputerFolder(); }},
+        {20, [] { OpenControlPanel(); }},
+        {21, [] { OpenCalculator(); }},
+        {22, [] { OpenTextEditor(); }},
+        {23, [this] { hideToCorner(); }},
+    };
+    for (const auto& [tag, click] : clicks) connect(buttonOfTag(tag), &QAbstractButton::clicked, this, click);
+}
+
+void MainWindow::createTimers() {
+    suixianTime_ = CreateNamedTimer(this, QStringLiteral("suixianTime"));
+    suiyinTime_ = CreateNamedTimer(this, QStringLiteral("suiyinTime"));
+    autoHideTime_ = CreateNamedTimer(this, QStringLiteral("自动隐藏时钟"));
+    // The chime aims at the full hour: a coarse timer could fire seconds early.
+    zhentime_ = CreateNamedTimer(this, QStringLiteral("zhentime"), Qt::PreciseTimer);
+    tianQiUpdateTime_ = CreateNamedTimer(this, QStringLiteral("tianQiUpdateTime"));
+    upDatetime_ = CreateNamedTimer(this, QStringLiteral("upDatetime"));
+    showBianJianTime_ = CreateNamedTimer(this, QStringLiteral("showBianJianTime"));
+    connect(suixianTime_, &QTimer::timeout, this, [this] { reappearWatchTick(QCursor::pos()); });
+    connect(suiyinTime_, &QTimer::timeout, this, [this] { hideWatchTick(QCursor::pos()); });
+    connect(autoHideTime_, &QTimer::timeout, this, &MainWindow::hideToCorner);
+    connect(zhentime_, &QTimer::timeout, this, &MainWindow::chimeTick);
+    connect(tianQiUpdateTime_, &QTimer::timeout, this, &MainWindow::onWeatherTimer);
+    connect(upDatetime_, &QTimer::timeout, this, &MainWindow::onUpdateTimer);
+    connect(showBianJianTime_, &QTimer::timeout, this, &MainWindow::onNoteTimer);
+}
+
+void MainWindow::resetSharedState() {
+    AppState& state = application_.state();
+    const DateTimeParts now = SplitDateTime(clock_.Now());
+    state.clockLastDay = now.day;
+    state.clockLastHour = now.hour;
+    wnlbox_->removeAllObjects();
+    state.monthGridFlag = 0;
+    state.hiddenMode = 0;
+    state.today = {static_cast<short>(now.year), static_cast<short>(now.month), static_cast<short>(now.day)};
+    state.todayPanelObjects.fill(-1);
+    state.noteStatusObject = -1;
+}
+
+void MainWindow::setCalendarBackground() {
+    const QString chosen = QString::fromStdString(application_.state().settings.bqbackdrop);
+    QPixmap background;
+    if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) background.load(chosen);
+    // A missing or unreadable file falls back to the built-in picture; the setting stays.
+    if (background.isNull()) background = Picture(pictures::kCalendarBackground);
+    wnlbox_->setBackground(background);
+}
+
+void MainWindow::attachToolTips() {
+    qqts_ = new BalloonTip(this);
+    qqts_->setObjectName(QStringLiteral("qqts"));
+    for (const ToolButtonRow& row : ToolButtonRows()) {
+        if (PictureButton* button = buttonOfTag(row.tag)) qqts_->attach(button, QString::fromUtf8(row.tip));
+    }
+}
+
+void MainWindow::showTodaysMonthPage() {
+    if (mainproject_->currentIndex() == kMonthPage) return;
+    writeTodaysMonth();
+    mainproject_->setCurrentIndex(kMonthPage);
+}
+
+void MainWindow::hideToCorner() {
+    setVisible(false);
+    AppState& state = application_.state();
+    if (state.hiddenMode == 0) {
+        qqts_->showHint(screenArea().topLeft() + HidingHintPoint(screenArea().size()), kHidingHint, kHintDisplayMs);
+    }
+    state.hiddenMode = 1;
+    SetTimerPeriod(*suixianTime_, kWatchPeriodMs);
+}
+
+void MainWindow::reappearWatchTick(QPoint pointer) {
+    if (!InReappearCorner(pointer, frameGeometry())) return;
+    SetTimerPeriod(*suixianTime_, 0);
+    setVisible(true);
+    activateWindow();
+    SetTimerPeriod(*suiyinTime_, kWatchPeriodMs);
+}
+
+void MainWindow::hideWatchTick(QPoint pointer) {
+    if (!LeftAcrossLeftOrTop(pointer, frameGeometry())) return;
+    SetTimerPeriod(*suiyinTime_, 0);
+    setVisible(false);
+    SetTimerPeriod(*suixianTime_, kWatchPeriodMs);
+}
+
+void MainWindow::onTrayEvent(int code) {
+    switch (static_cast<TrayEvent>(code)) {
+        case TrayEvent::LeftDoubleClick:
+            setVisible(!isVisible());
+            if (isVisible()) raiseWindow();
+            break;
+        case TrayEvent::RightRelease:
+            topmostAction_->setText(isTopmost() ? kNotTopmostCaption : kTopmostCaption);
+            tpcd_->popup(QCursor::pos());
+            break;
+        case TrayEvent::LeftRelease:
+            break;
+    }
+}
+
+void MainWindow::showCalendarCommand() {
+    if (mainproject_->currentIndex() != kCalendarPage) mainproject_->setCurrentIndex(kCalendarPage);
+    if (!isVisible()) showAndActivate();
+}
+
+void MainWindow::showMonthCommand() {
+    showTodaysMonthPage();
+    if (!isVisible()) showAndActivate();
+}
+
+void MainWindow::toggleTopmostCommand() {
+    if (!isVisible()) {
+        setVisible(true);
+        keepTopmostOnActivation_ = true;
+    }
+    setTopmost(!isTopmost());
+}
+
+void MainWindow::armChime() { SetTimerPeriod(*zhentime_, ChimeDelayMs(clock_.Now())); }
+
+void MainWindow::chimeTick() {
+    SetTimerPeriod(*zhentime_, 0);
+    const QRect area = screenArea();
+    const QRect place = ChimeWindowRect(area.size(), isVisible(), y()).translated(area.topLeft());
+    chimeWindow_ = new ChimeWindow(SplitDateTime(clock_.Now()).hour, place);
+    // Closing the chime re-arms it for the next hour, as long as this window exists.
+    connect(chimeWindow_, &QObject::destroyed, this, &MainWindow::armChime);
+    chimeWindow_->show();
+}
+
+bool MainWindow::isTopmost() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+void MainWindow::showAndActivate() {
+    setVisible(true);
+    activateWindow();
+}
+
+void MainWindow::raiseWindow() {
+    raise();
+    activateWindow();
+}
+
+void MainWindow::setTopmost(bool on) {
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    // Only the window system's flag changes: setWindowFlags would hide and re-create the window.
+    overrideWindowFlags(flags);
+    if (QWindow* handle = windowHandle()) handle->setFlags(flags);
+}
+
+void MainWindow::onActivated() {
+    // Activation raises the window without leaving it topmost.
+    raise();
+    if (application_.state().hiddenMode == 1) SetTimerPeriod(*suiyinTime_, kWatchPeriodMs);
+    if (keepTopmostOnActivation_) {
+        keepTopmostOnActivation_ = false;
+        return;
+    }
+    setTopmost(false);
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) onActivated();
+    return QWidget::event(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    placeInCorner();
+    layoutPages();
+    QWidget::resizeEvent(event);
+}
+
+void MainWindow::placeInCorner() {
+    const QRect area = screenArea();
+    move(area.topLeft() + MainWindowCornerPosition(area.size(), size()));
+}
+
+void MainWindow::layoutPages() {
+    wnlbox_->setGeometry(0, 0, 390, 220);
+    ylBox_->setGeometry(0, 0, 390, 220);
+    biao_->setGeometry(0, 5, 390, 170);
+    mydesk_->setGeometry(0, 180, 390, 32);
+    const int jiaX = (mydesk_->width() - 54) / 2;
+    buttonOfTag(24)->setGeometry(jiaX, 184, 24, 24);
+    buttonOfTag(25)->setGeometry(jiaX + 30, 184, 24, 24);
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, shape_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // A close asked by the desktop only hides the window, as the close button does.
+    event->ignore();
+    hideToCorner();
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // Without a notification area the tray menu is reached from the window itself.
+    if (TrayIcon::isAvailable()) return QWidget::contextMenuEvent(event);
+    topmostAction_->setText(isTopmost() ? kNotTopmostCaption : kTopmostCaption);
+    tpcd_->popup(event->globalPos());
+}
+
+QRect MainWindow::screenArea() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
 }  // namespace lumeo

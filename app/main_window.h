@@ -1,21 +1,135 @@
 #pragma once
+// The main window "vomraMain": a 400 x 288 borderless panel in the lower right
+// corner of the screen with the four-page tab control `mainproject`, the tool
+// buttons, the tray icon and its menu "tpcd", the hide-and-reappear watch and
+// the hourly chime.
 
+#include <QPointer>
 #include <QWidget>
+
+#include "app/chime_window.h"
+#include "platform/animation_object.h"
+
+class QAction;
+class QListWidget;
+class QMenu;
+class QTabWidget;
+class QTimer;
 
 namespace lumeo {
 
+class AnimationBox;
 class Application;
+class BalloonTip;
+class Clock;
+class PictureButton;
+class TrayIcon;
 
-// The main window "vomraMain": a 400 x 288 borderless panel.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
+    enum Page { kCalendarPage = 0, kDeskPage = 1, kMonthPage = 2, kNotesPage = 3 };
+
     explicit MainWindow(Application& application);
+    ~MainWindow() override;
+
+    QTabWidget* mainproject() const { return mainproject_; }
+    AnimationBox* wnlbox() const { return wnlbox_; }
+    AnimationBox* ylBox() const { return ylBox_; }
+    QListWidget* biao() const { return biao_; }
+    QWidget* mydesk() const { return mydesk_; }
+    BalloonTip* qqts() const { return qqts_; }
+    QMenu* tpcd() const { return tpcd_; }
+    const AnimationObject& tqTi() const { return tqTi_; }
+    PictureButton* buttonOfTag(int tag) const;
+    ChimeWindow* chimeWindow() const { return chimeWindow_; }
+
+    // Handlers, public so that the tray, the timers and tests reach them alike.
+    void hideToCorner();                          // close button and auto-hide tick
+    void reappearWatchTick(QPoint pointer);       // suixianTime
+    void hideWatchTick(QPoint pointer);           // suiyinTime
+    void onTrayEvent(int code);
+    void showCalendarCommand();                   // "显示日历"
+    void showMonthCommand();                      // "显示月历"
+    void toggleTopmostCommand();                  // "置顶" / "取消置顶"
+    void armChime();
+    void chimeTick();                             // zhentime
+    bool isTopmost() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void createExitMenu();
+    void createOutline();
+    void createTrayIcon();
+    void createTrayMenu();
+    void createPages();
+    void createCalendarPage();
+    void createDeskPage();
+    void createMonthPage();
+    void createToolButtons();
+    void createTimers();
+    void resetSharedState();
+    void setCalendarBackground();
+    void attachToolTips();
+    void startTimers();
+
+    PictureButton* createButton(int tag, QWidget* parent);
+    void connectToolButtons();
+    void showTodaysMonthPage();
+    void showAndActivate();
+    void raiseWindow();
+    void setTopmost(bool on);
+    void onActivated();
+    void placeInCorner();
+    void layoutPages();
+    QRect screenArea() const;
+
+    // Hooks of the features whose windows and pages come with their own
+    // parts; their bodies live in main_window_hooks.cpp.
+    void buildTodayPanel();
+    void writeTodaysMonth();
+    void openAlmanacWindow();
+    void loadDeskPage(bool force);
+    void openSettingsWindow();
+    void openAboutWindow();
+    void openHelp();
+    void onWeatherTimer();
+    void onUpdateTimer();
+    void onNoteTimer();
+    void exitProgram();
 
     Application& application_;
+    Clock& clock_;
+    AnimationObject tqTi_;
+    QImage shape_;
+
+    QTabWidget* mainproject_ = nullptr;
+    AnimationBox* wnlbox_ = nullptr;
+    AnimationBox* ylBox_ = nullptr;
+    QListWidget* biao_ = nullptr;
+    QWidget* mydesk_ = nullptr;
+    BalloonTip* qqts_ = nullptr;
+    TrayIcon* tray_ = nullptr;
+    QMenu* tpcd_ = nullptr;
+    QAction* topmostAction_ = nullptr;
+
+    QTimer* suixianTime_ = nullptr;
+    QTimer* suiyinTime_ = nullptr;
+    QTimer* autoHideTime_ = nullptr;
+    QTimer* zhentime_ = nullptr;
+    QTimer* tianQiUpdateTime_ = nullptr;
+    QTimer* upDatetime_ = nullptr;
+    QTimer* showBianJianTime_ = nullptr;
+
+    QPointer<ChimeWindow> chimeWindow_;
+    // A window shown by the "置顶" command keeps its topmost state through the
+    // activation that its showing brings.
+    bool keepTopmostOnActivation_ = false;
 };
 
 }  // namespace lumeo

@@ -5,9 +5,9 @@
 #include <QObject>
 #include <QPointer>
 
-namespace lumeo {
+#include "platform/hint_balloon.h"
 
-class HintBalloon;
+namespace lumeo {
 
 class BalloonTip : public QObject {
     Q_OBJECT

@@ -27,11 +27,12 @@ protected:
         return instance;
     }
     testing::TempDir dir;
+    SystemClock clock;
 };
 
 TEST_F(StartupTest, FirstStartCreatesTheDatabaseAndOpensTheMainWindow) {
     auto instance = MakeInstance();
-    Application application(*instance);
+    Application application(*instance, clock);
     ASSERT_EQ(application.StartProgram(), 0);
 
     ASSERT_NE(application.mainWindow(), nullptr);
@@ -46,11 +47,11 @@ TEST_F(StartupTest, FirstStartCreatesTheDatabaseAndOpensTheMainWindow) {
 
 TEST_F(StartupTest, SecondCopyEndsWithoutWindowWhileTheFirstRuns) {
     auto firstInstance = MakeInstance();
-    Application first(*firstInstance);
+    Application first(*firstInstance, clock);
     ASSERT_EQ(first.StartProgram(), 0);
 
     auto secondInstance = MakeInstance();
-    Application second(*secondInstance);
+    Application second(*secondInstance, clock);
     EXPECT_EQ(second.StartProgram(), 1);
     EXPECT_EQ(second.mainWindow(), nullptr);
     EXPECT_EQ(first.OpenStore()->CountSettingsRows(), 1);  // the second copy loaded and inserted nothing
@@ -63,7 +64,7 @@ TEST_F(StartupTest, GarbageDatabaseStillStartsWithDefaultsAndIsLeftAlone) {
     std::ofstream(dbPath, std::ios::binary) << garbage;
 
     auto instance = MakeInstance();
-    Application application(*instance);
+    Application application(*instance, clock);
     ASSERT_EQ(application.StartProgram(), 0);
     EXPECT_NE(application.mainWindow(), nullptr);
     EXPECT_EQ(application.state().settings.daycolour, 0x00FFFFFFu);

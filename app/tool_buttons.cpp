@@ -1,0 +1,60 @@
+#include "app/tool_buttons.h"
+
+#include "resources/pictures.h"
+
+namespace lumeo {
+namespace {
+
+using namespace pictures;
+
+constexpr std::array<ToolButtonRow, kToolButtonCount> kToolButtonRows{{
+    {11, "rlButton", 8, "日历", kCalendarButton},
+    {12, "yueliButton", 41, "月历", kMonthButton},
+    {13, "tiaijiButton", 68, "择吉黄历", kAlmanacButton},
+    {14, "tvButton", 96, "在线电视", kTvButton},
+    {15, "deskButton", 126, "快捷桌面", kDeskButton},
+    {16, "bianqianButton", 156, "电子便笺", kNotesButton},
+    {17, "setButton", 186, "个性设置", kSettingsButton},
+    {18, "gohomeButton", 216, "官方网站", kHomeButton},
+    {19, "mycomputerButton", 271, "打开我的电脑", kComputerButton},
+    {20, "kongzhimianButton", 303, "打开控制面板", kControlPanelButton},
+    {21, "jsqButton", 335, "打开计算器", kCalculatorButton},
+    {22, "jsbButton", 367, "打开记事本", kNotepadButton},
+    {23, "closeButton", -1, "隐藏", kCloseButton},
+    {24, "jiaButton", -1, "手动添快捷方式到列表", kAddShortcutButton},
+    {25, "shuaButton", -1, "刷新快捷方式列表", kRefreshShortcutsButton},
+    {26, "backYearButton", -1, "上一年", kBackYearButton},
+    {27, "backMonthButton", -1, "上一月", kBackMonthButton},
+    {28, "nextMonthButton", -1, "下一月", kNextMonthButton},
+    {29, "nextYearButton", -1, "下一年", kNextYearButton},
+    {30, "goTodayButton", -1, "返回今天", kGoTodayButton},
+}};
+
+constexpr bool TagsFollowRows() {
+    for (int row = 1; row <= kToolButtonCount; ++row) {
+        if (kToolButtonRows[static_cast<std::size_t>(row - 1)].tag != row + 10) return false;
+    }
+    return true;
+}
+static_assert(TagsFollowRows(), "row r carries the tag r + 10");
+
+constexpr bool RowButtonsFitTheWindow() {
+    for (const ToolButtonRow& row : kToolButtonRows) {
+        if (row.x != -1 && (row.x < 0 || row.x + kToolButtonSize > 400)) return false;
+    }
+    return true;
+}
+static_assert(RowButtonsFitTheWindow(), "the button row lies inside the 400-pixel window");
+
+}  // namespace
+
+const std::array<ToolButtonRow, kToolButtonCount>& ToolButtonRows() { return kToolButtonRows; }
+
+const ToolButtonRow* ToolButtonRowOfTag(int tag) {
+    for (const ToolButtonRow& row : kToolButtonRows) {
+        if (row.tag == tag) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace lumeo
