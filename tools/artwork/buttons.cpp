@@ -256,7 +256,7 @@ QImage NavButton(NavGlyph glyph) {
             DrawChevron(painter, 14.5, false);
             break;
         case NavGlyph::kToday:
-            DrawText(painter, QRectF(0, 0, 20, 20), QStringLiteral("今"), SongFont(14), QColor(kGold));
+            DrawText(painter, QRectF(0, 0, 20, 20), QStringLiteral("今"), SongFont(14, true), QColor(kGold));
             break;
     }
     return tile.Finish();
