@@ -10,7 +10,9 @@
 
 namespace {
 
-QImage Decode(const char* path) { return QImage(QString::fromUtf8(path)); }
+QImage Decode(const char* path) {
+    return QImage(QString::fromUtf8(path));
+}
 
 void BM_DecodeMainShape(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Decode(lumeo::pictures::kMainShape));

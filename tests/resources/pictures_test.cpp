@@ -1,3 +1,5 @@
+#include "resources/pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -7,8 +9,6 @@
 #include <QString>
 #include <utility>
 #include <vector>
-
-#include "resources/pictures.h"
 
 namespace lumeo::pictures {
 namespace {
@@ -74,7 +74,9 @@ std::vector<Expected> AllPictures() {
     return all;
 }
 
-QImage Load(const char* path) { return QImage(QString::fromUtf8(path)).convertToFormat(QImage::Format_ARGB32); }
+QImage Load(const char* path) {
+    return QImage(QString::fromUtf8(path)).convertToFormat(QImage::Format_ARGB32);
+}
 
 TEST(PicturesTest, everyPictureLoadsAtItsSize) {
     for (const Expected& picture : AllPictures()) {
@@ -105,7 +107,8 @@ TEST(PicturesTest, shapesAreWhiteOnlyInTheirRoundedCorners) {
         const QImage image = Load(picture.path);
         const int w = image.width();
         const int h = image.height();
-        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}}) {
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}}) {
             EXPECT_EQ(image.pixel(x, y), kWhite) << x << "," << y;
         }
         EXPECT_NE(image.pixel(w / 2, h / 2), kWhite);
@@ -131,7 +134,8 @@ TEST(PicturesTest, chimeHoursAreYellowOnPureBlueWithoutFringes) {
         const QImage image = Load(path);
         const int w = image.width();
         const int h = image.height();
-        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}}) {
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}}) {
             EXPECT_EQ(image.pixel(x, y), kBlue) << x << "," << y;
         }
         int yellow = 0;

@@ -24,8 +24,7 @@ void SetSmooth(QPainter& painter) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
-void DrawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, QColor colour,
-              int flags) {
+void DrawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, QColor colour, int flags) {
     painter.save();
     painter.setFont(font);
     painter.setPen(colour);

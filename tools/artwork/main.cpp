@@ -14,7 +14,9 @@
 namespace {
 
 // ":/pictures/x.png" -> "pictures/x.png", the file's place under the resources folder.
-QString RelativePath(const char* resource_path) { return QString::fromUtf8(resource_path).mid(2); }
+QString RelativePath(const char* resource_path) {
+    return QString::fromUtf8(resource_path).mid(2);
+}
 
 // Removes the pictures of earlier runs that the catalogue no longer draws.
 void RemoveStalePictures(const QDir& resources, const std::vector<lumeo::artwork::Picture>& pictures) {

@@ -118,8 +118,8 @@ QImage WarningCard(const QString& message, const QString& hint) {
     DrawText(painter, QRectF(15, 15, 30, 30), QStringLiteral("!"), SansFont(20, true), QColor(kPaper));
     const QRectF message_box(56, 8, 216, 24);
     const QRectF hint_box(56, 32, 216, 20);
-    DrawText(painter, message_box, message, FitToWidth(SongFont(15, true), message, message_box.width()),
-             QColor(kInk), Qt::AlignLeft | Qt::AlignVCenter);
+    DrawText(painter, message_box, message, FitToWidth(SongFont(15, true), message, message_box.width()), QColor(kInk),
+             Qt::AlignLeft | Qt::AlignVCenter);
     DrawText(painter, hint_box, hint, FitToWidth(SongFont(12), hint, hint_box.width()), QColor(kThemeDeep),
              Qt::AlignLeft | Qt::AlignVCenter);
     return image;

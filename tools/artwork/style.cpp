@@ -36,8 +36,12 @@ QString SansFamily() {
     return family;
 }
 
-QFont SongFont(int pixel_size, bool bold) { return MakeFont(SongFamily(), pixel_size, bold); }
+QFont SongFont(int pixel_size, bool bold) {
+    return MakeFont(SongFamily(), pixel_size, bold);
+}
 
-QFont SansFont(int pixel_size, bool bold) { return MakeFont(SansFamily(), pixel_size, bold); }
+QFont SansFont(int pixel_size, bool bold) {
+    return MakeFont(SansFamily(), pixel_size, bold);
+}
 
 }  // namespace lumeo::artwork

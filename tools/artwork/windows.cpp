@@ -103,10 +103,10 @@ QImage AlmanacShape() {
     {
         QPainter painter(&image);
         PaintWindowFrame(painter, kWidth, kHeight, QStringLiteral("择吉黄历"));
-        PaintPanel(painter, QRectF(2, 37, 592, 534), kPaper, kThemeDeep);         // the page text
-        PaintPanel(painter, QRectF(606, 37, 272, 272), kThemeDeep, kThemeDeep);   // the chart
-        PaintPanel(painter, QRectF(605, 311, 272, 187), kPaper, kThemeDeep);      // the month calendar
-        PaintPanel(painter, QRectF(605, 500, 272, 58), kThemeDark, kThemeDeep);   // the day and hour boxes
+        PaintPanel(painter, QRectF(2, 37, 592, 534), kPaper, kThemeDeep);        // the page text
+        PaintPanel(painter, QRectF(606, 37, 272, 272), kThemeDeep, kThemeDeep);  // the chart
+        PaintPanel(painter, QRectF(605, 311, 272, 187), kPaper, kThemeDeep);     // the month calendar
+        PaintPanel(painter, QRectF(605, 500, 272, 58), kThemeDark, kThemeDeep);  // the day and hour boxes
     }
     return FinishWindow(image);
 }

@@ -7,11 +7,11 @@
 
 namespace lumeo::artwork {
 
-QImage MainShape();           // 400 x 288: title, page frame, tool row
-QImage CalendarBackground();  // 390 x 220: behind the today panel
-QImage SettingsShape();       // 300 x 520
-QImage AlmanacShape();        // 880 x 600
-QImage NoteShape();           // 280 x 400
+QImage MainShape();                              // 400 x 288: title, page frame, tool row
+QImage CalendarBackground();                     // 390 x 220: behind the today panel
+QImage SettingsShape();                          // 300 x 520
+QImage AlmanacShape();                           // 880 x 600
+QImage NoteShape();                              // 280 x 400
 QImage MessageBackground(const QString& title);  // 320 x 260
 
 }  // namespace lumeo::artwork
