@@ -1,0 +1,325 @@
+#include "views/month_grid.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "app/app_state.h"
+#include "platform/animation_box.h"
+#include "platform/balloon_tip.h"
+#include "platform/clock.h"
+#include "platform/colorref.h"
+#include "platform/picture_button.h"
+#include "resources/pictures.h"
+#include "views/song_font.h"
+#include "views/today_texts.h"
+
+namespace lumeo {
+namespace {
+
+// Items of the month menu "yue", month 1 first.
+constexpr std::array<const char*, 12> kMonthMenuItems = {"元月", "二月", "三月", "四月",   "五月",   "六月",
+                                                          "七月", "八月", "九月", "十月", "十一月", "十二月"};
+
+// Tags of the navigation buttons (their tips come with the tool-button table).
+constexpr int kBackYearTag = 26;
+constexpr int kBackMonthTag = 27;
+constexpr int kNextMonthTag = 28;
+constexpr int kNextYearTag = 29;
+constexpr int kGoTodayTag = 30;
+
+constexpr QRect kBackYearPlace{51, 1, 20, 20};
+constexpr QRect kBackMonthPlace{83, 1, 20, 20};
+constexpr QRect kYearBoxPlace{108, 1, 30, 18};
+constexpr QRect kYearWordPlace{142, 2, 16, 18};
+constexpr QRect kMonthBoxPlace{179, 2, 20, 18};
+constexpr QRect kMonthWordPlace{201, 2, 16, 18};
+constexpr QRect kNextMonthPlace{235, 1, 20, 20};
+constexpr QRect kNextYearPlace{267, 1, 20, 20};
+constexpr QRect kGoTodayPlace{304, 1, 20, 20};
+constexpr QRect kCellTemplatePlace{-83, 42, 57, 28};
+
+constexpr QPoint kWarningPlace{40, 60};
+constexpr int kWarningShownMs = 3000;
+constexpr std::uint32_t kNavigationTextColour = 0x00FFFFFF;
+constexpr int kCellFontPixels = 12;
+
+const char kTagProperty[] = "tag";
+
+void SetTextColour(QWidget& widget, const QColor& colour) {
+    if (widget.palette().color(QPalette::WindowText) == colour) return;
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget.setPalette(palette);
+}
+
+QLabel* MakeWhiteLabel(QWidget* parent, const QRect& place, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignCenter);
+    SetTextColour(*label, ToQColor(kNavigationTextColour));
+    return label;
+}
+
+QString DisplayedText(const std::string& text) {
+    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+MonthGrid::MonthGrid(AnimationBox& ylBox, const AnimationObject& tqTi, BalloonTip& qqts, AppState& state,
+                     const Clock& clock, QObject* parent)
+    : QObject(parent), ylBox_(ylBox), tqTi_(tqTi), qqts_(qqts), app_(state), clock_(clock) {
+    createNavigationRow();
+    createMonthMenu();
+    createCellTemplate();
+}
+
+void MonthGrid::createNavigationRow() {
+    const auto makeButton = [this](int tag, const char* picture, const QRect& place, void (MonthGrid::*handler)()) {
+        auto* button = new PictureButton(tag, QPixmap(QString::fromUtf8(picture)), &ylBox_);
+        button->setGeometry(place);
+        connect(button, &PictureButton::clicked, this, handler);
+        return button;
+    };
+    backYearButton_ = makeButton(kBackYearTag, pictures::kBackYearButton, kBackYearPlace, &MonthGrid::onBackYear);
+    backMonthButton_ = makeButton(kBackMonthTag, pictures::kBackMonthButton, kBackMonthPlace, &MonthGrid::onBackMonth);
+    backYearButton_->setObjectName("backYearButton");
+    backMonthButton_->setObjectName("backMonthButton");
+
+    celYearBox_ = new QLineEdit(&ylBox_);
+    celYearBox_->setObjectName("celYearBox");
+    celYearBox_->setGeometry(kYearBoxPlace);
+    celYearBox_->setMaxLength(4);
+    celYearBox_->setAlignment(Qt::AlignCenter);
+    celYearBox_->setTextMargins(0, 0, 0, 0);
+    connect(celYearBox_, &QLineEdit::textChanged, this, &MonthGrid::onYearTextChanged);
+    MakeWhiteLabel(&ylBox_, kYearWordPlace, QStringLiteral("年"));
+
+    celMonthBox_ = MakeWhiteLabel(&ylBox_, kMonthBoxPlace, QString());
+    celMonthBox_->setObjectName("celMonthBox");
+    celMonthBox_->installEventFilter(this);
+    MakeWhiteLabel(&ylBox_, kMonthWordPlace, QStringLiteral("月"));
+
+    nextMonthButton_ = makeButton(kNextMonthTag, pictures::kNextMonthButton, kNextMonthPlace, &MonthGrid::onNextMonth);
+    nextYearButton_ = makeButton(kNextYearTag, pictures::kNextYearButton, kNextYearPlace, &MonthGrid::onNextYear);
+    goTodayButton_ = makeButton(kGoTodayTag, pictures::kGoTodayButton, kGoTodayPlace, &MonthGrid::onGoToday);
+    nextMonthButton_->setObjectName("nextMonthButton");
+    nextYearButton_->setObjectName("nextYearButton");
+    goTodayButton_->setObjectName("goTodayButton");
+}
+
+void MonthGrid::createMonthMenu() {
+    yue_ = new QMenu(&ylBox_);
+    yue_->setObjectName("yue");
+    for (std::size_t i = 0; i < kMonthMenuItems.size(); ++i) {
+        const int month = static_cast<int>(i) + 1;
+        connect(yue_->addAction(QString::fromUtf8(kMonthMenuItems[i])), &QAction::triggered, this,
+                [this, month] { onMonthMenu(month); });
+    }
+}
+
+// The cell template: the font and layout every cell copies.
+void MonthGrid::createCellTemplate() {
+    ylbu_ = new QLabel(&ylBox_);
+    ylbu_->setObjectName("ylbu");
+    ylbu_->setGeometry(kCellTemplatePlace);
+    ylbu_->setAlignment(Qt::AlignCenter);
+    QFont font = SongFont(9);
+    font.setPixelSize(kCellFontPixels);
+    ylbu_->setFont(font);
+    ylbu_->hide();
+}
+
+void MonthGrid::drawGridLines() {
+    ylBox_.setPenColor(ToQColor(kGridLineColour));
+    for (int i = 0; i < kGridLines; ++i) {
+        const GridLine line = GridLineAt(i);
+        ylBox_.drawLine(QPoint(line.x1, line.y1), QPoint(line.x2, line.y2));
+    }
+}
+
+void MonthGrid::makeCell(int k) {
+    auto* cell = new QLabel(&ylBox_);
+    cell->setFont(ylbu_->font());
+    cell->setAlignment(ylbu_->alignment());
+    cell->setProperty(kTagProperty, QString::number(k + kCellTagBase));
+    cell->setText(QString());
+    cell->setCursor(Qt::PointingHandCursor);
+    const GridRect place = CellRect(k);
+    cell->setGeometry(place.x, place.y, place.width, place.height);
+    cell->installEventFilter(this);
+    cells_[static_cast<std::size_t>(k - 1)] = cell;
+}
+
+void MonthGrid::ShowMonth(DateTime moment) {
+    const bool built = app_.monthGridFlag != 0;
+    if (!built) drawGridLines();
+    state_ = MonthStateOf(moment);
+    for (int k = 1; k <= kGridCells; ++k) {
+        if (!built) makeCell(k);
+        QLabel* label = cell(k);
+        const GridCell content = NextGridCell(state_, k);
+        label->setText(DisplayedText(content.text));
+        SetTextColour(*label, ToQColor(content.colour));
+        QString& tip = cellTips_[static_cast<std::size_t>(k - 1)];
+        tip = QString::fromStdString(content.tip);
+        qqts_.attach(label, tip);
+        if (!built) label->show();
+    }
+    placeTodayMarker();
+    app_.monthGridFlag = 1;
+}
+
+void MonthGrid::placeTodayMarker() {
+    int& marker = app_.todayPanelObjects[kTodayMarkerSlot];
+    const bool todaysMonth = app_.today.year == state_.year && app_.today.month == state_.month;
+    if (todaysMonth && marker == -1) {
+        const GridRect place = CellRect(app_.today.day + state_.leadingCells);
+        AnimationObject object = tqTi_;
+        object.text.clear();
+        object.picture = QPixmap(QString::fromUtf8(pictures::kTodayMarker));
+        object.position = QPoint(place.x + 2, place.y);
+        marker = ylBox_.addObject(object);
+    } else if (!todaysMonth && marker != -1) {
+        ylBox_.removeObject(marker);
+        marker = -1;
+    }
+}
+
+void MonthGrid::writeYear(int year) {
+    const QString text = QString::number(year);
+    // Writing the same text again still shows the month, as a fresh write does.
+    if (celYearBox_->text() == text) {
+        onYearTextChanged(text);
+    } else {
+        celYearBox_->setText(text);
+    }
+}
+
+void MonthGrid::writeMonth(int month) { celMonthBox_->setText(QString::number(month)); }
+
+int MonthGrid::shownMonthNumber() const { return celMonthBox_->text().toInt(); }
+
+void MonthGrid::onYearTextChanged(const QString& text) {
+    int year = 0;
+    switch (JudgeYearBox(text.toStdString(), &year)) {
+        case YearBoxVerdict::kIgnore:
+            return;
+        case YearBoxVerdict::kOutOfRange:
+            writeYear(SplitDateTime(clock_.Now()).year);
+            showYearWarning();
+            return;
+        case YearBoxVerdict::kShow:
+            ShowMonth(MakeDateTime(year, shownMonthNumber(), 1, 1, 1, 1));
+            return;
+    }
+}
+
+void MonthGrid::showYearWarning() {
+    AnimationObject object = tqTi_;
+    object.text.clear();
+    const QPixmap picture(QString::fromUtf8(pictures::kYearRangeWarning));
+    object.picture = picture;
+    object.frames = {AnimationFrame{picture, kWarningShownMs}};
+    object.playOnce = true;
+    object.lifetimeMs = kWarningShownMs;
+    object.position = kWarningPlace;
+    warningObject_ = ylBox_.addObject(object);
+}
+
+void MonthGrid::onMonthMenu(int month) {
+    writeMonth(month);
+    ShowMonth(MakeDateTime(celYearBox_->text().toInt(), month, 1, 1, 1, 1));
+}
+
+void MonthGrid::applyStep(StepKind kind) {
+    const StepButtons buttons = AfterStep(kind, state_.year, state_.month);
+    backYearButton_->setEnabled(buttons.backYear);
+    backMonthButton_->setEnabled(buttons.backMonth);
+    nextMonthButton_->setEnabled(buttons.nextMonth);
+    nextYearButton_->setEnabled(buttons.nextYear);
+}
+
+void MonthGrid::onBackMonth() {
+    backMonthButton_->setEnabled(false);
+    const MonthState shown = state_;
+    writeMonth(shown.prevMonth);
+    if (shown.prevMonth == 12) {
+        writeYear(shown.year - 1);
+    } else {
+        ShowMonth(MakeDateTime(shown.year, shown.prevMonth, 1, 1, 1, 1));
+    }
+    applyStep(StepKind::kBackMonth);
+}
+
+void MonthGrid::onNextMonth() {
+    nextMonthButton_->setEnabled(false);
+    const MonthState shown = state_;
+    writeMonth(shown.nextMonth);
+    if (shown.nextMonth == 1) {
+        writeYear(shown.year + 1);
+    } else {
+        ShowMonth(MakeDateTime(shown.year, shown.nextMonth, 1, 1, 1, 1));
+    }
+    applyStep(StepKind::kNextMonth);
+}
+
+void MonthGrid::onBackYear() {
+    backYearButton_->setEnabled(false);
+    const MonthState shown = state_;
+    writeYear(shown.year - 1);
+    writeMonth(shown.month);
+    applyStep(StepKind::kBackYear);
+}
+
+void MonthGrid::onNextYear() {
+    nextYearButton_->setEnabled(false);
+    const MonthState shown = state_;
+    writeYear(shown.year + 1);
+    writeMonth(shown.month);
+    applyStep(StepKind::kNextYear);
+}
+
+void MonthGrid::onGoToday() {
+    for (PictureButton* button : {backYearButton_, backMonthButton_, nextMonthButton_, nextYearButton_}) {
+        button->setEnabled(true);
+    }
+    writeTodaysMonth();
+}
+
+void MonthGrid::writeTodaysMonth() {
+    const DateTimeParts today = SplitDateTime(clock_.Now());
+    writeMonth(today.month);
+    writeYear(today.year);
+}
+
+void MonthGrid::onCellReleased(int tag) {
+    if (tag <= kCellTagBase || tag > kCellTagBase + kGridCells) return;
+    const QString& tip = cellTips_[static_cast<std::size_t>(tag - kCellTagBase - 1)];
+    const DateTime date = DateOfCellTip(tip.toStdString());
+    if (date == 0) return;
+    const DateTimeParts day = SplitDateTime(date);
+    const DateTimeParts now = SplitDateTime(clock_.Now());
+    const DateTime almanacTime = MakeDateTime(day.year, day.month, day.day, now.hour, now.minute, now.second);
+    if (onAlmanacRequested) onAlmanacRequested(almanacTime);
+}
+
+bool MonthGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonRelease) return QObject::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (watched == celMonthBox_ && mouse->button() == Qt::RightButton) {
+        yue_->popup(QCursor::pos());
+        return true;
+    }
+    const QVariant tag = watched->property(kTagProperty);
+    if (tag.isValid() && mouse->button() == Qt::LeftButton) {
+        onCellReleased(tag.toString().toInt());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace lumeo

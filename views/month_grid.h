@@ -1,0 +1,106 @@
+#pragma once
+// The month page: the navigation row, the 42 day cells over ylBox with their
+// tips, the grid lines, the today marker and the month menu "yue".
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "calendar/date_time.h"
+#include "platform/animation_object.h"
+#include "views/month_state.h"
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+namespace lumeo {
+
+class AnimationBox;
+class BalloonTip;
+class Clock;
+class PictureButton;
+struct AppState;
+
+class MonthGrid : public QObject {
+    Q_OBJECT
+public:
+    // The controls are made as children of `ylBox`; `state` holds GridBuilt,
+    // GridToday and the marker's slot, set by the main window at its creation.
+    MonthGrid(AnimationBox& ylBox, const AnimationObject& tqTi, BalloonTip& qqts, AppState& state,
+              const Clock& clock, QObject* parent = nullptr);
+
+    // Builds the grid for the moment's year and month (years 1901-2048).
+    void ShowMonth(DateTime moment);
+
+    // The month button and the tray command: today's month into celMonthBox,
+    // today's year into celYearBox, which shows the month.
+    void writeTodaysMonth();
+
+    // Called with AlmanacTime when a day cell is clicked. The almanac window
+    // is not built yet: whoever builds it sets this to store the moment and
+    // compose its page. Empty: the click does nothing more.
+    std::function<void(DateTime almanacTime)> onAlmanacRequested;
+
+    // Handlers, public so that tests reach them as the controls do.
+    void onYearTextChanged(const QString& text);
+    void onMonthMenu(int month);  // 1 = 元月 .. 12 = 十二月
+    void onBackYear();
+    void onBackMonth();
+    void onNextMonth();
+    void onNextYear();
+    void onGoToday();
+    void onCellReleased(int tag);
+
+    const MonthState& monthState() const { return state_; }
+    QLabel* cell(int k) const { return cells_[static_cast<std::size_t>(k - 1)]; }  // null before the first build
+    const QString& cellTip(int k) const { return cellTips_[static_cast<std::size_t>(k - 1)]; }
+    QLineEdit* celYearBox() const { return celYearBox_; }
+    QLabel* celMonthBox() const { return celMonthBox_; }
+    PictureButton* backYearButton() const { return backYearButton_; }
+    PictureButton* backMonthButton() const { return backMonthButton_; }
+    PictureButton* nextMonthButton() const { return nextMonthButton_; }
+    PictureButton* nextYearButton() const { return nextYearButton_; }
+    PictureButton* goTodayButton() const { return goTodayButton_; }
+    QMenu* yue() const { return yue_; }
+    int warningObject() const { return warningObject_; }  // 0 when none was shown
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createNavigationRow();
+    void createMonthMenu();
+    void createCellTemplate();
+    void drawGridLines();
+    void makeCell(int k);
+    void placeTodayMarker();
+    void showYearWarning();
+    void writeYear(int year);
+    void writeMonth(int month);
+    int shownMonthNumber() const;
+    void applyStep(StepKind kind);
+
+    AnimationBox& ylBox_;
+    const AnimationObject& tqTi_;
+    BalloonTip& qqts_;
+    AppState& app_;
+    const Clock& clock_;
+    MonthState state_;
+
+    PictureButton* backYearButton_ = nullptr;
+    PictureButton* backMonthButton_ = nullptr;
+    QLineEdit* celYearBox_ = nullptr;
+    QLabel* celMonthBox_ = nullptr;
+    PictureButton* nextMonthButton_ = nullptr;
+    PictureButton* nextYearButton_ = nullptr;
+    PictureButton* goTodayButton_ = nullptr;
+    QLabel* ylbu_ = nullptr;
+    QMenu* yue_ = nullptr;
+    std::array<QLabel*, kGridCells> cells_{};
+    std::array<QString, kGridCells> cellTips_;
+    int warningObject_ = 0;
+};
+
+}  // namespace lumeo

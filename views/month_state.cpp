@@ -1,0 +1,151 @@
+#include "views/month_state.h"
+
+#include <cstdio>
+
+#include "calendar/festivals.h"
+#include "calendar/lunar.h"
+#include "calendar/text.h"
+
+namespace lumeo {
+namespace {
+
+constexpr std::uint32_t kPrevMonthColour = 0x00808080;
+constexpr std::uint32_t kThisMonthColour = 0x00FFFFFF;
+constexpr std::uint32_t kNextMonthColour = 0x00C0C0C0;
+
+constexpr int kCellWidth = 57;
+constexpr int kCellHeight = 28;
+constexpr int kRowPitch = 30;
+constexpr int kFirstRowTop = 42;
+
+constexpr char kGregorianPrefix[] = "阳历:";
+constexpr char kLineBreak[] = "\r\n";
+
+std::string GregorianDateText(int year, int month, int day) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%d年%d月%d日", year, month, day);
+    return text;
+}
+
+// Text and tip of a cell that has a day; the record's cell fields take that day.
+void DescribeDay(MonthState& state, GridCell& cell) {
+    cell.hasDay = true;
+    state.cellDate = MakeDateTime(cell.year, cell.month, cell.day, 1, 1, 1);
+    const std::string dayNumber = std::to_string(cell.day);
+    cell.tip = kGregorianPrefix + GregorianDateText(cell.year, cell.month, cell.day);
+    if (!SolarToLunar(state.cellDate, &state.cellLunarYear, &state.cellLunarMonth, &state.cellLunarDay,
+                      &state.cellLeap)) {
+        // Before the first lunar year the calendar knows: the Gregorian day alone.
+        state.cellLunarYear = state.cellLunarMonth = state.cellLunarDay = 0;
+        state.cellLeap = false;
+        cell.text = dayNumber;
+        return;
+    }
+    const std::string gregorianKey = FestivalKey(cell.month, cell.day);
+    const std::string lunarDayName = LunarDayName(state.cellLunarDay);
+    cell.tip += std::string(kLineBreak) + "农历:" + ChineseNumerals(std::to_string(state.cellLunarYear)) + "年" +
+                (state.cellLeap ? "闰" : "") + LunarMonthName(state.cellLunarMonth, false) + lunarDayName + "日" +
+                kLineBreak + "节日:" + GregorianFestival(gregorianKey) +
+                LunarFestival(FestivalKey(state.cellLunarMonth, state.cellLunarDay)) + Anniversary(gregorianKey);
+    cell.text = dayNumber + kLineBreak + lunarDayName;
+}
+
+}  // namespace
+
+MonthState MonthStateOf(DateTime moment) {
+    const DateTimeParts parts = SplitDateTime(moment);
+    MonthState state;
+    state.year = parts.year;
+    state.month = parts.month;
+    state.day = parts.day;
+    state.hour = parts.hour;
+    state.firstWeekday = WeekdayOf(MakeDateTime(parts.year, parts.month, 1));
+    state.prevMonth = parts.month == 1 ? 12 : parts.month - 1;
+    state.prevYear = parts.month == 1 ? parts.year - 1 : parts.year;
+    state.prevMonthDays = DaysInMonth(state.prevYear, state.prevMonth);
+    state.nextMonth = parts.month == 12 ? 1 : parts.month + 1;
+    state.nextYear = parts.month == 12 ? parts.year + 1 : parts.year;
+    state.monthDays = DaysInMonth(parts.year, parts.month);
+    state.leadingCells = state.firstWeekday == 1 ? 7 : state.firstWeekday - 1;
+    state.trailingCells = kGridCells - state.leadingCells - state.monthDays;
+    state.prevDayCounter = state.prevMonthDays - state.leadingCells;
+    return state;
+}
+
+GridCell NextGridCell(MonthState& state, int k) {
+    GridCell cell;
+    if (k <= state.leadingCells) {
+        state.prevDayCounter += 1;
+        cell.year = state.prevYear;
+        cell.month = state.prevMonth;
+        cell.day = state.prevDayCounter;
+        cell.colour = kPrevMonthColour;
+    } else if (k <= state.leadingCells + state.monthDays) {
+        cell.year = state.year;
+        cell.month = state.month;
+        cell.day = k - state.leadingCells;
+        cell.colour = kThisMonthColour;
+    } else {
+        cell.colour = kNextMonthColour;
+        if (state.year == kLastGridYear && state.month == 12) return cell;  // past the calendar's last day
+        cell.year = state.nextYear;
+        cell.month = state.nextMonth;
+        cell.day = k - state.leadingCells - state.monthDays;
+    }
+    DescribeDay(state, cell);
+    return cell;
+}
+
+DateTime DateOfCellTip(const std::string& tip) {
+    const std::string firstLine = tip.substr(0, tip.find(kLineBreak));
+    const std::string prefix = kGregorianPrefix;
+    if (firstLine.compare(0, prefix.size(), prefix) != 0) return 0;
+    int year = 0, month = 0, day = 0;
+    if (std::sscanf(firstLine.c_str() + prefix.size(), "%d年%d月%d日", &year, &month, &day) != 3) return 0;
+    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return 0;
+    return MakeDateTime(year, month, day);
+}
+
+GridRect CellRect(int k) {
+    const int column = (k - 1) % kGridColumns;  // [0, 6], 0 = Sunday
+    const int row = (k - 1) / kGridColumns;     // [0, 5]
+    return {kCellWidth * column, kRowPitch * row + kFirstRowTop, kCellWidth, kCellHeight};
+}
+
+GridLine GridLineAt(int index) {
+    const int i = index % 6 + 1;  // [1, 6]
+    if (index < 6) return {kCellWidth * i, 41, kCellWidth * i, 219};
+    return {1, kRowPitch * i + 40, 389, kRowPitch * i + 40};
+}
+
+YearBoxVerdict JudgeYearBox(const std::string& text, int* year) {
+    if (CharCount(text) != 4) return YearBoxVerdict::kIgnore;
+    int number = 0;
+    for (const char ch : text) {  // the leading digits, as a number; none reads as 0
+        if (ch < '0' || ch > '9') break;
+        number = number * 10 + (ch - '0');
+    }
+    if (number < kFirstGridYear || number > kLastGridYear) return YearBoxVerdict::kOutOfRange;
+    *year = number;
+    return YearBoxVerdict::kShow;
+}
+
+StepButtons AfterStep(StepKind kind, int year, int month) {
+    const bool firstMonth = year == kFirstGridYear && month == 1;
+    const bool lastMonth = year == kLastGridYear && month == 12;
+    const bool firstYear = year == kFirstGridYear;
+    const bool lastYear = year == kLastGridYear;
+    switch (kind) {
+        case StepKind::kBackMonth:
+            return {.backYear = !firstYear, .backMonth = !firstMonth, .nextMonth = true, .nextYear = !lastYear};
+        case StepKind::kNextMonth:
+            return {.backYear = !firstYear, .backMonth = true, .nextMonth = !lastMonth, .nextYear = !lastYear};
+        case StepKind::kBackYear:
+            return {.backYear = !firstYear, .backMonth = !firstMonth, .nextMonth = true, .nextYear = true};
+        case StepKind::kNextYear:
+            return {.backYear = true, .backMonth = true, .nextMonth = !lastMonth, .nextYear = !lastYear};
+    }
+    return {};
+}
+
+}  // namespace lumeo

@@ -1,0 +1,99 @@
+#pragma once
+// The month grid's logic: the month state record, the 42 cells' dates, texts,
+// colours and tips, the grid geometry, and the navigation rules. Plain
+// functions, so that tests and the month page share one definition.
+
+#include <cstdint>
+#include <string>
+
+#include "calendar/date_time.h"
+
+namespace lumeo {
+
+inline constexpr int kGridCells = 42;
+inline constexpr int kGridColumns = 7;
+inline constexpr int kCellTagBase = 1000;  // cell k carries the tag k + 1000
+inline constexpr int kFirstGridYear = 1901;
+inline constexpr int kLastGridYear = 2048;
+
+// The record rebuilt by every ShowMonth.
+struct MonthState {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int firstWeekday = 0;  // 1 = Sunday .. 7 = Saturday
+    int prevMonthDays = 0;
+    int prevYear = 0;
+    int prevMonth = 0;
+    int nextYear = 0;
+    int nextMonth = 0;
+    int leadingCells = 0;  // [1, 7]: a month beginning on a Sunday leaves a whole row to the previous month
+    int monthDays = 0;
+    int trailingCells = 0;
+    int prevDayCounter = 0;
+    DateTime cellDate = 0;
+    int cellLunarYear = 0;
+    int cellLunarMonth = 0;
+    int cellLunarDay = 0;
+    bool cellLeap = false;
+};
+
+MonthState MonthStateOf(DateTime moment);
+
+// What one cell shows. A cell without a day (after December 2048) is blank
+// and has an empty tip.
+struct GridCell {
+    bool hasDay = false;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    std::string text;
+    std::string tip;
+    std::uint32_t colour = 0;  // COLORREF
+};
+
+// Fills cell k (1..42). Cells must be asked for in order 1..42, because the
+// leading cells count on through the record's prevDayCounter.
+GridCell NextGridCell(MonthState& state, int k);
+
+// The date a cell's tip names (its first line, after "阳历:"), 0 when the tip names none.
+DateTime DateOfCellTip(const std::string& tip);
+
+struct GridRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const GridRect&) const = default;
+};
+GridRect CellRect(int k);  // k in 1..42
+
+struct GridLine {
+    int x1, y1, x2, y2;
+};
+// The six vertical lines, then the six horizontal ones.
+GridLine GridLineAt(int index);  // index in 0..11
+inline constexpr int kGridLines = 12;
+inline constexpr std::uint32_t kGridLineColour = 0x00C0C0C0;
+
+// The year box: a text of four characters names a year to show, or one out of
+// range (the box is put back and the warning shown); anything else is ignored.
+enum class YearBoxVerdict { kIgnore, kOutOfRange, kShow };
+YearBoxVerdict JudgeYearBox(const std::string& text, int* year);
+
+// The four step buttons' enabled states.
+struct StepButtons {
+    bool backYear = true;
+    bool backMonth = true;
+    bool nextMonth = true;
+    bool nextYear = true;
+    bool operator==(const StepButtons&) const = default;
+};
+enum class StepKind { kBackYear, kBackMonth, kNextMonth, kNextYear };
+// The states after a step through the button `kind` has brought the display
+// to `year`/`month`. Every step sets all four (the button first disables
+// itself, then each rule sets a button's state).
+StepButtons AfterStep(StepKind kind, int year, int month);
+
+}  // namespace lumeo

@@ -1,0 +1,171 @@
+#include "views/today_texts.h"
+
+#include "calendar/day_info.h"
+#include "calendar/festivals.h"
+#include "calendar/lunar.h"
+#include "calendar/sexagenary.h"
+#include "calendar/solar_terms.h"
+#include "calendar/text.h"
+
+namespace lumeo {
+namespace {
+
+constexpr std::uint32_t kSaturdayColour = 0x00FF0000;
+constexpr std::uint32_t kSundayColour = 0x00000080;
+constexpr std::uint32_t kDayLabelColour = 0x00008000;
+constexpr std::uint32_t kSolarTermColour = 0x00808080;
+constexpr int kSaturday = 7;
+constexpr int kSunday = 1;
+
+constexpr PanelPoint kOneDigitDayPosition{72, 20};
+constexpr PanelPoint kTwoDigitDayPosition{56, 20};
+
+// slot, position, font points (0 = template), colour setting, fixed colour, weekend rule.
+constexpr std::array<TodaySlotLayout, 11> kTodaySlotLayouts{{
+    {kYearMonthSlot, {50, 5}, 12, &AppSettings::ymcolour, 0, false},
+    {kDayLabelSlot, {30, 10}, 0, nullptr, kDayLabelColour, false},
+    {kDayNumberSlot, kTwoDigitDayPosition, 48, &AppSettings::daycolour, 0, true},  // moves: DayNumberPosition
+    {kSolarTermSlot, {120, 50}, 0, nullptr, kSolarTermColour, false},
+    {kWeekdaySlot, {64, 80}, 12, &AppSettings::weekdaycolour, 0, true},
+    {kClockSlot, {56, 100}, 0, &AppSettings::timecolour, 0, false},
+    {kLunarDateSlot, {30, 120}, 0, &AppSettings::nlrqcolour, 0, false},
+    {kPillarsSlot, {10, 140}, 0, &AppSettings::sizhucolour, 0, false},
+    {kTaiSuiSlot, {10, 160}, 0, &AppSettings::taisuicolour, 0, false},
+    {kDayClashSlot, {10, 180}, 0, &AppSettings::richongcolour, 0, false},
+    {kFestivalsSlot, {10, 200}, 0, &AppSettings::jiericolour, 0, false},
+}};
+
+constexpr bool LayoutsCoverOwnSlotsOnce() {
+    std::array<int, kTodayPanelSlots> seen{};
+    for (const TodaySlotLayout& layout : kTodaySlotLayouts) ++seen[layout.slot];
+    for (int slot = 0; slot < kTodayPanelSlots; ++slot) {
+        const bool own = slot >= kYearMonthSlot && slot <= kFestivalsSlot;
+        if (seen[slot] != (own ? 1 : 0)) return false;
+    }
+    return true;
+}
+static_assert(LayoutsCoverOwnSlotsOnce(), "every slot 2-12 has exactly one layout row");
+
+std::string Decimal(int value) { return std::to_string(value); }
+
+// The year as Chinese numerals, the month word (leap mark apart) and the day name.
+std::string LunarDateText(const TodayFacts& facts) {
+    if (!facts.hasLunarDate) return {};
+    return ChineseNumerals(Decimal(facts.lunarYear)) + "年" + (facts.leapMonth ? "闰" : "") +
+           LunarMonthName(facts.lunarMonth, false) + LunarDayName(facts.lunarDay) + "日";
+}
+
+std::string PillarsText(DateTime now) {
+    std::string year, month, day, hour;
+    GanZhiTextsOfDate(now, &year, &month, &day, &hour);
+    return year + "年 " + month + "月 " + day + "日 " + hour + "时";
+}
+
+std::string TaiSuiLine(const TodayFacts& facts) {
+    if (!facts.hasLunarDate) return {};
+    int animalNo = 0;
+    const std::string animal = ZodiacOfYear(facts.lunarYear, &animalNo);
+    return "太岁：" + animal + "==>" + TaiSuiText(animalNo);
+}
+
+std::string DayClashLine(DateTime now) {
+    int dayIndex = 0;
+    GanZhiOfDate(now, nullptr, nullptr, &dayIndex);
+    if (dayIndex == 0) return {};
+    const std::string dayName = GanZhiName(dayIndex);
+    return DayClashText(CharAt(dayName, 1)) + "  旬空：" + XunKongText(dayIndex);
+}
+
+std::string FestivalLine(const TodayFacts& facts, std::string_view separator) {
+    const std::string gregorianKey = FestivalKey(facts.parts.month, facts.parts.day);
+    std::string line = GregorianFestival(gregorianKey);
+    if (facts.hasLunarDate) {
+        const std::string lunar = LunarFestival(FestivalKey(facts.lunarMonth, facts.lunarDay));
+        if (!lunar.empty()) line += std::string(separator) + lunar;
+    }
+    const std::string anniversary = Anniversary(gregorianKey);
+    if (!anniversary.empty()) line += std::string(separator) + anniversary;
+    return line;
+}
+
+std::string DayLabelText(DateTime now) {
+    DayInfo info;
+    info.SetDate(now);
+    return info.DayLabel(false);
+}
+
+std::string SolarTermText(const TodayFacts& facts) {
+    if (!facts.hasLunarDate) return {};
+    return SolarTermOnLunarDate(facts.lunarYear, facts.lunarMonth, facts.lunarDay, facts.leapMonth);
+}
+
+}  // namespace
+
+TodayFacts TodayFactsOf(DateTime now) {
+    TodayFacts facts;
+    facts.now = now;
+    facts.parts = SplitDateTime(now);
+    facts.weekday = WeekdayOf(now);
+    facts.hasLunarDate = SolarToLunar(now, &facts.lunarYear, &facts.lunarMonth, &facts.lunarDay, &facts.leapMonth);
+    return facts;
+}
+
+std::string TodaySlotText(int slot, const TodayFacts& facts, std::string_view festivalSeparator) {
+    const DateTimeParts& p = facts.parts;
+    switch (slot) {
+        case kYearMonthSlot:
+            return Decimal(p.year) + "年" + Decimal(p.month) + "月";
+        case kDayLabelSlot:
+            return DayLabelText(facts.now);
+        case kDayNumberSlot:
+            return Decimal(p.day);
+        case kSolarTermSlot:
+            return SolarTermText(facts);
+        case kWeekdaySlot:
+            return WeekdayName(facts.weekday);
+        case kClockSlot:
+            return Decimal(p.hour) + "时" + Decimal(p.minute) + "分" + Decimal(p.second) + "秒";
+        case kLunarDateSlot:
+            return LunarDateText(facts);
+        case kPillarsSlot:
+            return PillarsText(facts.now);
+        case kTaiSuiSlot:
+            return TaiSuiLine(facts);
+        case kDayClashSlot:
+            return DayClashLine(facts.now);
+        case kFestivalsSlot:
+            return FestivalLine(facts, festivalSeparator);
+        default:
+            return {};
+    }
+}
+
+const std::array<TodaySlotLayout, 11>& TodaySlotLayouts() { return kTodaySlotLayouts; }
+
+const TodaySlotLayout* TodaySlotLayoutOf(int slot) {
+    for (const TodaySlotLayout& layout : kTodaySlotLayouts) {
+        if (layout.slot == slot) return &layout;
+    }
+    return nullptr;
+}
+
+PanelPoint DayNumberPosition(int dayOfMonth) {
+    return dayOfMonth < 10 ? kOneDigitDayPosition : kTwoDigitDayPosition;
+}
+
+PanelPoint TodaySlotPosition(const TodaySlotLayout& layout, const TodayFacts& facts) {
+    return layout.slot == kDayNumberSlot ? DayNumberPosition(facts.parts.day) : layout.position;
+}
+
+std::uint32_t WeekendColour(int weekday, std::uint32_t usual) {
+    if (weekday == kSaturday) return kSaturdayColour;
+    if (weekday == kSunday) return kSundayColour;
+    return usual;
+}
+
+std::uint32_t TodaySlotColour(const TodaySlotLayout& layout, const AppSettings& settings, int weekday) {
+    const std::uint32_t usual = layout.colourSetting != nullptr ? settings.*layout.colourSetting : layout.fixedColour;
+    return layout.weekendRule ? WeekendColour(weekday, usual) : usual;
+}
+
+}  // namespace lumeo
