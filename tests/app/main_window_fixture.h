@@ -1,0 +1,43 @@
+#pragma once
+// A started application over a temporary run directory, with the clock pinned,
+// whose main window the tests drive through its handlers.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <memory>
+
+#include "app/app_instance.h"
+#include "app/application.h"
+#include "app/main_window.h"
+#include "platform/clock.h"
+#include "tests/support/temp_dir.h"
+
+namespace lumeo {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        instance_ = std::make_unique<AppInstance>(FileVersionInfo{LUMEO_VERSION});
+        instance_->InitPaths(dir_.str(), dir_.str() + "/lumeo");
+        application_ = std::make_unique<Application>(*instance_, clock);
+        ASSERT_EQ(application_->StartProgram(), 0);
+        window = application_->mainWindow();
+    }
+
+    QTimer* timer(const char* name) const { return window->findChild<QTimer*>(QString::fromUtf8(name)); }
+    static QSize screenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
+    AppState& state() { return application_->state(); }
+
+    FixedClock clock{MakeDateTime(2014, 10, 2, 13, 5, 9)};
+    MainWindow* window = nullptr;
+
+private:
+    testing::TempDir dir_;
+    std::unique_ptr<AppInstance> instance_;
+    std::unique_ptr<Application> application_;
+};
+
+}  // namespace lumeo

@@ -1,0 +1,164 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+
+#include "app/tool_buttons.h"
+#include "platform/animation_box.h"
+#include "platform/balloon_tip.h"
+#include "platform/picture_button.h"
+#include "tests/app/main_window_fixture.h"
+
+namespace lumeo {
+namespace {
+
+QStringList MenuTexts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* action : menu->actions()) texts << (action->isSeparator() ? "-" : action->text());
+    return texts;
+}
+
+QAction* MenuAction(const QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) return action;
+    }
+    return nullptr;
+}
+
+TEST_F(MainWindowTest, CreationSetsTheStateAndStartsTheTimers) {
+    EXPECT_EQ(state().clockLastDay, 2);
+    EXPECT_EQ(state().clockLastHour, 13);
+    EXPECT_EQ(state().today.year, 2014);
+    EXPECT_EQ(state().today.month, 10);
+    EXPECT_EQ(state().today.day, 2);
+    EXPECT_EQ(state().hiddenMode, 0);
+    EXPECT_EQ(state().noteStatusObject, -1);
+
+    const std::pair<const char*, int> periods[] = {
+        {"tianQiUpdateTime", 1000}, {"upDatetime", 30000}, {"showBianJianTime", 3000}, {"自动隐藏时钟", 60000}};
+    for (const auto& [name, period] : periods) {
+        ASSERT_NE(timer(name), nullptr) << name;
+        EXPECT_TRUE(timer(name)->isActive()) << name;
+        EXPECT_EQ(timer(name)->interval(), period) << name;
+    }
+    EXPECT_FALSE(timer("suixianTime")->isActive());
+    EXPECT_FALSE(timer("suiyinTime")->isActive());
+}
+
+TEST_F(MainWindowTest, SitsInTheCornerWithItsControlsInPlace) {
+    EXPECT_EQ(window->pos(), QPoint(screenSize().width() - 400, screenSize().height() - 288 - 40));
+    EXPECT_FALSE(window->mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(window->mask().contains(QPoint(200, 144)));
+
+    QTabWidget* tabs = window->mainproject();
+    EXPECT_EQ(tabs->objectName(), "mainproject");
+    EXPECT_EQ(tabs->geometry(), QRect(5, 37, 390, 220));
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(QStringList({tabs->tabText(0), tabs->tabText(1), tabs->tabText(2), tabs->tabText(3)}),
+              QStringList({"日历", "桌面", "月历", "便签"}));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(window->wnlbox()->geometry(), QRect(0, 0, 390, 220));
+    EXPECT_EQ(window->ylBox()->geometry(), QRect(0, 0, 390, 220));
+    EXPECT_EQ(window->biao()->geometry(), QRect(0, 5, 390, 170));
+    EXPECT_EQ(window->mydesk()->geometry(), QRect(0, 180, 390, 32));
+    EXPECT_EQ(window->buttonOfTag(24)->geometry(), QRect(168, 184, 24, 24));
+    EXPECT_EQ(window->buttonOfTag(25)->geometry(), QRect(198, 184, 24, 24));
+    EXPECT_EQ(window->buttonOfTag(23)->geometry(), QRect(369, 5, 22, 22));
+    EXPECT_FALSE(window->wnlbox()->background().isNull());
+}
+
+TEST_F(MainWindowTest, EveryTaggedControlCarriesItsTip) {
+    for (const ToolButtonRow& row : ToolButtonRows()) {
+        PictureButton* button = window->buttonOfTag(row.tag);
+        ASSERT_NE(button, nullptr) << row.tag;
+        EXPECT_EQ(button->objectName(), QString::fromUtf8(row.control));
+        EXPECT_EQ(BalloonTip::tipOf(button), QString::fromUtf8(row.tip));
+        EXPECT_FALSE(button->picture().isNull()) << row.control;
+        if (row.x >= 0) {
+            EXPECT_EQ(button->geometry(), QRect(row.x, 260, 25, 25)) << row.control;
+        }
+    }
+    EXPECT_EQ(BalloonTip::tipOf(window->buttonOfTag(13)), "择吉黄历");
+    EXPECT_EQ(BalloonTip::tipOf(window->buttonOfTag(30)), "返回今天");
+}
+
+TEST_F(MainWindowTest, PageButtonsSwitchPagesAndTheCloseButtonHides) {
+    const std::pair<int, int> tagToPage[] = {{16, 3}, {15, 1}, {12, 2}, {11, 0}};
+    for (const auto& [tag, page] : tagToPage) {
+        window->buttonOfTag(tag)->click();
+        EXPECT_EQ(window->mainproject()->currentIndex(), page) << tag;
+    }
+    window->buttonOfTag(23)->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(state().hiddenMode, 1);
+}
+
+TEST_F(MainWindowTest, TrayDoubleClickTogglesTheWindow) {
+    ASSERT_TRUE(window->isVisible());
+    window->onTrayEvent(2);
+    EXPECT_FALSE(window->isVisible());
+    window->onTrayEvent(2);
+    EXPECT_TRUE(window->isVisible());
+    window->onTrayEvent(1);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, TrayMenuListsItsCommandsInOrder) {
+    EXPECT_EQ(window->tpcd()->objectName(), "tpcd");
+    EXPECT_EQ(MenuTexts(window->tpcd()),
+              QStringList({"显示日历", "显示月历", "置顶", "-", "关于本软件", "使用帮助", "-", "安全退出"}));
+}
+
+TEST_F(MainWindowTest, TopmostCaptionFollowsTheStateAndActivationClearsIt) {
+    QMenu* menu = window->tpcd();
+    MenuAction(menu, "置顶")->trigger();
+    EXPECT_TRUE(window->isTopmost());
+    window->onTrayEvent(3);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_NE(MenuAction(menu, "取消置顶"), nullptr);
+    menu->hide();
+
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window, &activate);
+    EXPECT_FALSE(window->isTopmost());
+    window->onTrayEvent(3);
+    EXPECT_NE(MenuAction(menu, "置顶"), nullptr);
+    menu->hide();
+}
+
+TEST_F(MainWindowTest, TopmostCommandShowsAHiddenWindowAndKeepsItTopmostThroughItsActivation) {
+    window->hide();
+    window->toggleTopmostCommand();
+    EXPECT_TRUE(window->isVisible());
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window, &activate);
+    EXPECT_TRUE(window->isTopmost());
+    QCoreApplication::sendEvent(window, &activate);  // a later activation (a click) clears it
+    EXPECT_FALSE(window->isTopmost());
+}
+
+TEST_F(MainWindowTest, MenuCommandsShowTheirPageAndTheHiddenWindow) {
+    window->hide();
+    window->showMonthCommand();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->mainproject()->currentIndex(), 2);
+    window->hide();
+    window->showCalendarCommand();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->mainproject()->currentIndex(), 0);
+}
+
+TEST_F(MainWindowTest, WithoutATrayTheMenuOpensOnARightClick) {
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());  // offscreen has no notification area
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(200, 20), window->mapToGlobal(QPoint(200, 20)));
+    QCoreApplication::sendEvent(window, &click);
+    EXPECT_TRUE(window->tpcd()->isVisible());
+    window->tpcd()->hide();
+}
+
+}  // namespace
+}  // namespace lumeo
