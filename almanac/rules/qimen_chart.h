@@ -42,8 +42,8 @@ class QimenChart {
     std::string_view EarthStem(int position) const;  // position 1..9, by dun
     static std::string_view DoorOfPalace(int palace);
     static std::string_view StarOfPalace(int palace);
-    std::string_view SpiritAt(int position) const;  // position 1..9, by dun
-    static int StemIndex(std::string_view stem);     // 1 = 甲 .. 10 = 癸; 0 for any other text
+    std::string_view SpiritAt(int position) const;    // position 1..9, by dun
+    static int StemIndex(std::string_view stem);      // 1 = 甲 .. 10 = 癸; 0 for any other text
     static int BranchIndex(std::string_view branch);  // 1 = 子 .. 12 = 亥; 0 for any other text
     // Position 1..9 of the stem in 戊己庚辛壬癸丁丙乙; 甲 is first replaced by the hour's hidden stem.
     int YiPosition(std::string& stem) const;

@@ -31,8 +31,8 @@ struct HalfYear {
 };
 
 constexpr std::array<HalfYear, 3> kHalfYears = {{
-    {0, 10, QimenChart::kYang},                              // W0 = T0 .. S1 = T10
-    {10, 22, QimenChart::kYin},                              // S1 = T10 .. W1 = T22
+    {0, 10, QimenChart::kYang},                                // W0 = T0 .. S1 = T10
+    {10, 22, QimenChart::kYin},                                // S1 = T10 .. W1 = T22
     {22, QimenChart::kNextSummerSolstice, QimenChart::kYang},  // W1 = T22 .. S2 = T27
 }};
 

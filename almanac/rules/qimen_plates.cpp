@@ -123,7 +123,8 @@ int QimenChart::BranchIndex(std::string_view branch) {
 
 int QimenChart::YiPosition(std::string& stem) const {
     if (stem == "甲") {
-        const auto hidden = std::ranges::find(kHiddenStems, hourGanZhi, &std::pair<std::string_view, std::string_view>::first);
+        const auto hidden =
+            std::ranges::find(kHiddenStems, hourGanZhi, &std::pair<std::string_view, std::string_view>::first);
         stem = hidden != kHiddenStems.end() ? hidden->second : kOtherHiddenStem;
     }
     // The yang earth stems in position order are 戊己庚辛壬癸丁丙乙.
@@ -132,8 +133,8 @@ int QimenChart::YiPosition(std::string& stem) const {
 }
 
 int QimenChart::XunOfHour() const {
-    const int stem = StemIndex(CharAt(hourGanZhi, 0));      // [0, 10]
-    const int branch = BranchIndex(CharAt(hourGanZhi, 1));  // [0, 12]
+    const int stem = StemIndex(CharAt(hourGanZhi, 0));                          // [0, 10]
+    const int branch = BranchIndex(CharAt(hourGanZhi, 1));                      // [0, 12]
     const int offset = branch - stem < 0 ? branch - stem + 12 : branch - stem;  // [0, 11] for a name
     const auto xun = std::ranges::find(kXunByOffset, offset, &std::pair<int, int>::first);
     return xun != kXunByOffset.end() ? xun->second : kOtherXun;
