@@ -16,22 +16,16 @@ std::string Pillars(DateTime moment) {
     return year + " " + month + " " + day + " " + hour;
 }
 
-// The moment `seconds` after the term (numbered from 立春) of that year.
-DateTime AtTerm(int year, int number, int seconds) {
-    const DateTimeParts t = SplitDateTime(SolarTermDate(year, number));
-    return MakeDateTime(t.year, t.month, t.day, t.hour, t.minute, t.second + seconds);
-}
-
 TEST(GanZhiOfDate, PillarsOfKnownMoments) {
     struct Case {
         DateTime moment;
         const char* pillars;
     };
     const Case kCases[] = {
-        {AtTerm(2014, 1, -1), "癸巳 乙丑 丙午 辛卯"},   // a second before 立春 (06:03)
-        {AtTerm(2014, 1, 0), "甲午 丙寅 丙午 辛卯"},    // 立春
-        {AtTerm(2014, 23, -1), "癸巳 甲子 丙子 丁酉"},  // a second before 小寒 (18:24)
-        {AtTerm(2014, 23, 0), "癸巳 乙丑 丙子 丁酉"},   // 小寒
+        {MakeDateTime(2014, 2, 4, 6, 3, 9), "癸巳 乙丑 丙午 辛卯"},    // a second before 立春
+        {MakeDateTime(2014, 2, 4, 6, 3, 10), "甲午 丙寅 丙午 辛卯"},   // 立春
+        {MakeDateTime(2014, 1, 5, 18, 24, 4), "癸巳 甲子 丙子 丁酉"},  // a second before 小寒
+        {MakeDateTime(2014, 1, 5, 18, 24, 5), "癸巳 乙丑 丙子 丁酉"},  // 小寒
         {MakeDateTime(2014, 1, 1, 0, 0, 0), "癸巳 甲子 壬申 庚子"},
         {MakeDateTime(2014, 1, 31, 12, 0, 0), "癸巳 乙丑 壬寅 丙午"},  // lunar new year, still before 立春
         {MakeDateTime(2014, 10, 2, 22, 59, 59), "甲午 癸酉 丙午 己亥"},
@@ -61,7 +55,7 @@ TEST(GanZhiOfDate, FailureLeavesOutputsAndRangeEdgesZeroThem) {
     EXPECT_EQ(std::tuple(year, month, day, hour), std::tuple(-1, -1, -1, -1));
     EXPECT_TRUE(GanZhiOfDate(MakeDateTime(2049, 6, 1), &year, &month, &day, &hour));
     EXPECT_EQ(std::tuple(year, month, day, hour), std::tuple(0, 0, 0, 0));
-    EXPECT_TRUE(GanZhiOfDate(AtTerm(2014, 1, 0), &year, nullptr, &day));
+    EXPECT_TRUE(GanZhiOfDate(MakeDateTime(2014, 2, 4, 6, 3, 10), &year, nullptr, &day));
     EXPECT_EQ(std::tuple(year, day), std::tuple(31, 43));  // 甲午, 丙午
 }
 

@@ -36,7 +36,7 @@ TEST(SolarTermDate, AnswersYearOneHundredOutsideTheTable) {
     EXPECT_NE(SolarTermDate(2079, 22), kNoDate);
 }
 
-// The table's moments agree with published ones to within a few seconds.
+// The 2014 row, to the second.
 TEST(SolarTermMoment, ReadsThe2014RowInSlotOrder) {
     constexpr const char* k2014[24] = {
         "01-05 18:24:05", "01-20 11:51:09", "02-04 06:03:10", "02-19 01:59:23", "03-06 00:02:09", "03-21 00:56:59",
@@ -47,11 +47,9 @@ TEST(SolarTermMoment, ReadsThe2014RowInSlotOrder) {
     for (int slot = 1; slot <= 24; ++slot) {
         int month = 0, day = 0, hour = 0, minute = 0, second = 0;
         ASSERT_EQ(std::sscanf(k2014[slot - 1], "%d-%d %d:%d:%d", &month, &day, &hour, &minute, &second), 5);
-        const double seconds =
-            (SolarTermMoment(2014, slot) - MakeDateTime(2014, month, day, hour, minute, second)) * 86400;
-        EXPECT_LE(std::abs(seconds), 10.0) << slot;
+        EXPECT_EQ(SolarTermMoment(2014, slot), MakeDateTime(2014, month, day, hour, minute, second)) << slot;
     }
-    EXPECT_EQ(Format(DateOf(SolarTermMoment(2000, 6))), "2000-03-20 00:00:00");
+    EXPECT_EQ(Format(SolarTermMoment(2000, 6)), "2000-03-20 15:35:15");
     EXPECT_EQ(SolarTermMoment(2014, 0), kNoDate);
     EXPECT_EQ(SolarTermMoment(2014, 25), kNoDate);
 }

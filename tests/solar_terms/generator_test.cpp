@@ -5,6 +5,7 @@
 
 #include "tools/solar_terms/apparent_sun.h"
 #include "tools/solar_terms/delta_t.h"
+#include "tools/solar_terms/published_terms.h"
 #include "tools/solar_terms/term_moment.h"
 
 namespace lumeo {
@@ -66,6 +67,20 @@ TEST(SolarTermMoment, MarchEquinoxOf2000) {
     EXPECT_EQ(m.month, 3);
     EXPECT_EQ(m.day, 20);
     EXPECT_EQ(m.hour * 3600 + m.minute * 60 + m.second, 15 * 3600 + 35 * 60 + 15);
+}
+
+// The computed moments stay close to the published rows that the table
+// carries in their place, so the rest of the table is of the same quality.
+TEST(SolarTermMoment, ComputedMomentsAgreeWithThePublishedRows) {
+    const auto secondsOf = [](const CivilMoment& m) { return ((m.day * 24 + m.hour) * 60 + m.minute) * 60 + m.second; };
+    for (auto term = PublishedTerms().begin; term != PublishedTerms().end; ++term) {
+        double tt = 0;
+        ASSERT_TRUE(SolveTermMomentTT(term->moment.year, term->slot, &tt));
+        const CivilMoment computed = ChinaStandardTimeOf(tt);
+        ASSERT_EQ(computed.month, term->moment.month) << term->moment.year << " slot " << term->slot;
+        EXPECT_LE(std::abs(secondsOf(computed) - secondsOf(term->moment)), term->toleranceSeconds)
+            << term->moment.year << " slot " << term->slot;
+    }
 }
 
 // J2000.0 is 2000-01-01 12:00 TT; midnight UTC+8 on 2 January is 16:00 UT.

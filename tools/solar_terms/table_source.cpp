@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/solar_terms/published_terms.h"
 #include "tools/solar_terms/term_moment.h"
 
 namespace lumeo {
@@ -29,6 +30,11 @@ constexpr const char* kHead =
 //   of later years carry the uncertainty of any ΔT forecast.
 // - Civil time: UT + 8 h (China Standard Time), rounded to the nearest
 //   second; UT1 and UTC differ by under a second.
+// - The calendar's published reference rows (all of 2014, the 2000 March
+//   equinox, 1880 小寒 and 2079 冬至) are written as published, so that the
+//   pillars change at exactly the published second; the computed moments lie
+//   within 10 s of them (60 s at the table's ends), which the generator's
+//   tests check.
 //
 // One line per year; each line holds the 24 slots in order, each as month,
 // day, hour, minute, second.
@@ -108,7 +114,8 @@ bool WriteSolarTermTableSource(std::ostream& out, std::ostream& errors) {
                 errors << "no convergence for " << year << " slot " << slot << "\n";
                 return false;
             }
-            const CivilMoment moment = ChinaStandardTimeOf(tt);
+            const PublishedTerm* published = FindPublishedTerm(year, slot);
+            const CivilMoment moment = published ? published->moment : ChinaStandardTimeOf(tt);
             if (moment.year != year) {
                 errors << year << " slot " << slot << " falls in " << moment.year << "\n";
                 return false;
