@@ -1,0 +1,46 @@
+// lumeo-cal qimen: reads moments "YYYY-MM-DD HH:MM:SS", one a line, from standard
+// input and prints the Qimen chart of each on one line: the texts of palace cells
+// 1 to 9, then the title cell, separated by tabs, with each cell's blank-line
+// separator (CR LF CR LF) written as "/".
+
+#include <iostream>
+#include <string>
+
+#include "almanac/rules/qimen_cells.h"
+#include "almanac/rules/qimen_chart.h"
+#include "calendar/lunar.h"
+#include "calendar/text.h"
+#include "tools/lumeo_cal/arguments.h"
+#include "tools/lumeo_cal/command.h"
+
+namespace lumeo::cal {
+namespace {
+
+void PrintCells(const QimenCells& cells, std::ostream& out) {
+    for (int palace = 1; palace <= 9; ++palace) out << ReplaceAll(cells.PalaceText(palace), "\r\n\r\n", "/") << '\t';
+    out << cells.TitleText() << '\n';
+}
+
+}  // namespace
+
+bool RunQimen(Arguments arguments, std::ostream& out) {
+    if (!arguments.empty()) return false;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line.empty()) continue;
+        const auto moment = ParseMoment(line);
+        if (!moment) return false;
+        // Fresh cells as the almanac window builds them; like the window, a day outside the
+        // lunar calendar's range is not charted and leaves them as they are.
+        QimenTextCells cells;
+        if (SolarToLunar(*moment)) {
+            QimenChart chart(*moment);
+            chart.Compute();
+            chart.Draw(cells);
+        }
+        PrintCells(cells, out);
+    }
+    return true;
+}
+
+}  // namespace lumeo::cal
