@@ -20,7 +20,7 @@ struct Command {
 bool RunDays(Arguments arguments, std::ostream& out);
 bool RunTerms(Arguments arguments, std::ostream& out);
 bool RunPillars(Arguments arguments, std::ostream& out);
-bool RunPage(Arguments arguments, std::ostream& out);  // reads its moments from standard input
+bool RunPage(Arguments arguments, std::ostream& out);   // reads its moments from standard input
 bool RunQimen(Arguments arguments, std::ostream& out);  // reads its moments from standard input
 
 }  // namespace lumeo::cal
