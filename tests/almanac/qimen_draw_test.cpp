@@ -210,8 +210,9 @@ TEST(QimenPlates, TitleNamesDunAndJuNumeral) {
 TEST(QimenChartYear, EveryDoubleHourOf2014DrawsNineFullPalaces) {
     std::set<std::pair<int, int>> dunJu;
     for (DateTime day = MakeDateTime(2014, 1, 1); day < MakeDateTime(2015, 1, 1); day = AddDays(day, 1)) {
+        const DateTimeParts date = SplitDateTime(day);
         for (int hour = 0; hour < 24; hour += 2) {
-            QimenChart chart(day + hour / 24.0);
+            QimenChart chart(MakeDateTime(date.year, date.month, date.day, hour));
             chart.Compute();
             ASSERT_TRUE(chart.dun == kYin || chart.dun == kYang);
             ASSERT_GE(chart.ju, 1);
