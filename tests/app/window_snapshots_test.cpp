@@ -1,0 +1,65 @@
+// Renders the main window's four pages and the chime window into PNG files
+// under the build folder (snapshots/) for a look by eye, and checks that each
+// rendering shows what its page is made of.
+#include <QDir>
+#include <QTabWidget>
+
+#include "app/chime_window.h"
+#include "app/tool_buttons.h"
+#include "platform/colorref.h"
+#include "platform/picture_button.h"
+#include "tests/app/main_window_fixture.h"
+
+namespace lumeo {
+namespace {
+
+QImage Snapshot(QWidget* widget, const QString& name) {
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QDir().mkpath(LUMEO_SNAPSHOT_DIR);
+    image.save(QStringLiteral(LUMEO_SNAPSHOT_DIR "/%1.png").arg(name));
+    return image;
+}
+
+// The first fully opaque pixel of a picture, or (-1, -1).
+QPoint OpaquePixel(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) == 255) return {x, y};
+        }
+    }
+    return {-1, -1};
+}
+
+using WindowSnapshotTest = MainWindowTest;
+
+TEST_F(WindowSnapshotTest, EachPageRendersWithTheToolRowAndItsOwnSurface) {
+    const char* names[] = {"main_calendar", "main_desk", "main_month", "main_notes"};
+    for (int page = 0; page < 4; ++page) {
+        window->mainproject()->setCurrentIndex(page);
+        const QImage shot = Snapshot(window, names[page]);
+        ASSERT_EQ(shot.size(), QSize(400, 288));
+        for (const ToolButtonRow& row : ToolButtonRows()) {
+            if (row.x < 0) continue;
+            const QImage picture = window->buttonOfTag(row.tag)->picture().toImage();
+            const QPoint opaque = OpaquePixel(picture);
+            ASSERT_GE(opaque.x(), 0) << row.control;
+            EXPECT_EQ(shot.pixel(QPoint(row.x, kToolRowY) + opaque), picture.pixel(opaque)) << row.control;
+        }
+        // The notes page is still bare: the theme colour shows through.
+        if (page == 3) {
+            EXPECT_EQ(QColor(shot.pixel(200, 140)), ToQColor(kThemeColour));
+        }
+    }
+}
+
+TEST_F(WindowSnapshotTest, ChimeWindowRendersTheHourPicture) {
+    clock.Set(MakeDateTime(2014, 10, 2, 15, 0, 0));
+    window->chimeTick();
+    ChimeWindow* chime = window->chimeWindow();
+    ASSERT_NE(chime, nullptr);
+    const QImage shot = Snapshot(chime, "chime_15");
+    EXPECT_EQ(shot, chime->picture().convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace
+}  // namespace lumeo
