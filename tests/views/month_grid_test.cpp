@@ -1,0 +1,180 @@
+#include "views/month_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include "app/app_state.h"
+#include "platform/animation_box.h"
+#include "platform/balloon_tip.h"
+#include "platform/clock.h"
+#include "platform/colorref.h"
+#include "platform/picture_button.h"
+#include "views/today_texts.h"
+
+namespace lumeo {
+namespace {
+
+// The month page as the main window makes it on 2014-10-02 at 13:05:09.
+class MonthGridTest : public ::testing::Test {
+protected:
+    MonthGridTest() {
+        ylBox.resize(390, 220);
+        state.todayPanelObjects.fill(-1);
+        state.today = {2014, 10, 2};
+        grid.onAlmanacRequested = [this](DateTime moment) { almanacRequests.push_back(moment); };
+    }
+
+    std::uint32_t CellColour(int k) const { return ToColorRef(grid.cell(k)->palette().color(QPalette::WindowText)); }
+    int Marker() const { return state.todayPanelObjects[kTodayMarkerSlot]; }
+    void TypeYear(const QString& text) { grid.celYearBox()->setText(text); }
+    void Show(int year, int month) {
+        TypeYear(QString::number(year));
+        grid.onMonthMenu(month);
+    }
+
+    AnimationBox ylBox;
+    AnimationObject tqTi;
+    BalloonTip qqts;
+    AppState state;
+    FixedClock clock{MakeDateTime(2014, 10, 2, 13, 5, 9)};
+    MonthGrid grid{ylBox, tqTi, qqts, state, clock};
+    std::vector<DateTime> almanacRequests;
+};
+
+TEST_F(MonthGridTest, TodaysMonthShowsOctober2014WithColoursTipsAndMarker) {
+    grid.writeTodaysMonth();
+    EXPECT_EQ(grid.celYearBox()->text(), "2014");
+    EXPECT_EQ(grid.celMonthBox()->text(), "10");
+    EXPECT_EQ(grid.cell(1)->text(), "28\n初五");
+    EXPECT_EQ(CellColour(1), 0x00808080u);
+    EXPECT_EQ(grid.cell(4)->text(), "1\n初八");
+    EXPECT_EQ(CellColour(4), 0x00FFFFFFu);
+    EXPECT_EQ(grid.cell(35)->text(), "1\n初九");
+    EXPECT_EQ(CellColour(35), 0x00C0C0C0u);
+    EXPECT_EQ(grid.cell(5)->geometry(), QRect(228, 42, 57, 28));
+    EXPECT_EQ(grid.cell(5)->property("tag").toString(), "1005");
+    EXPECT_TRUE(grid.cellTip(5).startsWith("阳历:2014年10月2日\r\n农历:二○一四年九月初九日\r\n节日:"));
+    EXPECT_EQ(BalloonTip::tipOf(grid.cell(5)), QString(grid.cellTip(5)).replace("\r\n", "\n"));
+
+    ASSERT_NE(Marker(), -1);
+    EXPECT_EQ(ylBox.object(Marker())->position, QPoint(230, 42));
+    EXPECT_EQ(state.monthGridFlag, 1);
+}
+
+TEST_F(MonthGridTest, CellsAreMadeOnceAndTheMarkerOnlyInTodaysMonth) {
+    grid.writeTodaysMonth();
+    QLabel* first = grid.cell(1);
+    const int children = ylBox.children().size();
+    grid.onNextMonth();
+    EXPECT_EQ(grid.cell(1), first);
+    EXPECT_EQ(ylBox.children().size(), children);
+    EXPECT_EQ(grid.cell(1)->text(), "26\n初三");
+    EXPECT_EQ(Marker(), -1);
+    EXPECT_TRUE(ylBox.handles().isEmpty());
+    grid.onBackMonth();
+    EXPECT_NE(Marker(), -1);
+    EXPECT_EQ(ylBox.handles().size(), 1);
+}
+
+TEST_F(MonthGridTest, JuneBeginsAfterAWholeRowOfMay) {
+    Show(2014, 6);
+    EXPECT_EQ(grid.monthState().leadingCells, 7);
+    EXPECT_EQ(grid.cell(7)->text().section('\n', 0, 0), "31");
+    EXPECT_EQ(grid.cell(8)->text().section('\n', 0, 0), "1");
+    EXPECT_EQ(CellColour(8), 0x00FFFFFFu);
+    EXPECT_EQ(CellColour(38), 0x00C0C0C0u);
+}
+
+TEST_F(MonthGridTest, YearBoxOutOfRangePutsTheCurrentYearBackWithAWarning) {
+    Show(2010, 3);
+    for (const QString& typed : {QStringLiteral("1899"), QStringLiteral("2049")}) {
+        TypeYear(typed);
+        EXPECT_EQ(grid.celYearBox()->text(), "2014") << typed.toStdString();
+        EXPECT_EQ(grid.monthState().year, 2014);
+        EXPECT_EQ(grid.monthState().month, 3);
+        ASSERT_TRUE(ylBox.hasObject(grid.warningObject()));
+        EXPECT_EQ(ylBox.object(grid.warningObject())->position, QPoint(40, 60));
+        EXPECT_TRUE(ylBox.object(grid.warningObject())->playOnce);
+    }
+    const int warnings = ylBox.handles().size();
+    TypeYear("201");
+    EXPECT_EQ(grid.monthState().year, 2014);
+    EXPECT_EQ(ylBox.handles().size(), warnings);
+}
+
+TEST_F(MonthGridTest, SteppingBackFromJanuary1902ReachesDecember1901) {
+    Show(1902, 1);
+    grid.onBackMonth();
+    EXPECT_EQ(grid.monthState().year, 1901);
+    EXPECT_EQ(grid.monthState().month, 12);
+    EXPECT_EQ(grid.celYearBox()->text(), "1901");
+    EXPECT_EQ(grid.celMonthBox()->text(), "12");
+    EXPECT_FALSE(grid.backYearButton()->isEnabled());
+    EXPECT_TRUE(grid.backMonthButton()->isEnabled());
+    EXPECT_TRUE(grid.nextMonthButton()->isEnabled());
+}
+
+TEST_F(MonthGridTest, December2048IsTheLastMonthAndItsTailIsInert) {
+    Show(2048, 11);
+    grid.onNextMonth();
+    EXPECT_EQ(grid.monthState().month, 12);
+    EXPECT_FALSE(grid.nextMonthButton()->isEnabled());
+    EXPECT_FALSE(grid.nextYearButton()->isEnabled());
+    EXPECT_TRUE(grid.backMonthButton()->isEnabled());
+    EXPECT_EQ(grid.cell(42)->text(), "");
+    EXPECT_EQ(grid.cellTip(42), "");
+    EXPECT_EQ(BalloonTip::tipOf(grid.cell(42)), "");
+    QTest::mouseClick(grid.cell(42), Qt::LeftButton);
+    EXPECT_TRUE(almanacRequests.empty());
+
+    grid.onGoToday();
+    EXPECT_EQ(grid.monthState().year, 2014);
+    EXPECT_TRUE(grid.nextMonthButton()->isEnabled());
+    EXPECT_TRUE(grid.nextYearButton()->isEnabled());
+}
+
+TEST_F(MonthGridTest, YearStepsKeepTheMonthAndStopAtTheRangeEnds) {
+    Show(1902, 5);
+    grid.onBackYear();
+    EXPECT_EQ(grid.monthState().year, 1901);
+    EXPECT_EQ(grid.monthState().month, 5);
+    EXPECT_FALSE(grid.backYearButton()->isEnabled());
+    EXPECT_TRUE(grid.backMonthButton()->isEnabled());
+    grid.onNextYear();
+    EXPECT_EQ(grid.monthState().year, 1902);
+    EXPECT_TRUE(grid.backYearButton()->isEnabled());
+}
+
+TEST_F(MonthGridTest, SameYearWrittenAgainStillShowsTheMonth) {
+    Show(2014, 3);
+    grid.writeTodaysMonth();  // the year box already reads 2014
+    EXPECT_EQ(grid.monthState().month, 10);
+}
+
+TEST_F(MonthGridTest, ClickingASeptemberCellAsksForThatDayAtTheTimeOfDay) {
+    grid.writeTodaysMonth();
+    QTest::mouseClick(grid.cell(1), Qt::LeftButton);
+    ASSERT_EQ(almanacRequests.size(), 1u);
+    EXPECT_EQ(almanacRequests[0], MakeDateTime(2014, 9, 28, 13, 5, 9));
+    QTest::mouseClick(grid.cell(2), Qt::RightButton);
+    EXPECT_EQ(almanacRequests.size(), 1u);
+}
+
+TEST_F(MonthGridTest, MonthMenuListsTheTwelveMonthsAndShowsTheChosenOne) {
+    grid.writeTodaysMonth();
+    const QList<QAction*> items = grid.yue()->actions();
+    ASSERT_EQ(items.size(), 12);
+    EXPECT_EQ(items.front()->text(), "元月");
+    EXPECT_EQ(items.back()->text(), "十二月");
+    items[1]->trigger();
+    EXPECT_EQ(grid.celMonthBox()->text(), "2");
+    EXPECT_EQ(grid.monthState().month, 2);
+    EXPECT_EQ(grid.monthState().year, 2014);
+}
+
+}  // namespace
+}  // namespace lumeo

@@ -1,0 +1,201 @@
+#include "views/today_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "app/app_state.h"
+#include "platform/animation_box.h"
+#include "platform/clock.h"
+#include "platform/colorref.h"
+#include "views/tick_alignment.h"
+
+namespace lumeo {
+namespace {
+
+constexpr std::uint32_t kSaturday = 0x00FF0000;
+constexpr std::uint32_t kSunday = 0x00000080;
+
+AppSettings DistinctColours() {
+    AppSettings settings;
+    settings.ymcolour = 0x00000001;
+    settings.daycolour = 0x00000002;
+    settings.weekdaycolour = 0x00000003;
+    settings.timecolour = 0x00000004;
+    settings.nlrqcolour = 0x00000005;
+    settings.sizhucolour = 0x00000006;
+    settings.taisuicolour = 0x00000007;
+    settings.richongcolour = 0x00000008;
+    settings.jiericolour = 0x00000009;
+    return settings;
+}
+
+// The panel as the main window builds it: object table reset, clock memory set.
+class TodayPanelTest : public ::testing::Test {
+protected:
+    void Build(DateTime now) {
+        clock.Set(now);
+        state.settings = DistinctColours();
+        state.todayPanelObjects.fill(-1);
+        const DateTimeParts parts = SplitDateTime(now);
+        state.clockLastDay = parts.day;
+        state.clockLastHour = parts.hour;
+        panel.setSecondPhaseSource([this] { return secondPhase; });
+        panel.BuildTodayPanel();
+    }
+    void TickAfter(int seconds) {
+        clock.AdvanceSeconds(seconds);
+        panel.ClockTick();
+    }
+    const AnimationObject& Object(int slot) const { return *wnlbox.object(state.todayPanelObjects[slot]); }
+    std::string Text(int slot) const { return Object(slot).text.toStdString(); }
+    std::uint32_t Colour(int slot) const { return ToColorRef(Object(slot).textColor); }
+
+    AnimationBox wnlbox;
+    AnimationObject tqTi;
+    AppState state;
+    FixedClock clock{0};
+    int secondPhase = 50;
+    TodayPanel panel{wnlbox, tqTi, state, clock};
+};
+
+TEST_F(TodayPanelTest, BuildsEveryTextPlaceAndColourOfAThursday) {
+    Build(MakeDateTime(2014, 10, 2, 13, 5, 9));
+    EXPECT_EQ(Text(kYearMonthSlot), "2014年10月");
+    EXPECT_EQ(Text(kDayNumberSlot), "2");
+    EXPECT_EQ(Text(kSolarTermSlot), "");
+    EXPECT_EQ(Text(kDayLabelSlot), "");
+    EXPECT_EQ(Text(kWeekdaySlot), "星期四");
+    EXPECT_EQ(Text(kClockSlot), "13时5分9秒");
+    EXPECT_EQ(Text(kLunarDateSlot), "二○一四年九月初九日");
+    EXPECT_EQ(Text(kPillarsSlot), "甲午年 癸酉月 丙午日 乙未时");
+    EXPECT_EQ(Text(kTaiSuiSlot), "太岁：马==>子（属鼠）人犯太岁");
+    EXPECT_EQ(Text(kDayClashSlot), "马日冲子（鼠）  旬空：寅卯");
+    // The anniversary list names 2 October as well, so the line has three parts.
+    EXPECT_EQ(Text(kFestivalsSlot), "国际和平与民主自由斗争日  重阳节  甘地诞辰");
+
+    EXPECT_EQ(Object(kDayNumberSlot).position, QPoint(72, 20));
+    EXPECT_EQ(Object(kYearMonthSlot).position, QPoint(50, 5));
+    EXPECT_EQ(Object(kFestivalsSlot).position, QPoint(10, 200));
+    EXPECT_EQ(Object(kDayNumberSlot).font.pointSize(), 48);
+    EXPECT_EQ(Object(kWeekdaySlot).font.pointSize(), 12);
+    EXPECT_EQ(Object(kClockSlot).font, tqTi.font);
+
+    const std::pair<int, std::uint32_t> colours[] = {
+        {kYearMonthSlot, 1}, {kDayNumberSlot, 2},  {kWeekdaySlot, 3}, {kClockSlot, 4},
+        {kLunarDateSlot, 5}, {kPillarsSlot, 6},    {kTaiSuiSlot, 7},  {kDayClashSlot, 8},
+        {kFestivalsSlot, 9}, {kDayLabelSlot, 0x00008000}, {kSolarTermSlot, 0x00808080},
+    };
+    for (const auto& [slot, colour] : colours) EXPECT_EQ(Colour(slot), colour) << "slot " << slot;
+    EXPECT_EQ(state.todayPanelObjects[kWeatherIconSlot], -1);
+    EXPECT_EQ(state.todayPanelObjects[kTodayMarkerSlot], -1);
+    EXPECT_EQ(wnlbox.handles().size(), 11);
+}
+
+TEST_F(TodayPanelTest, WeekendColoursFollowTheDayAcrossMidnight) {
+    Build(MakeDateTime(2014, 10, 4, 23, 59, 59));  // a Saturday
+    EXPECT_EQ(Colour(kDayNumberSlot), kSaturday);
+    EXPECT_EQ(Colour(kWeekdaySlot), kSaturday);
+
+    TickAfter(1);  // Sunday
+    EXPECT_EQ(Text(kWeekdaySlot), "星期日");
+    EXPECT_EQ(Colour(kDayNumberSlot), kSunday);
+    EXPECT_EQ(Colour(kWeekdaySlot), kSunday);
+
+    clock.Set(MakeDateTime(2014, 10, 5, 23, 59, 59));
+    panel.ClockTick();
+    TickAfter(1);  // Monday
+    EXPECT_EQ(Text(kWeekdaySlot), "星期一");
+    EXPECT_EQ(Colour(kDayNumberSlot), 2u);
+    EXPECT_EQ(Colour(kWeekdaySlot), 3u);
+    EXPECT_EQ(Colour(kYearMonthSlot), 1u);
+}
+
+TEST_F(TodayPanelTest, StartedOnASundayUsesTheSundayColour) {
+    Build(MakeDateTime(2014, 10, 5, 8, 0, 0));
+    EXPECT_EQ(Colour(kDayNumberSlot), kSunday);
+    EXPECT_EQ(Colour(kWeekdaySlot), kSunday);
+}
+
+TEST_F(TodayPanelTest, PillarsTurnToTheNextDayAndZiHourWithinOneTick) {
+    Build(MakeDateTime(2014, 10, 2, 22, 59, 59));
+    EXPECT_EQ(Text(kPillarsSlot), "甲午年 癸酉月 丙午日 己亥时");
+    TickAfter(1);
+    EXPECT_EQ(Text(kPillarsSlot), "甲午年 癸酉月 丁未日 庚子时");
+    EXPECT_EQ(Text(kClockSlot), "23时0分0秒");
+    EXPECT_EQ(Text(kDayNumberSlot), "2");  // the calendar day itself has not changed
+    EXPECT_EQ(state.clockLastHour, 23);
+}
+
+TEST_F(TodayPanelTest, DayChangeRebuildsTheDateTextsWithLineBreakSeparators) {
+    Build(MakeDateTime(2014, 10, 1, 23, 59, 59));
+    EXPECT_EQ(Text(kFestivalsSlot), "国庆节 国际音乐日 国际老人节");
+    TickAfter(1);
+    EXPECT_EQ(Text(kFestivalsSlot), "国际和平与民主自由斗争日\r\n重阳节\r\n甘地诞辰");
+    EXPECT_EQ(Text(kLunarDateSlot), "二○一四年九月初九日");
+    EXPECT_EQ(Text(kClockSlot), "0时0分0秒");
+    EXPECT_EQ(state.clockLastDay, 2);
+    EXPECT_EQ(state.clockLastHour, 0);
+}
+
+TEST_F(TodayPanelTest, LeapMonthDayShowsTheLeapMarkAndTheMonthsFestivals) {
+    Build(MakeDateTime(2014, 10, 24, 9, 0, 0));
+    EXPECT_EQ(Text(kLunarDateSlot), "二○一四年闰九月初一日");
+    Build(MakeDateTime(2014, 11, 1, 9, 0, 0));  // leap ninth month, day 9
+    EXPECT_NE(Text(kFestivalsSlot).find("重阳节"), std::string::npos);
+}
+
+TEST_F(TodayPanelTest, SeasonalLabelStandsOneCharacterPerLine) {
+    Build(MakeDateTime(2014, 7, 18, 9, 0, 0));
+    EXPECT_EQ(Text(kDayLabelSlot), "初\r\n伏\r\n第\r\n一\r\n天\r\n");
+    EXPECT_EQ(Object(kDayLabelSlot).position, QPoint(30, 10));
+}
+
+TEST_F(TodayPanelTest, TheTenthMovesTheDayNumberLeft) {
+    Build(MakeDateTime(2014, 10, 9, 23, 59, 59));
+    EXPECT_EQ(Object(kDayNumberSlot).position, QPoint(72, 20));
+    TickAfter(1);
+    EXPECT_EQ(Text(kDayNumberSlot), "10");
+    EXPECT_EQ(Object(kDayNumberSlot).position, QPoint(56, 20));
+    EXPECT_EQ(Text(kYearMonthSlot), "2014年10月");
+}
+
+TEST_F(TodayPanelTest, RebuildOnlyRetextsExistingObjects) {
+    Build(MakeDateTime(2014, 10, 2, 13, 5, 9));
+    const QList<int> handles = wnlbox.handles();
+    clock.Set(MakeDateTime(2014, 10, 3, 8, 0, 0));
+    panel.BuildTodayPanel();
+    EXPECT_EQ(wnlbox.handles(), handles);
+    EXPECT_EQ(Text(kDayNumberSlot), "3");
+}
+
+TEST_F(TodayPanelTest, ClockTimerIsAimedJustPastTheWholeSecond) {
+    secondPhase = 998;
+    Build(MakeDateTime(2014, 10, 2, 13, 5, 9));
+    QTimer* mytime = panel.mytime();
+    EXPECT_EQ(mytime->objectName(), "mytime");
+    ASSERT_TRUE(mytime->isActive());
+    EXPECT_EQ(mytime->interval(), 2 + kTickMarginMs);
+
+    secondPhase = kTickMarginMs + 2;  // the first tick lands just past the second
+    clock.AdvanceSeconds(1);
+    QSignalSpy ticks(mytime, &QTimer::timeout);
+    ASSERT_TRUE(ticks.wait(2000));
+    EXPECT_EQ(Text(kClockSlot), "13时5分10秒");
+    EXPECT_EQ(mytime->interval(), 1000);
+    EXPECT_TRUE(mytime->isActive());
+}
+
+TEST(TickAlignment, KeepsTheStepWhileEarlyAndReAimsWhenLate) {
+    const std::pair<int, int> cases[] = {
+        {kTickMarginMs, 1000}, {kTickLateMs - 1, 1000},
+        {0, 1000 + kTickMarginMs}, {kTickLateMs, 1000 - kTickLateMs + kTickMarginMs},
+        {500, 500 + kTickMarginMs}, {999, 1 + kTickMarginMs},
+    };
+    for (const auto& [phase, interval] : cases) EXPECT_EQ(NextTickIntervalMs(phase), interval) << phase;
+}
+
+}  // namespace
+}  // namespace lumeo
