@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "almanac/stem_branch_numbers.h"
+#include "calendar/sexagenary.h"
 
 namespace lumeo {
 namespace {

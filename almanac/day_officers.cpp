@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "almanac/stem_branch_numbers.h"
+#include "calendar/sexagenary.h"
 
 namespace lumeo {
 namespace {

@@ -87,11 +87,11 @@ void DayInfo::ComputeWinterSolstices() {
 }
 
 int DayInfo::StemNumber(std::string_view stem) const {
-    return CharIndexIn("甲乙丙丁戊己庚辛壬癸", stem) + 1;
+    return ::lumeo::StemNumber(stem);
 }
 
 int DayInfo::BranchNumber(std::string_view branch) const {
-    return CharIndexIn("子丑寅卯辰巳午未申酉戌亥", branch) + 1;
+    return ::lumeo::BranchNumber(branch);
 }
 
 std::string DayInfo::SeasonSummary() const {

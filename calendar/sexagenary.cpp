@@ -1,5 +1,6 @@
 #include "calendar/sexagenary.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "calendar/lunar.h"
@@ -75,6 +76,16 @@ int GanZhiIndex(int stem, int branch) {
     if (stem < 1 || stem > 10 || branch < 1 || branch > 12 || (stem - branch) % 2 != 0) return 0;
     // i - 1 = 6 (stem - 1) - 5 (branch - 1) (mod 60) satisfies both residues.
     return ((6 * (stem - 1) - 5 * (branch - 1)) % 60 + 60) % 60 + 1;
+}
+
+int StemNumber(std::string_view stem) {
+    const auto it = std::find(kStems.begin(), kStems.end(), stem);
+    return it == kStems.end() ? 0 : static_cast<int>(it - kStems.begin()) + 1;
+}
+
+int BranchNumber(std::string_view branch) {
+    const auto it = std::find(kBranches.begin(), kBranches.end(), branch);
+    return it == kBranches.end() ? 0 : static_cast<int>(it - kBranches.begin()) + 1;
 }
 
 bool GanZhiOfDate(DateTime moment, int* yearGZ, int* monthGZ, int* dayGZ, int* hourGZ) {

@@ -25,6 +25,9 @@ constexpr int BranchOf(int ganZhi) { return (ganZhi - 1) % 12 + 1; }  // 1..12 f
 // The index 1..60 with that stem (1..10) and branch (1..12); 0 when no such pair exists.
 int GanZhiIndex(int stem, int branch);
 
+int StemNumber(std::string_view stem);      // 1 = 甲 .. 10 = 癸; 0 for any other text
+int BranchNumber(std::string_view branch);  // 1 = 子 .. 12 = 亥; 0 for any other text
+
 // False for a moment in a year up to 1900 (outputs untouched). True otherwise;
 // before 1901-02-19 or from 2049 on, all four outputs are 0.
 bool GanZhiOfDate(DateTime moment, int* yearGZ = nullptr, int* monthGZ = nullptr, int* dayGZ = nullptr,

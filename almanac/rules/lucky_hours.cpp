@@ -5,7 +5,6 @@
 #include <cstddef>
 
 #include "almanac/rules/month_rule.h"
-#include "almanac/stem_branch_numbers.h"
 #include "calendar/sexagenary.h"
 #include "calendar/text.h"
 

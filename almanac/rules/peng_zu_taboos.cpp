@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "almanac/day_officers.h"
-#include "almanac/stem_branch_numbers.h"
 #include "calendar/sexagenary.h"
 #include "calendar/text.h"
 

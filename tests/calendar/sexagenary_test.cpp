@@ -134,3 +134,18 @@ TEST(FormatLunarDate, ReplacesEveryCode) {
 
 }  // namespace
 }  // namespace lumeo
+
+namespace lumeo {
+namespace {
+
+TEST(StemBranchNumbers, PositionsInTheCycleAndZeroForAnythingElse) {
+    EXPECT_EQ(StemNumber("甲"), 1);
+    EXPECT_EQ(StemNumber("癸"), 10);
+    EXPECT_EQ(BranchNumber("子"), 1);
+    EXPECT_EQ(BranchNumber("亥"), 12);
+    for (const char* notOne : {"", "子", "甲乙", "a"}) EXPECT_EQ(StemNumber(notOne), 0) << notOne;
+    for (const char* notOne : {"", "甲", "子丑", "1"}) EXPECT_EQ(BranchNumber(notOne), 0) << notOne;
+}
+
+}  // namespace
+}  // namespace lumeo
