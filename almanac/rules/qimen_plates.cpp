@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "almanac/rules/qimen_chart.h"
-#include "almanac/stem_branch_numbers.h"
+#include "calendar/sexagenary.h"
 #include "calendar/text.h"
 
 namespace lumeo {
