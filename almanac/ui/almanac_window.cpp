@@ -1,0 +1,252 @@
+#include "almanac/ui/almanac_window.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "almanac/almanac_page.h"
+#include "almanac/rules/qimen_chart.h"
+#include "almanac/ui/chart_box_cells.h"
+#include "almanac/ui/chart_box_layout.h"
+#include "almanac/ui/hour_choices.h"
+#include "almanac/ui/safe_link.h"
+#include "almanac/ui/window_placement.h"
+#include "platform/animation_box.h"
+#include "platform/clock.h"
+#include "platform/colorref.h"
+#include "platform/date_time_qt.h"
+#include "platform/picture_button.h"
+#include "platform/shaped_window.h"
+#include "platform/shell_services.h"
+#include "resources/pictures.h"
+#include "views/song_font.h"
+
+namespace lumeo {
+namespace {
+
+constexpr int kWidth = 880;
+constexpr int kHeight = 600;
+constexpr int kCloseButtonTag = 1;
+const QDate kFirstChoosableDay(1902, 1, 1);
+const QDate kLastChoosableDay(2048, 12, 31);
+// The page keeps its runs of blanks: its labels are aligned with them.
+const QString kPageStart = QStringLiteral("<body style=\"white-space:pre-wrap\">");
+const QString kPageEnd = QStringLiteral("</body>");
+
+QPoint ToQPoint(chart_box::Point point) {
+    return {point.x, point.y};
+}
+
+QDate ToQDate(DateTime moment) {
+    return ToQDateTime(moment).date();
+}
+
+DateTime FromQDate(const QDate& date) {
+    return MakeDateTime(date.year(), date.month(), date.day());
+}
+
+// The yellow palace names, drawn once under the cells.
+QPixmap PalaceNamesPicture(const QFont& font) {
+    QPixmap picture(chart_box::kSize, chart_box::kSize);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(ToQColor(chart_box::kPalaceNameColour));
+    for (const chart_box::PalaceName& entry : chart_box::kPalaceNames) {
+        const QRect place(ToQPoint(entry.at), QSize(chart_box::kSize, chart_box::kSize));
+        painter.drawText(place, Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(entry.name.data(), entry.name.size()));
+    }
+    return picture;
+}
+
+}  // namespace
+
+AlmanacWindow::AlmanacWindow(const AlmanacContext& context, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint),
+      context_(context),
+      mainWindow_(mainWindow),
+      outline_(QString::fromLatin1(pictures::kAlmanacShape)) {
+    setObjectName(QStringLiteral("vomraHuanli"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(kWidth, kHeight);
+    openAddress = [](const QString& address) { OpenAddress(address); };
+
+    createPageBox();
+    createChartBox();
+    createPickers();
+    createCloseButton();
+
+    createOutline();
+    setWindowTitle(QStringLiteral("择吉黄历-Lumeo"));
+    drawChartBox();
+    limitDates();
+    showAlmanacTime();
+    selectCurrentHour();
+}
+
+AlmanacWindow::~AlmanacWindow() {
+    context_.state.palaceCells.fill(AlmanacState::kNoCell);
+}
+
+AlmanacWindow* AlmanacWindow::Find(const QWidget& mainWindow) {
+    return mainWindow.findChild<AlmanacWindow*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void AlmanacWindow::createPageBox() {
+    wnls_ = new QTextBrowser(this);
+    wnls_->setObjectName(QStringLiteral("wnls"));
+    wnls_->setGeometry(3, 38, 590, 532);
+    wnls_->setFont(SongFont(9));
+    wnls_->setFrameShape(QFrame::NoFrame);
+    wnls_->setOpenLinks(false);
+    connect(wnls_, &QTextBrowser::anchorClicked, this, &AlmanacWindow::onLinkClicked);
+}
+
+void AlmanacWindow::createChartBox() {
+    qmbox_ = new AnimationBox(this);
+    qmbox_->setObjectName(QStringLiteral("qmbox"));
+    qmbox_->setGeometry(607, 38, chart_box::kSize, chart_box::kSize);
+    gong_.position = QPoint(592, 16);
+    gong_.font = SongFont(9);
+}
+
+void AlmanacWindow::createPickers() {
+    selectCelBox_ = new QCalendarWidget(this);
+    selectCelBox_->setObjectName(QStringLiteral("selectCelBox"));
+    selectCelBox_->setGeometry(606, 312, 270, 185);
+    selectCelBox_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    connect(selectCelBox_, &QCalendarWidget::selectionChanged, this, &AlmanacWindow::onMonthCalendarChanged);
+
+    caption_ = new QLabel(QStringLiteral("  选择择吉时间时辰："), this);
+    caption_->setGeometry(611, 503, 256, 24);
+    caption_->setFont(SongFont(9));
+    caption_->setStyleSheet(QStringLiteral("color: white;"));
+
+    selectDayBox_ = new QDateEdit(this);
+    selectDayBox_->setObjectName(QStringLiteral("selectDayBox"));
+    selectDayBox_->setGeometry(613, 531, 110, 20);
+    selectDayBox_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    selectDayBox_->setCalendarPopup(true);
+    connect(selectDayBox_, &QDateEdit::dateChanged, this, &AlmanacWindow::onDateOrHourChosen);
+
+    selectHourBox_ = new QComboBox(this);
+    selectHourBox_->setObjectName(QStringLiteral("selectHourBox"));
+    selectHourBox_->setGeometry(730, 531, 118, 20);
+    for (std::size_t i = 0; i < kHourChoices.size(); ++i) {
+        const std::string_view text = kHourChoices[i];
+        selectHourBox_->addItem(QString::fromUtf8(text.data(), text.size()), static_cast<int>(i) + 1);
+    }
+    connect(selectHourBox_, &QComboBox::activated, this, &AlmanacWindow::onDateOrHourChosen);
+}
+
+void AlmanacWindow::createCloseButton() {
+    huangcloseButton_ = new PictureButton(kCloseButtonTag, QPixmap(QString::fromLatin1(pictures::kCloseButton)), this);
+    huangcloseButton_->setObjectName(QStringLiteral("huangcloseButton"));
+    huangcloseButton_->setGeometry(848, 5, 22, 22);
+    connect(huangcloseButton_, &PictureButton::clicked, this, &QWidget::close);
+}
+
+void AlmanacWindow::createOutline() {
+    CutOutline(*this, outline_);
+}
+
+void AlmanacWindow::drawChartBox() {
+    for (const chart_box::Line& line : chart_box::kGridLines) qmbox_->drawLine(ToQPoint(line.from), ToQPoint(line.to));
+    qmbox_->drawRectangle(
+        QRect(ToQPoint(chart_box::kStripTopLeft), ToQPoint(chart_box::kStripBottomRight)).adjusted(0, 0, -1, -1), true);
+    qmbox_->setBackground(PalaceNamesPicture(gong_.font));
+}
+
+void AlmanacWindow::limitDates() {
+    selectCelBox_->setDateRange(kFirstChoosableDay, kLastChoosableDay);
+    selectDayBox_->setDateRange(kFirstChoosableDay, kLastChoosableDay);
+}
+
+void AlmanacWindow::showAlmanacTime() {
+    const QSignalBlocker quiet(selectDayBox_);
+    selectDayBox_->setDate(ToQDate(context_.state.almanacTime));
+}
+
+void AlmanacWindow::selectCurrentHour() {
+    const QSignalBlocker quiet(selectHourBox_);
+    selectHourBox_->setCurrentIndex(ChoiceIndexOfHour(SplitDateTime(context_.clock.Now()).hour));
+}
+
+void AlmanacWindow::BuildChartCells() {
+    qmbox_->removeAllObjects();
+    AlmanacState& state = context_.state;
+    for (int palace = 1; palace <= 9; ++palace) {
+        AnimationObject cell = gong_;
+        cell.text = QString::number(palace);
+        cell.textColor = ToQColor(chart_box::kCellTextColour);
+        cell.position = ToQPoint(chart_box::kPalaceCellPositions[static_cast<std::size_t>(palace - 1)]);
+        state.palaceCell(palace) = qmbox_->addObject(cell);
+    }
+    AnimationObject title = gong_;
+    title.textColor = ToQColor(chart_box::kCellTextColour);
+    title.position = ToQPoint(chart_box::kTitleCellPosition);
+    state.chartTitleCell = qmbox_->addObject(title);
+}
+
+void AlmanacWindow::ComposeAlmanacPage(DateTime moment) {
+    if (context_.state.hasNoPalaceCells()) BuildChartCells();
+    const AlmanacPage page = ComposeAlmanacPageText(moment, context_.addresses);
+    wnls_->setHtml(kPageStart + QString::fromStdString(page.text) + kPageEnd);
+    if (!page.converted) return;  // the chart keeps its last drawing
+    QimenChart chart(context_.state.almanacTime);
+    chart.Compute();
+    ChartBoxCells cells(*qmbox_, context_.state);
+    chart.Draw(cells);
+}
+
+void AlmanacWindow::onDateOrHourChosen() {
+    const QDate day = selectDayBox_->date();
+    const int choice = selectHourBox_->currentData().toInt();  // [1, 12]
+    context_.state.almanacTime = ChosenMoment(day.year(), day.month(), day.day(), choice, context_.clock.Now());
+    ComposeAlmanacPage(context_.state.almanacTime);
+}
+
+void AlmanacWindow::onMonthCalendarChanged() {
+    ComposeAlmanacPage(FromQDate(selectCelBox_->selectedDate()));
+}
+
+void AlmanacWindow::onLinkClicked(const QUrl& link) {
+    if (OpensInBrowser(link)) openAddress(link.toString());
+}
+
+void AlmanacWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, outline_);
+}
+
+void AlmanacWindow::resizeEvent(QResizeEvent* event) {
+    placeBesideMainWindow();
+    QWidget::resizeEvent(event);
+}
+
+void AlmanacWindow::placeBesideMainWindow() {
+    if (mainWindow_ == nullptr) return;
+    const QScreen* screen = mainWindow_->screen();
+    const int screenHeight = screen ? screen->geometry().height() : height();
+    const WindowPlace place = AlmanacWindowPlace(mainWindow_->x(), screenHeight, width(), height());
+    move(place.left, place.top);
+}
+
+AlmanacWindow* OpenAlmanacAt(QWidget& mainWindow, const AlmanacContext& context, DateTime moment) {
+    context.state.almanacTime = moment;
+    AlmanacWindow* window = AlmanacWindow::Find(mainWindow);
+    if (window == nullptr) {
+        window = new AlmanacWindow(context, &mainWindow);
+        window->show();
+    }
+    window->ComposeAlmanacPage(moment);
+    return window;
+}
+
+}  // namespace lumeo

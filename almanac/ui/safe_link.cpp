@@ -1,0 +1,11 @@
+#include "almanac/ui/safe_link.h"
+
+namespace lumeo {
+
+bool OpensInBrowser(const QUrl& link) {
+    if (!link.isValid() || link.host().isEmpty()) return false;
+    const QString scheme = link.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+}  // namespace lumeo

@@ -1,0 +1,232 @@
+#include "almanac/ui/almanac_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QImage>
+#include <QLabel>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QUrl>
+#include <memory>
+
+#include "almanac/almanac_page.h"
+#include "almanac/rules/qimen_chart.h"
+#include "almanac/ui/chart_box_cells.h"
+#include "platform/animation_box.h"
+#include "platform/clock.h"
+#include "platform/picture_button.h"
+
+namespace lumeo {
+namespace {
+
+const AlmanacPageAddresses kAddresses{"http://home.test/", "http://sections.test/"};
+
+class AlmanacWindowTest : public ::testing::Test {
+  protected:
+    AlmanacWindowTest() { mainWindow_.move(1000, 400); }
+
+    AlmanacWindow* Open(DateTime moment) { return OpenAlmanacAt(mainWindow_, context_, moment); }
+    AlmanacWindow* OpenFromToolButton() { return Open(clock_.Now()); }
+
+    QString Page() { return AlmanacWindow::Find(mainWindow_)->wnls()->toPlainText(); }
+
+    // The texts of palace cells 1..9 and the title cell.
+    std::array<std::string, 10> ChartTexts() {
+        ChartBoxCells cells(*AlmanacWindow::Find(mainWindow_)->qmbox(), state_);
+        std::array<std::string, 10> texts;
+        for (int palace = 1; palace <= 9; ++palace) texts[palace - 1] = cells.PalaceText(palace);
+        texts[9] = cells.TitleText();
+        return texts;
+    }
+
+    // The chart of `moment` drawn into plain cells that start as the window builds them.
+    static std::array<std::string, 10> ExpectedChart(DateTime moment) {
+        QimenChart chart(moment);
+        chart.Compute();
+        QimenTextCells cells;
+        chart.Draw(cells);
+        std::array<std::string, 10> texts;
+        for (int palace = 1; palace <= 9; ++palace) texts[palace - 1] = cells.PalaceText(palace);
+        texts[9] = cells.TitleText();
+        return texts;
+    }
+
+    static void DestroyClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QWidget mainWindow_{nullptr, Qt::FramelessWindowHint};  // borderless, as the main window is
+    FixedClock clock_{MakeDateTime(2014, 10, 2, 1, 30, 0)};
+    AlmanacState state_;
+    AlmanacContext context_{state_, clock_, kAddresses};
+};
+
+TEST_F(AlmanacWindowTest, OpensFromTheToolButtonAtTheCurrentDoubleHour) {
+    AlmanacWindow* window = OpenFromToolButton();
+    EXPECT_EQ(window->objectName(), "vomraHuanli");
+    EXPECT_EQ(window->windowTitle(), "择吉黄历-Lumeo");
+    EXPECT_EQ(window->size(), QSize(880, 600));
+    EXPECT_EQ(state_.almanacTime, MakeDateTime(2014, 10, 2, 1, 30));
+    EXPECT_TRUE(Page().contains("所测时间：公历2014年10月2日1时30分"));
+    EXPECT_EQ(window->selectDayBox()->date(), QDate(2014, 10, 2));
+    EXPECT_EQ(window->selectHourBox()->currentText(), "丑时[1点-3点]");
+    EXPECT_EQ(ChartTexts(), ExpectedChart(MakeDateTime(2014, 10, 2, 1, 30)));
+}
+
+TEST_F(AlmanacWindowTest, TheHourBoxChoosesTheItemsHourWithTheCurrentMinuteAndSecond) {
+    AlmanacWindow* window = OpenFromToolButton();
+    clock_.Set(MakeDateTime(2014, 10, 2, 1, 47, 12));
+    window->selectHourBox()->setCurrentIndex(0);
+    emit window->selectHourBox()->activated(0);
+    EXPECT_EQ(state_.almanacTime, MakeDateTime(2014, 10, 2, 0, 47, 12));
+    EXPECT_TRUE(Page().contains("公历2014年10月2日0时47分12秒"));
+    EXPECT_EQ(ChartTexts(), ExpectedChart(MakeDateTime(2014, 10, 2, 0, 47, 12)));
+
+    // A new date keeps the chosen double-hour; 子时 stays hour 0 of the chosen date.
+    window->selectDayBox()->setDate(QDate(2014, 10, 5));
+    EXPECT_EQ(state_.almanacTime, MakeDateTime(2014, 10, 5, 0, 47, 12));
+    EXPECT_TRUE(Page().contains("甲午年    癸酉月    己酉日    甲子时"));
+}
+
+TEST_F(AlmanacWindowTest, TheMonthCalendarChangesThePageOnly) {
+    AlmanacWindow* window = OpenFromToolButton();
+    const auto chart = ChartTexts();
+    window->selectCelBox()->setSelectedDate(QDate(2014, 10, 20));
+    EXPECT_TRUE(Page().contains("所测时间：公历2014年10月20日  星期一"));
+    EXPECT_TRUE(Page().contains("四柱：甲午年    甲戌月    甲子日    甲子时"));
+    EXPECT_EQ(state_.almanacTime, MakeDateTime(2014, 10, 2, 1, 30));
+    EXPECT_EQ(window->selectDayBox()->date(), QDate(2014, 10, 2));
+    EXPECT_EQ(window->selectHourBox()->currentIndex(), 1);
+    EXPECT_EQ(ChartTexts(), chart);
+}
+
+TEST_F(AlmanacWindowTest, BuildsTheChartCellsOnceAndReusesThem) {
+    AlmanacWindow* window = Open(MakeDateTime(2014, 10, 2, 14, 30));
+    const auto handles = state_.palaceCells;
+    EXPECT_FALSE(state_.hasNoPalaceCells());
+    EXPECT_EQ(window->qmbox()->handles().size(), 10);
+    EXPECT_EQ(ChartTexts(), ExpectedChart(MakeDateTime(2014, 10, 2, 14, 30)));
+    EXPECT_EQ(window->qmbox()->object(state_.palaceCell(5))->textColor, QColor(Qt::white));
+    EXPECT_EQ(window->qmbox()->object(state_.palaceCell(4))->position, QPoint(11, 11));
+    EXPECT_EQ(window->qmbox()->object(state_.palaceCell(1))->position, QPoint(101, 171));
+    EXPECT_EQ(window->qmbox()->object(state_.chartTitleCell)->position, QPoint(20, 250));
+
+    EXPECT_EQ(Open(MakeDateTime(2014, 6, 21, 9, 0)), window);
+    EXPECT_EQ(state_.palaceCells, handles);
+    EXPECT_EQ(window->qmbox()->handles().size(), 10);
+    EXPECT_EQ(ChartTexts(), ExpectedChart(MakeDateTime(2014, 6, 21, 9, 0)));
+}
+
+TEST_F(AlmanacWindowTest, ADayOutsideTheCalendarShowsTheErrorTextAndKeepsTheChart) {
+    Open(MakeDateTime(2014, 10, 2, 14, 30));
+    const auto chart = ChartTexts();
+    Open(MakeDateTime(1901, 2, 18, 12, 0));
+    EXPECT_EQ(Page(), "对不起！您输入的日期不正确，请确认你的月份是月大还月小，阳历月大是31天，月小30天；");
+    EXPECT_EQ(state_.almanacTime, MakeDateTime(1901, 2, 18, 12, 0));
+    EXPECT_EQ(ChartTexts(), chart);
+}
+
+TEST_F(AlmanacWindowTest, ClosingEmptiesThePalaceHandlesAndReopeningRebuildsThem) {
+    AlmanacWindow* window = OpenFromToolButton();
+    window->huangcloseButton()->click();
+    DestroyClosedWindows();
+    EXPECT_EQ(AlmanacWindow::Find(mainWindow_), nullptr);
+    EXPECT_TRUE(state_.hasNoPalaceCells());
+
+    window = Open(MakeDateTime(2014, 10, 2, 14, 30));
+    EXPECT_FALSE(state_.hasNoPalaceCells());
+    EXPECT_EQ(window->qmbox()->handles().size(), 10);
+    EXPECT_EQ(ChartTexts(), ExpectedChart(MakeDateTime(2014, 10, 2, 14, 30)));
+}
+
+TEST_F(AlmanacWindowTest, AnOpenWindowIsReusedWithItsBoxes) {
+    AlmanacWindow* window = OpenFromToolButton();
+    clock_.Set(MakeDateTime(2014, 12, 25, 20, 0));
+    EXPECT_EQ(OpenFromToolButton(), window);
+    EXPECT_EQ(mainWindow_.findChildren<AlmanacWindow*>().size(), 1);
+    EXPECT_EQ(window->selectDayBox()->date(), QDate(2014, 10, 2));
+    EXPECT_EQ(window->selectHourBox()->currentIndex(), 1);
+    EXPECT_TRUE(Page().contains("公历2014年12月25日20时"));
+    EXPECT_EQ(ChartTexts(), ExpectedChart(MakeDateTime(2014, 12, 25, 20, 0)));
+}
+
+TEST_F(AlmanacWindowTest, SitsJustLeftOfTheMainWindow) {
+    AlmanacWindow* window = OpenFromToolButton();
+    const int screenHeight = mainWindow_.screen()->geometry().height();
+    EXPECT_EQ(window->pos(), QPoint(1000 - 880 - 1, (screenHeight - 600) / 2));
+}
+
+TEST_F(AlmanacWindowTest, HasItsControlsInPlace) {
+    AlmanacWindow* window = OpenFromToolButton();
+    EXPECT_EQ(window->wnls()->geometry(), QRect(3, 38, 590, 532));
+    EXPECT_EQ(window->qmbox()->geometry(), QRect(607, 38, 270, 270));
+    EXPECT_EQ(window->selectCelBox()->geometry(), QRect(606, 312, 270, 185));
+    EXPECT_EQ(window->caption()->geometry(), QRect(611, 503, 256, 24));
+    EXPECT_EQ(window->caption()->text(), "  选择择吉时间时辰：");
+    EXPECT_EQ(window->selectDayBox()->geometry(), QRect(613, 531, 110, 20));
+    EXPECT_EQ(window->selectHourBox()->geometry(), QRect(730, 531, 118, 20));
+    EXPECT_EQ(window->huangcloseButton()->geometry(), QRect(848, 5, 22, 22));
+    for (QDate first : {window->selectCelBox()->minimumDate(), window->selectDayBox()->minimumDate()}) {
+        EXPECT_EQ(first, QDate(1902, 1, 1));
+    }
+    for (QDate last : {window->selectCelBox()->maximumDate(), window->selectDayBox()->maximumDate()}) {
+        EXPECT_EQ(last, QDate(2048, 12, 31));
+    }
+    const QComboBox* hours = window->selectHourBox();
+    ASSERT_EQ(hours->count(), 12);
+    EXPECT_EQ(hours->itemText(0), "子时[23点-1点]");
+    EXPECT_EQ(hours->itemText(6), "午时[11点-13点]");
+    EXPECT_EQ(hours->itemText(11), "亥时[21点-23点]");
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(hours->itemData(i).toInt(), i + 1);
+}
+
+TEST_F(AlmanacWindowTest, DrawsTheGridTheStripAndThePalaceNames) {
+    const QImage chart = OpenFromToolButton()->qmbox()->grab().toImage();
+    EXPECT_EQ(chart.pixelColor(45, 80), QColor(Qt::black));    // grid line
+    EXPECT_EQ(chart.pixelColor(90, 120), QColor(Qt::black));   // grid line
+    EXPECT_EQ(chart.pixelColor(260, 262), QColor(Qt::black));  // strip, right of the title
+    auto hasYellow = [&](QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (chart.pixelColor(x, y) == QColor(Qt::yellow)) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(hasYellow(QRect(40, 65, 40, 14)));    // 巽四宫
+    EXPECT_TRUE(hasYellow(QRect(220, 225, 40, 14)));  // 乾六宫
+    EXPECT_FALSE(hasYellow(QRect(0, 0, 38, 60)));
+}
+
+TEST_F(AlmanacWindowTest, RendersThePageWithItsBlanksAndLinks) {
+    AlmanacWindow* window = Open(MakeDateTime(2014, 10, 2, 14, 30));
+    EXPECT_TRUE(Page().contains("\n     四柱：甲午年    癸酉月    丙午日    乙未时"));
+    QStringList linked;
+    for (QTextBlock block = window->wnls()->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isAnchor()) linked << fragment.fragment().text() + " " + format.anchorHref();
+        }
+    }
+    EXPECT_TRUE(linked.contains("四柱 http://sections.test/"));
+    EXPECT_TRUE(linked.contains("时家吉神 http://sections.test/"));
+    EXPECT_TRUE(linked.contains("官方网站:http://home.test/ http://home.test/"));
+    EXPECT_EQ(linked.count("太岁 http://sections.test/"), 2);
+}
+
+TEST_F(AlmanacWindowTest, OpensOnlyWebLinksInTheBrowser) {
+    AlmanacWindow* window = OpenFromToolButton();
+    QStringList opened;
+    window->openAddress = [&](const QString& address) { opened << address; };
+    for (const char* link :
+         {"http://sections.test/", "file:///etc/passwd", "javascript:alert(1)", "https://x.test/a"}) {
+        emit window->wnls()->anchorClicked(QUrl(QString::fromLatin1(link)));
+    }
+    EXPECT_EQ(opened, QStringList({"http://sections.test/", "https://x.test/a"}));
+}
+
+}  // namespace
+}  // namespace lumeo
