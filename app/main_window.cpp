@@ -77,11 +77,16 @@ MainWindow::MainWindow(Application& application)
     SetTimerPeriod(*upDatetime_, 30000);
     armChime();
     attachToolTips();
+    createMonthGrid();
     SetTimerPeriod(*showBianJianTime_, 3000);
     SetTimerPeriod(*autoHideTime_, kAutoHidePeriodMs);
 }
 
-MainWindow::~MainWindow() { delete chimeWindow_; }
+MainWindow::~MainWindow() {
+    if (chimeWindow_ == nullptr) return;
+    disconnect(chimeWindow_, nullptr, this, nullptr);  // no re-arming from a closing main window
+    delete chimeWindow_;
+}
 
 PictureButton* MainWindow::buttonOfTag(int tag) const {
     for (PictureButton* button : findChildren<PictureButton*>()) {

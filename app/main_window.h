@@ -22,7 +22,9 @@ class AnimationBox;
 class Application;
 class BalloonTip;
 class Clock;
+class MonthGrid;
 class PictureButton;
+class TodayPanel;
 class TrayIcon;
 
 class MainWindow : public QWidget {
@@ -43,6 +45,8 @@ public:
     const AnimationObject& tqTi() const { return tqTi_; }
     PictureButton* buttonOfTag(int tag) const;
     ChimeWindow* chimeWindow() const { return chimeWindow_; }
+    TodayPanel* todayPanel() const { return todayPanel_; }
+    MonthGrid* monthGrid() const { return monthGrid_; }
 
     // Handlers, public so that the tray, the timers and tests reach them alike.
     void hideToCorner();                          // close button and auto-hide tick
@@ -92,6 +96,7 @@ private:
     // Hooks of the features whose windows and pages come with their own
     // parts; their bodies live in main_window_hooks.cpp.
     void buildTodayPanel();
+    void createMonthGrid();
     void writeTodaysMonth();
     void openAlmanacWindow();
     void loadDeskPage(bool force);
@@ -127,6 +132,8 @@ private:
     QTimer* showBianJianTime_ = nullptr;
 
     QPointer<ChimeWindow> chimeWindow_;
+    TodayPanel* todayPanel_ = nullptr;
+    MonthGrid* monthGrid_ = nullptr;
     // A window shown by the "置顶" command keeps its topmost state through the
     // activation that its showing brings.
     bool keepTopmostOnActivation_ = false;

@@ -3,19 +3,28 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "app/application.h"
 #include "app/main_window.h"
 #include "platform/named_timer.h"
+#include "views/month_grid.h"
+#include "views/today_panel.h"
 
 namespace lumeo {
 
 void MainWindow::buildTodayPanel() {
-    // The today panel on wnlbox (and its clock timer mytime) is not built yet.
+    todayPanel_ = new TodayPanel(*wnlbox_, tqTi_, application_.state(), clock_, this);
+    todayPanel_->BuildTodayPanel();
 }
 
-void MainWindow::writeTodaysMonth() {
-    // The month page's celMonthBox and celYearBox are not built yet; writing
-    // today's month and year into them will draw the month grid.
+// The month page's own controls over ylBox; its step buttons are the tagged
+// buttons made with the page. It needs qqts, so it follows the tips.
+void MainWindow::createMonthGrid() {
+    const MonthStepButtons buttons{buttonOfTag(26), buttonOfTag(27), buttonOfTag(28), buttonOfTag(29),
+                                   buttonOfTag(30)};
+    monthGrid_ = new MonthGrid(*ylBox_, buttons, tqTi_, *qqts_, application_.state(), clock_, this);
 }
+
+void MainWindow::writeTodaysMonth() { monthGrid_->writeTodaysMonth(); }
 
 void MainWindow::openAlmanacWindow() {
     // The almanac window is not built yet.
