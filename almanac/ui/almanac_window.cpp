@@ -3,12 +3,14 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QUrl>
+#include <array>
 
 #include "almanac/almanac_page.h"
 #include "almanac/rules/qimen_chart.h"
@@ -49,6 +51,34 @@ QDate ToQDate(DateTime moment) {
 
 DateTime FromQDate(const QDate& date) {
     return MakeDateTime(date.year(), date.month(), date.day());
+}
+
+// Seven lines holding every name a drawn palace cell can show: spirits, stars, doors and stems.
+const QString kCellSample = QStringLiteral(
+    "值符螣蛇太阴六合勾陈太常朱雀九地九天玄武白虎\n\n天蓬天芮天冲天辅天禽天心天柱天任天英\n\n"
+    "休死伤杜中开惊生景\n\n戊己庚辛壬癸丁丙乙");
+
+// Song faces for the chart: the panel's own, then one whose lines are no taller than its characters.
+constexpr std::array<const char*, 2> kChartFamilies = {"SimSun", "AR PL UMing CN"};
+
+// The first chart font, by face and from 12 pixels down to 9, whose drawn palace cells stay inside their
+// grid cells (measured as drawn, so that glyphs from a fallback face count with their own line height);
+// the panel's face at 9 pixels when none fits.
+QFont ChartFont() {
+    QStringList families = {SongFont(9).family()};
+    for (const char* family : kChartFamilies) families << QString::fromLatin1(family);
+    for (const QString& family : families) {
+        QFont font(family);
+        for (int pixels = 12; pixels >= 9; --pixels) {
+            font.setPixelSize(pixels);
+            const QRect drawn =
+                QFontMetrics(font).boundingRect(QRect(0, 0, 4096, 4096), Qt::AlignLeft | Qt::AlignTop, kCellSample);
+            if (drawn.height() <= chart_box::kCellTextHeight) return font;
+        }
+    }
+    QFont font = SongFont(9);
+    font.setPixelSize(9);
+    return font;
 }
 
 // The yellow palace names, drawn once under the cells.
@@ -113,7 +143,7 @@ void AlmanacWindow::createChartBox() {
     qmbox_->setObjectName(QStringLiteral("qmbox"));
     qmbox_->setGeometry(607, 38, chart_box::kSize, chart_box::kSize);
     gong_.position = QPoint(592, 16);
-    gong_.font = SongFont(9);
+    gong_.font = ChartFont();
 }
 
 void AlmanacWindow::createPickers() {

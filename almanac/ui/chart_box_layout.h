@@ -67,6 +67,9 @@ inline constexpr Point kTitleCellPosition = {20, 250};
 
 inline constexpr unsigned kCellTextColour = 0x00FFFFFF;  // COLORREF white
 
+// A drawn palace cell (four lines with a blank line between each two) should end inside its grid cell.
+inline constexpr int kCellTextHeight = 80 - 11;
+
 // Every cell sits at 11, 11 inside the grid cell whose name carries its palace's number.
 constexpr bool CellsMatchNames() {
     constexpr std::array<std::string_view, 9> kDigits = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};

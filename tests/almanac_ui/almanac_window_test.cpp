@@ -113,6 +113,10 @@ TEST_F(AlmanacWindowTest, BuildsTheChartCellsOnceAndReusesThem) {
     EXPECT_EQ(window->qmbox()->object(state_.palaceCell(4))->position, QPoint(11, 11));
     EXPECT_EQ(window->qmbox()->object(state_.palaceCell(1))->position, QPoint(101, 171));
     EXPECT_EQ(window->qmbox()->object(state_.chartTitleCell)->position, QPoint(20, 250));
+    for (int palace = 1; palace <= 9; ++palace) {
+        const QRect drawn = window->qmbox()->objectRect(state_.palaceCell(palace));
+        EXPECT_LE(drawn.bottom(), drawn.top() - 11 + 79) << "palace " << palace << " runs into the next row";
+    }
 
     EXPECT_EQ(Open(MakeDateTime(2014, 6, 21, 9, 0)), window);
     EXPECT_EQ(state_.palaceCells, handles);
@@ -191,7 +195,8 @@ TEST_F(AlmanacWindowTest, DrawsTheGridTheStripAndThePalaceNames) {
     auto hasYellow = [&](QRect area) {
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
-                if (chart.pixelColor(x, y) == QColor(Qt::yellow)) return true;
+                const QColor pixel = chart.pixelColor(x, y);  // yellow, perhaps blended into the box's ground
+                if (pixel.red() > 160 && pixel.green() > 160 && pixel.blue() < 100) return true;
             }
         }
         return false;
