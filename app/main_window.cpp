@@ -299,8 +299,7 @@ void MainWindow::onTrayEvent(int code) {
             if (isVisible()) raiseWindow();
             break;
         case TrayEvent::RightRelease:
-            topmostAction_->setText(isTopmost() ? kNotTopmostCaption : kTopmostCaption);
-            tpcd_->popup(QCursor::pos());
+            popUpTrayMenu(QCursor::pos());
             break;
         case TrayEvent::LeftRelease:
             break;
@@ -352,6 +351,7 @@ void MainWindow::raiseWindow() {
 void MainWindow::setTopmost(bool on) {
     Qt::WindowFlags flags = windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    if (flags == windowFlags()) return;
     // Only the window system's flag changes: setWindowFlags would hide and re-create the window.
     overrideWindowFlags(flags);
     if (QWindow* handle = windowHandle()) handle->setFlags(flags);
@@ -408,8 +408,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     // Without a notification area the tray menu is reached from the window itself.
     if (TrayIcon::isAvailable()) return QWidget::contextMenuEvent(event);
+    popUpTrayMenu(event->globalPos());
+}
+
+void MainWindow::popUpTrayMenu(QPoint screenPoint) {
     topmostAction_->setText(isTopmost() ? kNotTopmostCaption : kTopmostCaption);
-    tpcd_->popup(event->globalPos());
+    tpcd_->popup(screenPoint);
 }
 
 QRect MainWindow::screenArea() const {

@@ -86,6 +86,7 @@ private:
     void connectToolButtons();
     void showTodaysMonthPage();
     void showAndActivate();
+    void popUpTrayMenu(QPoint screenPoint);
     void raiseWindow();
     void setTopmost(bool on);
     void onActivated();
