@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "almanac/ui/almanac_state.h"
 #include "store/app_settings.h"
 
 namespace lumeo {
@@ -23,6 +24,7 @@ struct AppState {
     int clockLastHour = 0;              // clock: hour at the last tick
     int hiddenMode = 0;                 // 1 once the main window has been hidden
     int noteStatusObject = -1;          // note status object inside bjtsBox; -1 = none
+    AlmanacState almanac;               // almanac window: AlmanacTime and the chart's cell handles
 };
 
 }  // namespace lumeo

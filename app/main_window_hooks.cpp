@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "almanac/ui/almanac_window.h"
 #include "app/application.h"
 #include "app/main_window.h"
 #include "platform/named_timer.h"
@@ -10,6 +11,17 @@
 #include "views/today_panel.h"
 
 namespace lumeo {
+namespace {
+
+// Sets AlmanacTime to `moment` and shows its page in the almanac window, opened when none is.
+void OpenAlmanac(QWidget& mainWindow, Application& application, DateTime moment) {
+    const Addresses& addresses = application.addresses();
+    const AlmanacContext context{application.state().almanac, application.clock(),
+                                 {addresses.homePageUrl.toStdString(), addresses.sectionLinkUrl.toStdString()}};
+    OpenAlmanacAt(mainWindow, context, moment);
+}
+
+}  // namespace
 
 void MainWindow::buildTodayPanel() {
     todayPanel_ = new TodayPanel(*wnlbox_, tqTi_, application_.state(), clock_, this);
@@ -22,13 +34,12 @@ void MainWindow::createMonthGrid() {
     const MonthStepButtons buttons{buttonOfTag(26), buttonOfTag(27), buttonOfTag(28), buttonOfTag(29),
                                    buttonOfTag(30)};
     monthGrid_ = new MonthGrid(*ylBox_, buttons, tqTi_, *qqts_, application_.state(), clock_, this);
+    monthGrid_->onAlmanacRequested = [this](DateTime almanacTime) { OpenAlmanac(*this, application_, almanacTime); };
 }
 
 void MainWindow::writeTodaysMonth() { monthGrid_->writeTodaysMonth(); }
 
-void MainWindow::openAlmanacWindow() {
-    // The almanac window is not built yet.
-}
+void MainWindow::openAlmanacWindow() { OpenAlmanac(*this, application_, clock_.Now()); }
 
 void MainWindow::loadDeskPage(bool /*force*/) {
     // The desk shortcuts page is not built yet.
