@@ -23,28 +23,17 @@ namespace {
 constexpr std::array<const char*, 12> kMonthMenuItems = {"元月", "二月", "三月", "四月",   "五月",   "六月",
                                                           "七月", "八月", "九月", "十月", "十一月", "十二月"};
 
-// Tags of the navigation buttons (their tips come with the tool-button table).
-constexpr int kBackYearTag = 26;
-constexpr int kBackMonthTag = 27;
-constexpr int kNextMonthTag = 28;
-constexpr int kNextYearTag = 29;
-constexpr int kGoTodayTag = 30;
-
-constexpr QRect kBackYearPlace{51, 1, 20, 20};
-constexpr QRect kBackMonthPlace{83, 1, 20, 20};
 constexpr QRect kYearBoxPlace{108, 1, 30, 18};
 constexpr QRect kYearWordPlace{142, 2, 16, 18};
 constexpr QRect kMonthBoxPlace{179, 2, 20, 18};
 constexpr QRect kMonthWordPlace{201, 2, 16, 18};
-constexpr QRect kNextMonthPlace{235, 1, 20, 20};
-constexpr QRect kNextYearPlace{267, 1, 20, 20};
-constexpr QRect kGoTodayPlace{304, 1, 20, 20};
 constexpr QRect kCellTemplatePlace{-83, 42, 57, 28};
 
 constexpr QPoint kWarningPlace{40, 60};
 constexpr int kWarningShownMs = 3000;
 constexpr std::uint32_t kNavigationTextColour = 0x00FFFFFF;
 constexpr int kCellFontPixels = 12;
+constexpr int kYearBoxFontPixels = 12;
 
 const char kTagProperty[] = "tag";
 
@@ -69,32 +58,36 @@ QString DisplayedText(const std::string& text) {
 
 }  // namespace
 
-MonthGrid::MonthGrid(AnimationBox& ylBox, const AnimationObject& tqTi, BalloonTip& qqts, AppState& state,
-                     const Clock& clock, QObject* parent)
-    : QObject(parent), ylBox_(ylBox), tqTi_(tqTi), qqts_(qqts), app_(state), clock_(clock) {
-    createNavigationRow();
+MonthGrid::MonthGrid(AnimationBox& ylBox, MonthStepButtons buttons, const AnimationObject& tqTi, BalloonTip& qqts,
+                     AppState& state, const Clock& clock, QObject* parent)
+    : QObject(parent), ylBox_(ylBox), tqTi_(tqTi), qqts_(qqts), app_(state), clock_(clock), buttons_(buttons) {
+    connectStepButtons();
+    createNavigationBoxes();
     createMonthMenu();
     createCellTemplate();
 }
 
-void MonthGrid::createNavigationRow() {
-    const auto makeButton = [this](int tag, const char* picture, const QRect& place, void (MonthGrid::*handler)()) {
-        auto* button = new PictureButton(tag, QPixmap(QString::fromUtf8(picture)), &ylBox_);
-        button->setGeometry(place);
-        connect(button, &PictureButton::clicked, this, handler);
-        return button;
-    };
-    backYearButton_ = makeButton(kBackYearTag, pictures::kBackYearButton, kBackYearPlace, &MonthGrid::onBackYear);
-    backMonthButton_ = makeButton(kBackMonthTag, pictures::kBackMonthButton, kBackMonthPlace, &MonthGrid::onBackMonth);
-    backYearButton_->setObjectName("backYearButton");
-    backMonthButton_->setObjectName("backMonthButton");
+void MonthGrid::connectStepButtons() {
+    connect(buttons_.backYear, &PictureButton::clicked, this, &MonthGrid::onBackYear);
+    connect(buttons_.backMonth, &PictureButton::clicked, this, &MonthGrid::onBackMonth);
+    connect(buttons_.nextMonth, &PictureButton::clicked, this, &MonthGrid::onNextMonth);
+    connect(buttons_.nextYear, &PictureButton::clicked, this, &MonthGrid::onNextYear);
+    connect(buttons_.goToday, &PictureButton::clicked, this, &MonthGrid::onGoToday);
+}
 
+// The year box and the month label, each followed by its fixed word.
+void MonthGrid::createNavigationBoxes() {
     celYearBox_ = new QLineEdit(&ylBox_);
     celYearBox_->setObjectName("celYearBox");
     celYearBox_->setGeometry(kYearBoxPlace);
     celYearBox_->setMaxLength(4);
     celYearBox_->setAlignment(Qt::AlignCenter);
+    // Four digits must fit the 30 pixels: no frame, no margins, a small face.
+    celYearBox_->setFrame(false);
     celYearBox_->setTextMargins(0, 0, 0, 0);
+    QFont yearFont = SongFont(9);
+    yearFont.setPixelSize(kYearBoxFontPixels);
+    celYearBox_->setFont(yearFont);
     connect(celYearBox_, &QLineEdit::textChanged, this, &MonthGrid::onYearTextChanged);
     MakeWhiteLabel(&ylBox_, kYearWordPlace, QStringLiteral("年"));
 
@@ -102,13 +95,6 @@ void MonthGrid::createNavigationRow() {
     celMonthBox_->setObjectName("celMonthBox");
     celMonthBox_->installEventFilter(this);
     MakeWhiteLabel(&ylBox_, kMonthWordPlace, QStringLiteral("月"));
-
-    nextMonthButton_ = makeButton(kNextMonthTag, pictures::kNextMonthButton, kNextMonthPlace, &MonthGrid::onNextMonth);
-    nextYearButton_ = makeButton(kNextYearTag, pictures::kNextYearButton, kNextYearPlace, &MonthGrid::onNextYear);
-    goTodayButton_ = makeButton(kGoTodayTag, pictures::kGoTodayButton, kGoTodayPlace, &MonthGrid::onGoToday);
-    nextMonthButton_->setObjectName("nextMonthButton");
-    nextYearButton_->setObjectName("nextYearButton");
-    goTodayButton_->setObjectName("goTodayButton");
 }
 
 void MonthGrid::createMonthMenu() {
@@ -236,15 +222,15 @@ void MonthGrid::onMonthMenu(int month) {
 }
 
 void MonthGrid::applyStep(StepKind kind) {
-    const StepButtons buttons = AfterStep(kind, state_.year, state_.month);
-    backYearButton_->setEnabled(buttons.backYear);
-    backMonthButton_->setEnabled(buttons.backMonth);
-    nextMonthButton_->setEnabled(buttons.nextMonth);
-    nextYearButton_->setEnabled(buttons.nextYear);
+    const StepButtons enabled = AfterStep(kind, state_.year, state_.month);
+    buttons_.backYear->setEnabled(enabled.backYear);
+    buttons_.backMonth->setEnabled(enabled.backMonth);
+    buttons_.nextMonth->setEnabled(enabled.nextMonth);
+    buttons_.nextYear->setEnabled(enabled.nextYear);
 }
 
 void MonthGrid::onBackMonth() {
-    backMonthButton_->setEnabled(false);
+    buttons_.backMonth->setEnabled(false);
     const MonthState shown = state_;
     writeMonth(shown.prevMonth);
     if (shown.prevMonth == 12) {
@@ -256,7 +242,7 @@ void MonthGrid::onBackMonth() {
 }
 
 void MonthGrid::onNextMonth() {
-    nextMonthButton_->setEnabled(false);
+    buttons_.nextMonth->setEnabled(false);
     const MonthState shown = state_;
     writeMonth(shown.nextMonth);
     if (shown.nextMonth == 1) {
@@ -268,7 +254,7 @@ void MonthGrid::onNextMonth() {
 }
 
 void MonthGrid::onBackYear() {
-    backYearButton_->setEnabled(false);
+    buttons_.backYear->setEnabled(false);
     const MonthState shown = state_;
     writeYear(shown.year - 1);
     writeMonth(shown.month);
@@ -276,7 +262,7 @@ void MonthGrid::onBackYear() {
 }
 
 void MonthGrid::onNextYear() {
-    nextYearButton_->setEnabled(false);
+    buttons_.nextYear->setEnabled(false);
     const MonthState shown = state_;
     writeYear(shown.year + 1);
     writeMonth(shown.month);
@@ -284,7 +270,7 @@ void MonthGrid::onNextYear() {
 }
 
 void MonthGrid::onGoToday() {
-    for (PictureButton* button : {backYearButton_, backMonthButton_, nextMonthButton_, nextYearButton_}) {
+    for (PictureButton* button : {buttons_.backYear, buttons_.backMonth, buttons_.nextMonth, buttons_.nextYear}) {
         button->setEnabled(true);
     }
     writeTodaysMonth();

@@ -23,13 +23,23 @@ class Clock;
 class PictureButton;
 struct AppState;
 
+// The five picture buttons of the navigation row, made with the window's
+// other tagged buttons (tags 26-30) so that their tips come with them.
+struct MonthStepButtons {
+    PictureButton* backYear = nullptr;   // 26
+    PictureButton* backMonth = nullptr;  // 27
+    PictureButton* nextMonth = nullptr;  // 28
+    PictureButton* nextYear = nullptr;   // 29
+    PictureButton* goToday = nullptr;    // 30
+};
+
 class MonthGrid : public QObject {
     Q_OBJECT
 public:
-    // The controls are made as children of `ylBox`; `state` holds GridBuilt,
-    // GridToday and the marker's slot, set by the main window at its creation.
-    MonthGrid(AnimationBox& ylBox, const AnimationObject& tqTi, BalloonTip& qqts, AppState& state,
-              const Clock& clock, QObject* parent = nullptr);
+    // The other controls are made as children of `ylBox`; `state` holds
+    // GridBuilt, GridToday and the marker's slot, set by the main window at its creation.
+    MonthGrid(AnimationBox& ylBox, MonthStepButtons buttons, const AnimationObject& tqTi, BalloonTip& qqts,
+              AppState& state, const Clock& clock, QObject* parent = nullptr);
 
     // Builds the grid for the moment's year and month (years 1901-2048).
     void ShowMonth(DateTime moment);
@@ -58,11 +68,7 @@ public:
     const QString& cellTip(int k) const { return cellTips_[static_cast<std::size_t>(k - 1)]; }
     QLineEdit* celYearBox() const { return celYearBox_; }
     QLabel* celMonthBox() const { return celMonthBox_; }
-    PictureButton* backYearButton() const { return backYearButton_; }
-    PictureButton* backMonthButton() const { return backMonthButton_; }
-    PictureButton* nextMonthButton() const { return nextMonthButton_; }
-    PictureButton* nextYearButton() const { return nextYearButton_; }
-    PictureButton* goTodayButton() const { return goTodayButton_; }
+    const MonthStepButtons& buttons() const { return buttons_; }
     QMenu* yue() const { return yue_; }
     int warningObject() const { return warningObject_; }  // 0 when none was shown
 
@@ -70,7 +76,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createNavigationRow();
+    void connectStepButtons();
+    void createNavigationBoxes();
     void createMonthMenu();
     void createCellTemplate();
     void drawGridLines();
@@ -89,13 +96,9 @@ private:
     const Clock& clock_;
     MonthState state_;
 
-    PictureButton* backYearButton_ = nullptr;
-    PictureButton* backMonthButton_ = nullptr;
+    MonthStepButtons buttons_;
     QLineEdit* celYearBox_ = nullptr;
     QLabel* celMonthBox_ = nullptr;
-    PictureButton* nextMonthButton_ = nullptr;
-    PictureButton* nextYearButton_ = nullptr;
-    PictureButton* goTodayButton_ = nullptr;
     QLabel* ylbu_ = nullptr;
     QMenu* yue_ = nullptr;
     std::array<QLabel*, kGridCells> cells_{};

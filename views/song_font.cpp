@@ -7,8 +7,11 @@
 namespace lumeo {
 namespace {
 
-// Song-style faces, most wanted first.
-constexpr std::array<const char*, 4> kSongFamilies = {"宋体", "SimSun", "Noto Serif CJK SC", "AR PL UMing CN"};
+// Song-style faces, most wanted first. AR PL UMing comes before Noto Serif
+// CJK because its line box is as short as SimSun's: the panel's places were
+// laid out for those metrics, and Noto's taller ascent pushes the 48-point day
+// number down onto the weekday below it.
+constexpr std::array<const char*, 4> kSongFamilies = {"宋体", "SimSun", "AR PL UMing CN", "Noto Serif CJK SC"};
 
 QString ChooseSongFamily() {
     const QStringList installed = QFontDatabase::families();

@@ -37,11 +37,16 @@ protected:
     }
 
     AnimationBox ylBox;
+    PictureButton backYear{26, QPixmap(), &ylBox};
+    PictureButton backMonth{27, QPixmap(), &ylBox};
+    PictureButton nextMonth{28, QPixmap(), &ylBox};
+    PictureButton nextYear{29, QPixmap(), &ylBox};
+    PictureButton goToday{30, QPixmap(), &ylBox};
     AnimationObject tqTi;
     BalloonTip qqts;
     AppState state;
     FixedClock clock{MakeDateTime(2014, 10, 2, 13, 5, 9)};
-    MonthGrid grid{ylBox, tqTi, qqts, state, clock};
+    MonthGrid grid{ylBox, {&backYear, &backMonth, &nextMonth, &nextYear, &goToday}, tqTi, qqts, state, clock};
     std::vector<DateTime> almanacRequests;
 };
 
@@ -69,13 +74,13 @@ TEST_F(MonthGridTest, CellsAreMadeOnceAndTheMarkerOnlyInTodaysMonth) {
     grid.writeTodaysMonth();
     QLabel* first = grid.cell(1);
     const int children = ylBox.children().size();
-    grid.onNextMonth();
+    nextMonth.click();
     EXPECT_EQ(grid.cell(1), first);
     EXPECT_EQ(ylBox.children().size(), children);
     EXPECT_EQ(grid.cell(1)->text(), "26\n初三");
     EXPECT_EQ(Marker(), -1);
     EXPECT_TRUE(ylBox.handles().isEmpty());
-    grid.onBackMonth();
+    backMonth.click();
     EXPECT_NE(Marker(), -1);
     EXPECT_EQ(ylBox.handles().size(), 1);
 }
@@ -108,45 +113,45 @@ TEST_F(MonthGridTest, YearBoxOutOfRangePutsTheCurrentYearBackWithAWarning) {
 
 TEST_F(MonthGridTest, SteppingBackFromJanuary1902ReachesDecember1901) {
     Show(1902, 1);
-    grid.onBackMonth();
+    backMonth.click();
     EXPECT_EQ(grid.monthState().year, 1901);
     EXPECT_EQ(grid.monthState().month, 12);
     EXPECT_EQ(grid.celYearBox()->text(), "1901");
     EXPECT_EQ(grid.celMonthBox()->text(), "12");
-    EXPECT_FALSE(grid.backYearButton()->isEnabled());
-    EXPECT_TRUE(grid.backMonthButton()->isEnabled());
-    EXPECT_TRUE(grid.nextMonthButton()->isEnabled());
+    EXPECT_FALSE(grid.buttons().backYear->isEnabled());
+    EXPECT_TRUE(grid.buttons().backMonth->isEnabled());
+    EXPECT_TRUE(grid.buttons().nextMonth->isEnabled());
 }
 
 TEST_F(MonthGridTest, December2048IsTheLastMonthAndItsTailIsInert) {
     Show(2048, 11);
-    grid.onNextMonth();
+    nextMonth.click();
     EXPECT_EQ(grid.monthState().month, 12);
-    EXPECT_FALSE(grid.nextMonthButton()->isEnabled());
-    EXPECT_FALSE(grid.nextYearButton()->isEnabled());
-    EXPECT_TRUE(grid.backMonthButton()->isEnabled());
+    EXPECT_FALSE(grid.buttons().nextMonth->isEnabled());
+    EXPECT_FALSE(grid.buttons().nextYear->isEnabled());
+    EXPECT_TRUE(grid.buttons().backMonth->isEnabled());
     EXPECT_EQ(grid.cell(42)->text(), "");
     EXPECT_EQ(grid.cellTip(42), "");
     EXPECT_EQ(BalloonTip::tipOf(grid.cell(42)), "");
     QTest::mouseClick(grid.cell(42), Qt::LeftButton);
     EXPECT_TRUE(almanacRequests.empty());
 
-    grid.onGoToday();
+    goToday.click();
     EXPECT_EQ(grid.monthState().year, 2014);
-    EXPECT_TRUE(grid.nextMonthButton()->isEnabled());
-    EXPECT_TRUE(grid.nextYearButton()->isEnabled());
+    EXPECT_TRUE(grid.buttons().nextMonth->isEnabled());
+    EXPECT_TRUE(grid.buttons().nextYear->isEnabled());
 }
 
 TEST_F(MonthGridTest, YearStepsKeepTheMonthAndStopAtTheRangeEnds) {
     Show(1902, 5);
-    grid.onBackYear();
+    backYear.click();
     EXPECT_EQ(grid.monthState().year, 1901);
     EXPECT_EQ(grid.monthState().month, 5);
-    EXPECT_FALSE(grid.backYearButton()->isEnabled());
-    EXPECT_TRUE(grid.backMonthButton()->isEnabled());
-    grid.onNextYear();
+    EXPECT_FALSE(grid.buttons().backYear->isEnabled());
+    EXPECT_TRUE(grid.buttons().backMonth->isEnabled());
+    nextYear.click();
     EXPECT_EQ(grid.monthState().year, 1902);
-    EXPECT_TRUE(grid.backYearButton()->isEnabled());
+    EXPECT_TRUE(grid.buttons().backYear->isEnabled());
 }
 
 TEST_F(MonthGridTest, SameYearWrittenAgainStillShowsTheMonth) {

@@ -1,0 +1,67 @@
+// Renders the calendar page and the month page of the main window (clock
+// pinned to 2014-10-02 13:05:09) into PNG files under the build folder for a
+// look by eye, and checks that what they show fits where it stands.
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "platform/animation_box.h"
+#include "tests/app/main_window_fixture.h"
+#include "views/month_grid.h"
+#include "views/today_texts.h"
+
+namespace lumeo {
+namespace {
+
+void Snapshot(QWidget* widget, const QString& name) {
+    QDir().mkpath(LUMEO_SNAPSHOT_DIR);
+    widget->grab().save(QStringLiteral(LUMEO_SNAPSHOT_DIR "/%1.png").arg(name));
+}
+
+// Where the glyphs of a one-line text object are drawn in its box.
+QRect InkRect(const AnimationBox& box, int handle) {
+    const AnimationObject& object = *box.object(handle);
+    const QFontMetrics metrics(object.font);
+    const QRect bounds = box.objectRect(handle);
+    return metrics.tightBoundingRect(object.text).translated(bounds.left(), bounds.top() + metrics.ascent());
+}
+
+using ViewsSnapshotTest = MainWindowTest;
+
+TEST_F(ViewsSnapshotTest, CalendarPageTextsStayInsideTheBoxAndApart) {
+    window->mainproject()->setCurrentIndex(MainWindow::kCalendarPage);
+    Snapshot(window, "views_calendar");
+    const AnimationBox* wnlbox = window->wnlbox();
+    const QRect box(QPoint(0, 0), QSize(390, 220));
+    for (int slot = kYearMonthSlot; slot <= kFestivalsSlot; ++slot) {
+        const int handle = state().todayPanelObjects[slot];
+        ASSERT_TRUE(wnlbox->hasObject(handle)) << slot;
+        if (wnlbox->object(handle)->text.isEmpty()) continue;
+        EXPECT_TRUE(box.contains(wnlbox->objectRect(handle))) << "slot " << slot;
+    }
+    // The big day number's glyphs end above the weekday's glyphs.
+    const int dayNumber = state().todayPanelObjects[kDayNumberSlot];
+    const int weekday = state().todayPanelObjects[kWeekdaySlot];
+    EXPECT_LT(InkRect(*wnlbox, dayNumber).bottom(), InkRect(*wnlbox, weekday).top());
+}
+
+TEST_F(ViewsSnapshotTest, MonthPageCellTextsFitTheirCells) {
+    window->showMonthCommand();
+    ASSERT_EQ(window->mainproject()->currentIndex(), MainWindow::kMonthPage);
+    Snapshot(window, "views_month");
+    const MonthGrid* grid = window->monthGrid();
+    EXPECT_EQ(grid->monthState().month, 10);
+    const QLineEdit* year = grid->celYearBox();
+    EXPECT_LE(year->fontMetrics().horizontalAdvance(year->text()), year->width() - 4);  // the box keeps 2 px a side
+    for (int k = 1; k <= kGridCells; ++k) {
+        const QLabel* cell = grid->cell(k);
+        const QRect needed = cell->fontMetrics().boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignCenter, cell->text());
+        EXPECT_LE(needed.width(), cell->width()) << "cell " << k;
+        EXPECT_LE(needed.height(), cell->height()) << "cell " << k;
+    }
+}
+
+}  // namespace
+}  // namespace lumeo
