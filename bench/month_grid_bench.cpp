@@ -1,0 +1,76 @@
+// The month grid: ShowMonth for every month from 1901 to 2048 on an offscreen
+// month page (texts, colours and tips of all 42 cells), and the same cell
+// contents without widgets, to tell the calendar work from the widget work.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "app/app_state.h"
+#include "platform/animation_box.h"
+#include "platform/balloon_tip.h"
+#include "platform/clock.h"
+#include "platform/picture_button.h"
+#include "views/month_grid.h"
+
+namespace lumeo {
+namespace {
+
+constexpr int kMonths = (kLastGridYear - kFirstGridYear + 1) * 12;
+
+template <typename ShowOne>
+void ForEveryMonth(ShowOne show) {
+    for (int year = kFirstGridYear; year <= kLastGridYear; ++year) {
+        for (int month = 1; month <= 12; ++month) show(MakeDateTime(year, month, 1, 1, 1, 1));
+    }
+}
+
+void CountMonths(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * kMonths);
+    // Seconds per month, printed with an SI prefix (u = microseconds).
+    state.counters["time_per_month"] = benchmark::Counter(static_cast<double>(state.iterations() * kMonths),
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_ShowMonthEveryMonth(benchmark::State& state) {
+    AnimationBox ylBox;
+    ylBox.resize(390, 220);
+    PictureButton backYear{26, QPixmap(), &ylBox}, backMonth{27, QPixmap(), &ylBox}, nextMonth{28, QPixmap(), &ylBox},
+        nextYear{29, QPixmap(), &ylBox}, goToday{30, QPixmap(), &ylBox};
+    AnimationObject tqTi;
+    BalloonTip qqts;
+    AppState app;
+    app.todayPanelObjects.fill(-1);
+    app.today = {2014, 10, 2};
+    const FixedClock clock(MakeDateTime(2014, 10, 2, 13, 5, 9));
+    MonthGrid grid(ylBox, {&backYear, &backMonth, &nextMonth, &nextYear, &goToday}, tqTi, qqts, app, clock);
+    grid.ShowMonth(MakeDateTime(2014, 10, 1, 1, 1, 1));  // the first build makes the cells and lines
+    for (auto _ : state) {
+        ForEveryMonth([&grid](DateTime moment) { grid.ShowMonth(moment); });
+    }
+    CountMonths(state);
+}
+BENCHMARK(BM_ShowMonthEveryMonth)->Unit(benchmark::kMillisecond);
+
+void BM_MonthCellsEveryMonth(benchmark::State& state) {
+    for (auto _ : state) {
+        ForEveryMonth([](DateTime moment) {
+            MonthState month = MonthStateOf(moment);
+            for (int k = 1; k <= kGridCells; ++k) benchmark::DoNotOptimize(NextGridCell(month, k));
+        });
+    }
+    CountMonths(state);
+}
+BENCHMARK(BM_MonthCellsEveryMonth)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lumeo
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
