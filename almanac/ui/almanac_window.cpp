@@ -151,6 +151,7 @@ void AlmanacWindow::createPickers() {
     selectCelBox_->setObjectName(QStringLiteral("selectCelBox"));
     selectCelBox_->setGeometry(606, 312, 270, 185);
     selectCelBox_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    selectCelBox_->setSelectedDate(ToQDate(context_.clock.Now()));  // today, by the program's clock
     connect(selectCelBox_, &QCalendarWidget::selectionChanged, this, &AlmanacWindow::onMonthCalendarChanged);
 
     caption_ = new QLabel(QStringLiteral("  选择择吉时间时辰："), this);

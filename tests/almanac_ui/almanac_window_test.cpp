@@ -73,6 +73,7 @@ TEST_F(AlmanacWindowTest, OpensFromTheToolButtonAtTheCurrentDoubleHour) {
     EXPECT_TRUE(Page().contains("所测时间：公历2014年10月2日1时30分"));
     EXPECT_EQ(window->selectDayBox()->date(), QDate(2014, 10, 2));
     EXPECT_EQ(window->selectHourBox()->currentText(), "丑时[1点-3点]");
+    EXPECT_EQ(window->selectCelBox()->selectedDate(), QDate(2014, 10, 2));
     EXPECT_EQ(ChartTexts(), ExpectedChart(MakeDateTime(2014, 10, 2, 1, 30)));
 }
 
