@@ -20,8 +20,8 @@ namespace lumeo {
 namespace {
 
 // Items of the month menu "yue", month 1 first.
-constexpr std::array<const char*, 12> kMonthMenuItems = {"元月", "二月", "三月", "四月",   "五月",   "六月",
-                                                          "七月", "八月", "九月", "十月", "十一月", "十二月"};
+constexpr std::array<const char*, 12> kMonthMenuItems = {"元月", "二月", "三月", "四月", "五月",   "六月",
+                                                         "七月", "八月", "九月", "十月", "十一月", "十二月"};
 
 constexpr QRect kYearBoxPlace{108, 1, 30, 18};
 constexpr QRect kYearWordPlace{142, 2, 16, 18};
@@ -185,9 +185,13 @@ void MonthGrid::writeYear(int year) {
     }
 }
 
-void MonthGrid::writeMonth(int month) { celMonthBox_->setText(QString::number(month)); }
+void MonthGrid::writeMonth(int month) {
+    celMonthBox_->setText(QString::number(month));
+}
 
-int MonthGrid::shownMonthNumber() const { return celMonthBox_->text().toInt(); }
+int MonthGrid::shownMonthNumber() const {
+    return celMonthBox_->text().toInt();
+}
 
 void MonthGrid::onYearTextChanged(const QString& text) {
     int year = 0;

@@ -35,7 +35,7 @@ struct MonthStepButtons {
 
 class MonthGrid : public QObject {
     Q_OBJECT
-public:
+  public:
     // The other controls are made as children of `ylBox`; `state` holds
     // GridBuilt, GridToday and the marker's slot, set by the main window at its creation.
     MonthGrid(AnimationBox& ylBox, MonthStepButtons buttons, const AnimationObject& tqTi, BalloonTip& qqts,
@@ -48,9 +48,8 @@ public:
     // today's year into celYearBox, which shows the month.
     void writeTodaysMonth();
 
-    // Called with AlmanacTime when a day cell is clicked. The almanac window
-    // is not built yet: whoever builds it sets this to store the moment and
-    // compose its page. Empty: the click does nothing more.
+    // Called with AlmanacTime (the cell's date at the current time of day)
+    // when a day cell is clicked; the main window opens the almanac with it.
     std::function<void(DateTime almanacTime)> onAlmanacRequested;
 
     // Handlers, public so that tests reach them as the controls do.
@@ -72,10 +71,10 @@ public:
     QMenu* yue() const { return yue_; }
     int warningObject() const { return warningObject_; }  // 0 when none was shown
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void connectStepButtons();
     void createNavigationBoxes();
     void createMonthMenu();

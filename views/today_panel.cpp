@@ -15,13 +15,17 @@ namespace lumeo {
 namespace {
 
 // The slots re-texted at a change of day, in order; the clock follows last.
-constexpr std::array<int, 10> kDayRefreshSlots = {kYearMonthSlot, kDayLabelSlot, kDayNumberSlot, kSolarTermSlot,
-                                                  kWeekdaySlot,   kLunarDateSlot, kPillarsSlot,  kTaiSuiSlot,
+constexpr std::array<int, 10> kDayRefreshSlots = {kYearMonthSlot, kDayLabelSlot,  kDayNumberSlot, kSolarTermSlot,
+                                                  kWeekdaySlot,   kLunarDateSlot, kPillarsSlot,   kTaiSuiSlot,
                                                   kDayClashSlot,  kFestivalsSlot};
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
-QPoint ToQPoint(PanelPoint point) { return {point.x, point.y}; }
+QPoint ToQPoint(PanelPoint point) {
+    return {point.x, point.y};
+}
 
 }  // namespace
 
@@ -40,7 +44,9 @@ TodayPanel::TodayPanel(AnimationBox& wnlbox, const AnimationObject& tqTi, AppSta
     });
 }
 
-int& TodayPanel::handleOf(int slot) { return state_.todayPanelObjects[static_cast<std::size_t>(slot)]; }
+int& TodayPanel::handleOf(int slot) {
+    return state_.todayPanelObjects[static_cast<std::size_t>(slot)];
+}
 
 void TodayPanel::BuildTodayPanel() {
     const TodayFacts facts = TodayFactsOf(clock_.Now());

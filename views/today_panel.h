@@ -18,7 +18,7 @@ struct AppState;
 
 class TodayPanel : public QObject {
     Q_OBJECT
-public:
+  public:
     // `state` holds the object table and the clock memory, both set by the
     // main window before the panel is built.
     TodayPanel(AnimationBox& wnlbox, const AnimationObject& tqTi, AppState& state, const Clock& clock,
@@ -35,7 +35,7 @@ public:
     // time, used only to aim the ticks; tests replace it.
     void setSecondPhaseSource(std::function<int()> source) { secondPhase_ = std::move(source); }
 
-private:
+  private:
     int& handleOf(int slot);
     void setSlotText(int slot, const TodayFacts& facts, std::string_view festivalSeparator);
     void colourByWeekendRule(int slot, const TodayFacts& facts);

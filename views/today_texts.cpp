@@ -46,7 +46,9 @@ constexpr bool LayoutsCoverOwnSlotsOnce() {
 }
 static_assert(LayoutsCoverOwnSlotsOnce(), "every slot 2-12 has exactly one layout row");
 
-std::string Decimal(int value) { return std::to_string(value); }
+std::string Decimal(int value) {
+    return std::to_string(value);
+}
 
 // The year as Chinese numerals, the month word (leap mark apart) and the day name.
 std::string LunarDateText(const TodayFacts& facts) {
@@ -140,7 +142,9 @@ std::string TodaySlotText(int slot, const TodayFacts& facts, std::string_view fe
     }
 }
 
-const std::array<TodaySlotLayout, 11>& TodaySlotLayouts() { return kTodaySlotLayouts; }
+const std::array<TodaySlotLayout, 11>& TodaySlotLayouts() {
+    return kTodaySlotLayouts;
+}
 
 const TodaySlotLayout* TodaySlotLayoutOf(int slot) {
     for (const TodaySlotLayout& layout : kTodaySlotLayouts) {

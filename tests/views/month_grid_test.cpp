@@ -20,7 +20,7 @@ namespace {
 
 // The month page as the main window makes it on 2014-10-02 at 13:05:09.
 class MonthGridTest : public ::testing::Test {
-protected:
+  protected:
     MonthGridTest() {
         ylBox.resize(390, 220);
         state.todayPanelObjects.fill(-1);
@@ -169,8 +169,14 @@ TEST_F(MonthGridTest, ClickingASeptemberCellAsksForThatDayAtTheTimeOfDay) {
     EXPECT_EQ(almanacRequests.size(), 1u);
 }
 
-TEST_F(MonthGridTest, MonthMenuListsTheTwelveMonthsAndShowsTheChosenOne) {
+TEST_F(MonthGridTest, MonthMenuOpensOnRightReleaseAndShowsTheChosenMonth) {
     grid.writeTodaysMonth();
+    QTest::mouseClick(grid.celMonthBox(), Qt::LeftButton);
+    EXPECT_FALSE(grid.yue()->isVisible());
+    QTest::mouseClick(grid.celMonthBox(), Qt::RightButton);
+    EXPECT_TRUE(grid.yue()->isVisible());
+    grid.yue()->close();
+
     const QList<QAction*> items = grid.yue()->actions();
     ASSERT_EQ(items.size(), 12);
     EXPECT_EQ(items.front()->text(), "元月");

@@ -38,9 +38,8 @@ TEST(MonthState, October2014StartsOnWednesday) {
         std::uint32_t colour;
     };
     const Expected cells[] = {
-        {1, "28\r\n初五", kGrey},   {2, "29\r\n初六", kGrey},  {3, "30\r\n初七", kGrey},
-        {4, "1\r\n初八", kWhite},   {5, "2\r\n初九", kWhite},  {34, "31\r\n初八", kWhite},
-        {35, "1\r\n初九", kSilver}, {42, "8\r\n十六", kSilver},
+        {1, "28\r\n初五", kGrey}, {2, "29\r\n初六", kGrey},   {3, "30\r\n初七", kGrey},   {4, "1\r\n初八", kWhite},
+        {5, "2\r\n初九", kWhite}, {34, "31\r\n初八", kWhite}, {35, "1\r\n初九", kSilver}, {42, "8\r\n十六", kSilver},
     };
     for (const Expected& e : cells) {
         const GridCell& cell = grid.cells[e.k - 1];
@@ -157,11 +156,11 @@ TEST(MonthState, YearBoxTakesFourCharacterYearsInRange) {
         int year;
     };
     const Case cases[] = {
-        {"2014", YearBoxVerdict::kShow, 2014},     {"1901", YearBoxVerdict::kShow, 1901},
-        {"2048", YearBoxVerdict::kShow, 2048},     {"1899", YearBoxVerdict::kOutOfRange, 0},
-        {"1900", YearBoxVerdict::kOutOfRange, 0},  {"2049", YearBoxVerdict::kOutOfRange, 0},
-        {"abcd", YearBoxVerdict::kOutOfRange, 0},  {"201", YearBoxVerdict::kIgnore, 0},
-        {"", YearBoxVerdict::kIgnore, 0},          {"二○一四", YearBoxVerdict::kOutOfRange, 0},
+        {"2014", YearBoxVerdict::kShow, 2014},    {"1901", YearBoxVerdict::kShow, 1901},
+        {"2048", YearBoxVerdict::kShow, 2048},    {"1899", YearBoxVerdict::kOutOfRange, 0},
+        {"1900", YearBoxVerdict::kOutOfRange, 0}, {"2049", YearBoxVerdict::kOutOfRange, 0},
+        {"abcd", YearBoxVerdict::kOutOfRange, 0}, {"201", YearBoxVerdict::kIgnore, 0},
+        {"", YearBoxVerdict::kIgnore, 0},         {"二○一四", YearBoxVerdict::kOutOfRange, 0},
         {"20145", YearBoxVerdict::kIgnore, 0},
     };
     for (const Case& c : cases) {
@@ -190,8 +189,8 @@ TEST(MonthState, StepsEnableTheButtonsThatLeadInsideTheRange) {
         {StepKind::kNextYear, 2014, 3, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AfterStep(c.kind, c.year, c.month), c.after) << static_cast<int>(c.kind) << " " << c.year << "-"
-                                                               << c.month;
+        EXPECT_EQ(AfterStep(c.kind, c.year, c.month), c.after)
+            << static_cast<int>(c.kind) << " " << c.year << "-" << c.month;
     }
 }
 

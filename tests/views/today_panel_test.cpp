@@ -34,7 +34,7 @@ AppSettings DistinctColours() {
 
 // The panel as the main window builds it: object table reset, clock memory set.
 class TodayPanelTest : public ::testing::Test {
-protected:
+  protected:
     void Build(DateTime now) {
         clock.Set(now);
         state.settings = DistinctColours();
@@ -84,9 +84,17 @@ TEST_F(TodayPanelTest, BuildsEveryTextPlaceAndColourOfAThursday) {
     EXPECT_EQ(Object(kClockSlot).font, tqTi.font);
 
     const std::pair<int, std::uint32_t> colours[] = {
-        {kYearMonthSlot, 1}, {kDayNumberSlot, 2},  {kWeekdaySlot, 3}, {kClockSlot, 4},
-        {kLunarDateSlot, 5}, {kPillarsSlot, 6},    {kTaiSuiSlot, 7},  {kDayClashSlot, 8},
-        {kFestivalsSlot, 9}, {kDayLabelSlot, 0x00008000}, {kSolarTermSlot, 0x00808080},
+        {kYearMonthSlot, 1},
+        {kDayNumberSlot, 2},
+        {kWeekdaySlot, 3},
+        {kClockSlot, 4},
+        {kLunarDateSlot, 5},
+        {kPillarsSlot, 6},
+        {kTaiSuiSlot, 7},
+        {kDayClashSlot, 8},
+        {kFestivalsSlot, 9},
+        {kDayLabelSlot, 0x00008000},
+        {kSolarTermSlot, 0x00808080},
     };
     for (const auto& [slot, colour] : colours) EXPECT_EQ(Colour(slot), colour) << "slot " << slot;
     EXPECT_EQ(state.todayPanelObjects[kWeatherIconSlot], -1);
@@ -190,8 +198,8 @@ TEST_F(TodayPanelTest, ClockTimerIsAimedJustPastTheWholeSecond) {
 
 TEST(TickAlignment, KeepsTheStepWhileEarlyAndReAimsWhenLate) {
     const std::pair<int, int> cases[] = {
-        {kTickMarginMs, 1000}, {kTickLateMs - 1, 1000},
-        {0, 1000 + kTickMarginMs}, {kTickLateMs, 1000 - kTickLateMs + kTickMarginMs},
+        {kTickMarginMs, 1000},      {kTickLateMs - 1, 1000},
+        {0, 1000 + kTickMarginMs},  {kTickLateMs, 1000 - kTickLateMs + kTickMarginMs},
         {500, 500 + kTickMarginMs}, {999, 1 + kTickMarginMs},
     };
     for (const auto& [phase, interval] : cases) EXPECT_EQ(NextTickIntervalMs(phase), interval) << phase;
