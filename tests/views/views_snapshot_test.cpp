@@ -10,6 +10,7 @@
 #include "platform/animation_box.h"
 #include "tests/app/main_window_fixture.h"
 #include "views/month_grid.h"
+#include "views/today_panel.h"
 #include "views/today_texts.h"
 
 namespace lumeo {
@@ -45,6 +46,19 @@ TEST_F(ViewsSnapshotTest, CalendarPageTextsStayInsideTheBoxAndApart) {
     const int dayNumber = state().todayPanelObjects[kDayNumberSlot];
     const int weekday = state().todayPanelObjects[kWeekdaySlot];
     EXPECT_LT(InkRect(*wnlbox, dayNumber).bottom(), InkRect(*wnlbox, weekday).top());
+}
+
+TEST_F(ViewsSnapshotTest, VerticalSeasonalLabelStandsClearOfTheDate) {
+    clock.Set(MakeDateTime(2014, 7, 18, 9, 0, 0));  // 初伏第一天, after a change of day
+    window->todayPanel()->ClockTick();
+    window->mainproject()->setCurrentIndex(MainWindow::kCalendarPage);
+    Snapshot(window, "views_calendar_dog_days");
+    const AnimationBox* wnlbox = window->wnlbox();
+    const QRect label = wnlbox->objectRect(state().todayPanelObjects[kDayLabelSlot]);
+    ASSERT_FALSE(label.isEmpty());
+    EXPECT_FALSE(label.intersects(InkRect(*wnlbox, state().todayPanelObjects[kYearMonthSlot])));
+    EXPECT_FALSE(label.intersects(InkRect(*wnlbox, state().todayPanelObjects[kDayNumberSlot])));
+    EXPECT_LT(label.bottom(), 220);
 }
 
 TEST_F(ViewsSnapshotTest, MonthPageCellTextsFitTheirCells) {
