@@ -58,7 +58,8 @@ const QString kCellSample = QStringLiteral(
     "值符螣蛇太阴六合勾陈太常朱雀九地九天玄武白虎\n\n天蓬天芮天冲天辅天禽天心天柱天任天英\n\n"
     "休死伤杜中开惊生景\n\n戊己庚辛壬癸丁丙乙");
 
-// Song faces for the chart: the panel's own, then one whose lines are no taller than its characters.
+// Song faces to try for the chart after the panel's own: SimSun, then one whose lines are no taller than its
+// characters.
 constexpr std::array<const char*, 2> kChartFamilies = {"SimSun", "AR PL UMing CN"};
 
 // The first chart font, by face and from 12 pixels down to 9, whose drawn palace cells stay inside their
