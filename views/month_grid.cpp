@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "app/app_state.h"
 #include "platform/animation_box.h"
@@ -199,7 +200,9 @@ void MonthGrid::onYearTextChanged(const QString& text) {
         case YearBoxVerdict::kIgnore:
             return;
         case YearBoxVerdict::kOutOfRange:
-            writeYear(SplitDateTime(clock_.Now()).year);
+            // Kept inside the range, so that a system clock past it cannot
+            // bounce the box between two years it refuses.
+            writeYear(std::clamp(SplitDateTime(clock_.Now()).year, kFirstGridYear, kLastGridYear));
             showYearWarning();
             return;
         case YearBoxVerdict::kShow:

@@ -111,6 +111,15 @@ TEST_F(MonthGridTest, YearBoxOutOfRangePutsTheCurrentYearBackWithAWarning) {
     EXPECT_EQ(ylBox.handles().size(), warnings);
 }
 
+TEST_F(MonthGridTest, ClockPastTheRangePutsTheLastYearBack) {
+    clock.Set(MakeDateTime(2050, 3, 1, 9, 0, 0));
+    grid.writeTodaysMonth();
+    EXPECT_EQ(grid.celYearBox()->text(), "2048");
+    EXPECT_EQ(grid.monthState().year, 2048);
+    EXPECT_EQ(grid.monthState().month, 3);
+    EXPECT_TRUE(ylBox.hasObject(grid.warningObject()));
+}
+
 TEST_F(MonthGridTest, SteppingBackFromJanuary1902ReachesDecember1901) {
     Show(1902, 1);
     backMonth.click();
