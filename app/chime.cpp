@@ -6,7 +6,7 @@ namespace lumeo {
 
 int ChimeDelayMs(DateTime now) {
     const DateTimeParts p = SplitDateTime(now);
-    const DateTime nextHour = MakeDateTime(p.year, p.month, p.day, p.hour + 1);  // hour 24 is the next day
+    const DateTime nextHour = MakeDateTime(p.year, p.month, p.day, p.hour + 1);      // hour 24 is the next day
     const auto seconds = static_cast<int>(std::lround((nextHour - now) * 86400.0));  // [1, 3600]
     return seconds * 1000;
 }

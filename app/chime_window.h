@@ -10,13 +10,13 @@ namespace lumeo {
 
 class ChimeWindow : public ColourKeyWindow {
     Q_OBJECT
-public:
+  public:
     ChimeWindow(int hour, const QRect& geometry);
 
     int hour() const { return hour_; }
     QTimer* closeTimer() const { return closeTime_; }
 
-private:
+  private:
     int hour_;
     QTimer* closeTime_;
 };

@@ -14,6 +14,8 @@ bool LeftAcrossLeftOrTop(QPoint pointer, const QRect& window) {
     return pointer.x() < window.x() + 1 || pointer.y() < window.y() + 1;
 }
 
-QPoint HidingHintPoint(QSize screen) { return {screen.width() - 60, screen.height() - 35}; }
+QPoint HidingHintPoint(QSize screen) {
+    return {screen.width() - 60, screen.height() - 35};
+}
 
 }  // namespace lumeo

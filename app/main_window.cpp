@@ -40,7 +40,9 @@ const QString kHidingHint =
 const QString kTopmostCaption = QStringLiteral("置顶");
 const QString kNotTopmostCaption = QStringLiteral("取消置顶");
 
-QPixmap Picture(const char* resource) { return QPixmap(QString::fromLatin1(resource)); }
+QPixmap Picture(const char* resource) {
+    return QPixmap(QString::fromLatin1(resource));
+}
 
 void FillWithTheme(QWidget* widget) {
     QPalette palette = widget->palette();
@@ -95,13 +97,14 @@ PictureButton* MainWindow::buttonOfTag(int tag) const {
     return nullptr;
 }
 
-void MainWindow::createOutline() { CutOutline(*this, shape_); }
+void MainWindow::createOutline() {
+    CutOutline(*this, shape_);
+}
 
 void MainWindow::createTrayMenu() {
     tpcd_ = new QMenu(this);
     tpcd_->setObjectName(QStringLiteral("tpcd"));
-    connect(tpcd_->addAction(QStringLiteral("显示日历")), &QAction::triggered, this,
-            &MainWindow::showCalendarCommand);
+    connect(tpcd_->addAction(QStringLiteral("显示日历")), &QAction::triggered, this, &MainWindow::showCalendarCommand);
     connect(tpcd_->addAction(QStringLiteral("显示月历")), &QAction::triggered, this, &MainWindow::showMonthCommand);
     topmostAction_ = tpcd_->addAction(kTopmostCaption);
     connect(topmostAction_, &QAction::triggered, this, &MainWindow::toggleTopmostCommand);
@@ -324,7 +327,9 @@ void MainWindow::toggleTopmostCommand() {
     setTopmost(!isTopmost());
 }
 
-void MainWindow::armChime() { SetTimerPeriod(*zhentime_, ChimeDelayMs(clock_.Now())); }
+void MainWindow::armChime() {
+    SetTimerPeriod(*zhentime_, ChimeDelayMs(clock_.Now()));
+}
 
 void MainWindow::chimeTick() {
     SetTimerPeriod(*zhentime_, 0);
@@ -336,7 +341,9 @@ void MainWindow::chimeTick() {
     chimeWindow_->show();
 }
 
-bool MainWindow::isTopmost() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+bool MainWindow::isTopmost() const {
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
 
 void MainWindow::showAndActivate() {
     setVisible(true);

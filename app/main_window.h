@@ -29,7 +29,7 @@ class TrayIcon;
 
 class MainWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum Page { kCalendarPage = 0, kDeskPage = 1, kMonthPage = 2, kNotesPage = 3 };
 
     explicit MainWindow(Application& application);
@@ -49,25 +49,25 @@ public:
     MonthGrid* monthGrid() const { return monthGrid_; }
 
     // Handlers, public so that the tray, the timers and tests reach them alike.
-    void hideToCorner();                          // close button and auto-hide tick
-    void reappearWatchTick(QPoint pointer);       // suixianTime
-    void hideWatchTick(QPoint pointer);           // suiyinTime
+    void hideToCorner();                     // close button and auto-hide tick
+    void reappearWatchTick(QPoint pointer);  // suixianTime
+    void hideWatchTick(QPoint pointer);      // suiyinTime
     void onTrayEvent(int code);
-    void showCalendarCommand();                   // "显示日历"
-    void showMonthCommand();                      // "显示月历"
-    void toggleTopmostCommand();                  // "置顶" / "取消置顶"
+    void showCalendarCommand();   // "显示日历"
+    void showMonthCommand();      // "显示月历"
+    void toggleTopmostCommand();  // "置顶" / "取消置顶"
     void armChime();
-    void chimeTick();                             // zhentime
+    void chimeTick();  // zhentime
     bool isTopmost() const;
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-private:
+  private:
     void createOutline();
     void createTrayIcon();
     void createTrayMenu();

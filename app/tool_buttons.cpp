@@ -48,7 +48,9 @@ static_assert(RowButtonsFitTheWindow(), "the button row lies inside the 400-pixe
 
 }  // namespace
 
-const std::array<ToolButtonRow, kToolButtonCount>& ToolButtonRows() { return kToolButtonRows; }
+const std::array<ToolButtonRow, kToolButtonCount>& ToolButtonRows() {
+    return kToolButtonRows;
+}
 
 const ToolButtonRow* ToolButtonRowOfTag(int tag) {
     for (const ToolButtonRow& row : kToolButtonRows) {

@@ -1,6 +1,7 @@
 // The month grid: ShowMonth for every month from 1901 to 2048 on an offscreen
-// month page (texts, colours and tips of all 42 cells), and the same cell
-// contents without widgets, to tell the calendar work from the widget work.
+// month page (texts, colours and tips of all 42 cells); the same cell contents
+// without widgets, to tell the calendar work from the widget work; and one
+// month shown and painted.
 
 #include <benchmark/benchmark.h>
 
@@ -32,21 +33,31 @@ void CountMonths(benchmark::State& state) {
                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_ShowMonthEveryMonth(benchmark::State& state) {
+// The month page as the window has it: ylBox with the five step buttons and the grid.
+struct MonthPage {
+    MonthPage() {
+        ylBox.resize(390, 220);
+        app.todayPanelObjects.fill(-1);
+        app.today = {2014, 10, 2};
+        grid.ShowMonth(MakeDateTime(2014, 10, 1, 1, 1, 1));  // the first build makes the cells and lines
+    }
     AnimationBox ylBox;
-    ylBox.resize(390, 220);
-    PictureButton backYear{26, QPixmap(), &ylBox}, backMonth{27, QPixmap(), &ylBox}, nextMonth{28, QPixmap(), &ylBox},
-        nextYear{29, QPixmap(), &ylBox}, goToday{30, QPixmap(), &ylBox};
+    PictureButton backYear{26, QPixmap(), &ylBox};
+    PictureButton backMonth{27, QPixmap(), &ylBox};
+    PictureButton nextMonth{28, QPixmap(), &ylBox};
+    PictureButton nextYear{29, QPixmap(), &ylBox};
+    PictureButton goToday{30, QPixmap(), &ylBox};
     AnimationObject tqTi;
     BalloonTip qqts;
     AppState app;
-    app.todayPanelObjects.fill(-1);
-    app.today = {2014, 10, 2};
-    const FixedClock clock(MakeDateTime(2014, 10, 2, 13, 5, 9));
-    MonthGrid grid(ylBox, {&backYear, &backMonth, &nextMonth, &nextYear, &goToday}, tqTi, qqts, app, clock);
-    grid.ShowMonth(MakeDateTime(2014, 10, 1, 1, 1, 1));  // the first build makes the cells and lines
+    FixedClock clock{MakeDateTime(2014, 10, 2, 13, 5, 9)};
+    MonthGrid grid{ylBox, {&backYear, &backMonth, &nextMonth, &nextYear, &goToday}, tqTi, qqts, app, clock};
+};
+
+void BM_ShowMonthEveryMonth(benchmark::State& state) {
+    MonthPage page;
     for (auto _ : state) {
-        ForEveryMonth([&grid](DateTime moment) { grid.ShowMonth(moment); });
+        ForEveryMonth([&page](DateTime moment) { page.grid.ShowMonth(moment); });
     }
     CountMonths(state);
 }
@@ -62,6 +73,18 @@ void BM_MonthCellsEveryMonth(benchmark::State& state) {
     CountMonths(state);
 }
 BENCHMARK(BM_MonthCellsEveryMonth)->Unit(benchmark::kMillisecond);
+
+// One month shown and painted: ShowMonth, then the whole page drawn offscreen.
+void BM_ShowAndPaintOneMonth(benchmark::State& state) {
+    MonthPage page;
+    int month = 0;
+    for (auto _ : state) {
+        page.grid.ShowMonth(MakeDateTime(2014, month % 12 + 1, 1, 1, 1, 1));
+        benchmark::DoNotOptimize(page.ylBox.grab());
+        ++month;
+    }
+}
+BENCHMARK(BM_ShowAndPaintOneMonth)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lumeo

@@ -22,20 +22,23 @@ const QPixmap& ShownPicture(const AnimationObject& object, int frame) {
 QRect TextRect(const AnimationObject& object) {
     if (object.text.isEmpty()) return {};
     const QFontMetrics metrics(object.font);
-    const QRect text = metrics.boundingRect(QRect(0, 0, 4096, 4096), Qt::AlignLeft | Qt::AlignTop,
-                                            DisplayText(object.text));
+    const QRect text =
+        metrics.boundingRect(QRect(0, 0, 4096, 4096), Qt::AlignLeft | Qt::AlignTop, DisplayText(object.text));
     return text.translated(object.position);
 }
 
 QRect Bounds(const AnimationObject& object, int frame) {
     const QPixmap& picture = ShownPicture(object, frame);
-    const QRect pictureRect = picture.isNull() ? QRect() : QRect(object.position, picture.deviceIndependentSize().toSize());
+    const QRect pictureRect =
+        picture.isNull() ? QRect() : QRect(object.position, picture.deviceIndependentSize().toSize());
     return pictureRect.united(TextRect(object));
 }
 
 }  // namespace
 
-AnimationBox::AnimationBox(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+AnimationBox::AnimationBox(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
 
 int AnimationBox::addObject(const AnimationObject& object) {
     const int handle = nextHandle_++;
@@ -73,7 +76,9 @@ void AnimationBox::removeAllObjects() {
     for (const int handle : handles()) removeObject(handle);
 }
 
-bool AnimationBox::hasObject(int handle) const { return find(handle) != nullptr; }
+bool AnimationBox::hasObject(int handle) const {
+    return find(handle) != nullptr;
+}
 
 const AnimationObject* AnimationBox::object(int handle) const {
     const Entry* entry = find(handle);

@@ -16,7 +16,7 @@ namespace lumeo {
 
 class AnimationBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit AnimationBox(QWidget* parent = nullptr);
 
     int addObject(const AnimationObject& object);  // the new handle, >= 1
@@ -44,16 +44,16 @@ public:
     void drawLine(const QPoint& from, const QPoint& to);
     void drawRectangle(const QRect& rect, bool filled);
 
-signals:
+  signals:
     void objectDestroying(int handle);
     void pointerEntered(int handle);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+  private:
     struct Entry {
         AnimationObject object;
         QRect bounds;

@@ -20,8 +20,8 @@ struct AnimationObject {
     QString text;  // "\r\n" and "\n" break lines
     QFont font;
     QColor textColor = Qt::black;
-    QPixmap picture;  // shown when there are no frames
-    QPoint position;  // top left, in the box
+    QPixmap picture;     // shown when there are no frames
+    QPoint position;     // top left, in the box
     int lifetimeMs = 0;  // > 0: the box destroys the object after this time
     QList<AnimationFrame> frames;
     bool playOnce = false;  // stop on the last frame instead of starting over

@@ -8,7 +8,9 @@ namespace lumeo {
 
 BalloonTip::BalloonTip(QObject* parent) : QObject(parent) {}
 
-BalloonTip::~BalloonTip() { delete hint_; }
+BalloonTip::~BalloonTip() {
+    delete hint_;
+}
 
 void BalloonTip::attach(QWidget* control, const QString& text) {
     QString tip = text;
@@ -16,7 +18,9 @@ void BalloonTip::attach(QWidget* control, const QString& text) {
     control->setToolTip(tip);
 }
 
-QString BalloonTip::tipOf(const QWidget* control) { return control->toolTip(); }
+QString BalloonTip::tipOf(const QWidget* control) {
+    return control->toolTip();
+}
 
 void BalloonTip::showHint(const QPoint& screenPoint, const QString& text, int displayMs) {
     if (hint_ == nullptr) hint_ = new HintBalloon;

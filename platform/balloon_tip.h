@@ -11,7 +11,7 @@ namespace lumeo {
 
 class BalloonTip : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit BalloonTip(QObject* parent = nullptr);
     ~BalloonTip() override;
 
@@ -22,7 +22,7 @@ public:
     void showHint(const QPoint& screenPoint, const QString& text, int displayMs);
     const HintBalloon* hint() const { return hint_; }
 
-private:
+  private:
     QPointer<HintBalloon> hint_;
 };
 

@@ -6,7 +6,9 @@
 
 namespace lumeo {
 
-DateTime SystemClock::Now() const { return FromQDateTime(QDateTime::currentDateTime()); }
+DateTime SystemClock::Now() const {
+    return FromQDateTime(QDateTime::currentDateTime());
+}
 
 void FixedClock::AdvanceSeconds(int seconds) {
     const DateTimeParts p = SplitDateTime(now_);

@@ -7,7 +7,7 @@
 namespace lumeo {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Local time, in whole seconds (the fraction of a second is dropped, so a
     // timer armed from this value never fires before the moment it aims at).
@@ -15,18 +15,18 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     DateTime Now() const override;
 };
 
 class FixedClock final : public Clock {
-public:
+  public:
     explicit FixedClock(DateTime now) : now_(now) {}
     DateTime Now() const override { return now_; }
     void Set(DateTime now) { now_ = now; }
     void AdvanceSeconds(int seconds);
 
-private:
+  private:
     DateTime now_;
 };
 

@@ -48,7 +48,9 @@ void HintBalloon::showAt(const QPoint& screenPoint, const QString& text, int dis
     displayTimer_->start(displayMs);
 }
 
-QString HintBalloon::text() const { return label_->text(); }
+QString HintBalloon::text() const {
+    return label_->text();
+}
 
 void HintBalloon::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -11,18 +11,18 @@ namespace lumeo {
 
 class HintBalloon : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit HintBalloon(QWidget* parent = nullptr);
 
     void showAt(const QPoint& screenPoint, const QString& text, int displayMs);
     QString text() const;
     QPoint tailPoint() const { return tail_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QLabel* label_;
     QTimer* displayTimer_;
     QPoint tail_;

@@ -15,7 +15,9 @@ void PictureButton::setPicture(const QPixmap& picture) {
     update();
 }
 
-QSize PictureButton::sizeHint() const { return picture_.deviceIndependentSize().toSize(); }
+QSize PictureButton::sizeHint() const {
+    return picture_.deviceIndependentSize().toSize();
+}
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);

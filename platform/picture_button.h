@@ -9,7 +9,7 @@ namespace lumeo {
 
 class PictureButton : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     PictureButton(int tag, const QPixmap& picture, QWidget* parent = nullptr);
 
     int tag() const { return tag_; }
@@ -17,12 +17,12 @@ public:
     QPixmap picture() const { return picture_; }
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+  private:
     int tag_;
     QPixmap picture_;
     bool hovered_ = false;

@@ -8,8 +8,8 @@
 
 namespace lumeo {
 
-inline constexpr QRgb kOutlineColour = 0xFFFFFFFF;   // pure white
-inline constexpr QRgb kColourKey = 0xFF0000FF;       // pure blue, COLORREF 0x00FF0000
+inline constexpr QRgb kOutlineColour = 0xFFFFFFFF;  // pure white
+inline constexpr QRgb kColourKey = 0xFF0000FF;      // pure blue, COLORREF 0x00FF0000
 
 // The pixels of `picture` that are not `transparent`.
 QRegion RegionWithoutColour(const QImage& picture, QRgb transparent);
@@ -20,17 +20,17 @@ void CutOutline(QWidget& window, const QImage& picture);
 // A borderless window showing a picture whose pure blue pixels are transparent.
 class ColourKeyWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ColourKeyWindow(QWidget* parent = nullptr);
 
     void setPicture(const QImage& picture);
     QImage picture() const { return picture_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void applyKey();
     QImage picture_;
 };

@@ -8,14 +8,16 @@ namespace lumeo {
 namespace {
 
 // The usual programs of the common desktops, the preferred one first.
-constexpr const char* kSettingsPrograms[] = {"gnome-control-center", "systemsettings", "xfce4-settings-manager",
-                                             "lxqt-config", "mate-control-center", "cinnamon-settings"};
-constexpr const char* kCalculators[] = {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk",
-                                        "xcalc"};
-constexpr const char* kTextEditors[] = {"gedit", "gnome-text-editor", "kate", "kwrite", "mousepad", "pluma",
-                                        "featherpad", "xed"};
+constexpr const char* kSettingsPrograms[] = {"gnome-control-center", "systemsettings",      "xfce4-settings-manager",
+                                             "lxqt-config",          "mate-control-center", "cinnamon-settings"};
+constexpr const char* kCalculators[] = {"gnome-calculator", "kcalc",         "galculator",
+                                        "mate-calc",        "qalculate-gtk", "xcalc"};
+constexpr const char* kTextEditors[] = {"gedit", "gnome-text-editor", "kate", "kwrite", "mousepad",
+                                        "pluma", "featherpad",        "xed"};
 
-bool IsOnPath(const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); }
+bool IsOnPath(const QString& program) {
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
 
 void StartFirstInstalled(std::span<const char* const> candidates) {
     const QString program = FirstInstalledProgram(candidates, IsOnPath);
@@ -46,12 +48,20 @@ void OpenFolder(const QString& path) {
     if (!path.isEmpty()) StartProgram(QStringLiteral("xdg-open"), {path});
 }
 
-void OpenComputerFolder() { OpenFolder(QDir::homePath()); }
+void OpenComputerFolder() {
+    OpenFolder(QDir::homePath());
+}
 
-void OpenControlPanel() { StartFirstInstalled(kSettingsPrograms); }
+void OpenControlPanel() {
+    StartFirstInstalled(kSettingsPrograms);
+}
 
-void OpenCalculator() { StartFirstInstalled(kCalculators); }
+void OpenCalculator() {
+    StartFirstInstalled(kCalculators);
+}
 
-void OpenTextEditor() { StartFirstInstalled(kTextEditors); }
+void OpenTextEditor() {
+    StartFirstInstalled(kTextEditors);
+}
 
 }  // namespace lumeo

@@ -23,7 +23,9 @@ TrayIcon::TrayIcon(const QIcon& icon, const QString& tip, QObject* parent)
     });
 }
 
-bool TrayIcon::isAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool TrayIcon::isAvailable() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 void TrayIcon::show() {
     if (isAvailable()) icon_->show();

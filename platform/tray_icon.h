@@ -16,7 +16,7 @@ int TrayEventCode(QSystemTrayIcon::ActivationReason reason);
 
 class TrayIcon : public QObject {
     Q_OBJECT
-public:
+  public:
     TrayIcon(const QIcon& icon, const QString& tip, QObject* parent = nullptr);
 
     // Whether the desktop shows notification-area icons at all.
@@ -24,10 +24,10 @@ public:
     void show();
     QString tip() const { return icon_->toolTip(); }
 
-signals:
+  signals:
     void trayEvent(int code);
 
-private:
+  private:
     QSystemTrayIcon* icon_;
 };
 

@@ -1,7 +1,6 @@
 #include "app/corner_watch.h"
 
 #include "platform/balloon_tip.h"
-
 #include "tests/app/main_window_fixture.h"
 
 namespace lumeo {
@@ -21,11 +20,12 @@ TEST(CornerWatch, ReappearCornerIsTheStripUnderTheRightHundredPixels) {
         bool inCorner;
     };
     const Case cases[] = {
-        {{1821, 1041}, true},   {{1919, 1079}, true},  {{1820, 1041}, false},  // x must exceed left + width - 100
-        {{1821, 1040}, false},                                                 // y must exceed top + height
-        {{1700, 1060}, false},  {{1900, 900}, false},
+        {{1821, 1041}, true},  {{1919, 1079}, true}, {{1820, 1041}, false},  // x must exceed left + width - 100
+        {{1821, 1040}, false},                                               // y must exceed top + height
+        {{1700, 1060}, false}, {{1900, 900}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(InReappearCorner(c.pointer, kWindow), c.inCorner) << c.pointer.x() << "," << c.pointer.y();
+    for (const Case& c : cases)
+        EXPECT_EQ(InReappearCorner(c.pointer, kWindow), c.inCorner) << c.pointer.x() << "," << c.pointer.y();
 }
 
 TEST(CornerWatch, OnlyTheLeftAndTopEdgesAreWatched) {
@@ -34,12 +34,13 @@ TEST(CornerWatch, OnlyTheLeftAndTopEdgesAreWatched) {
         bool left;
     };
     const Case cases[] = {
-        {{1520, 900}, true},  {{1521, 900}, false},  // left edge: x < left + 1
-        {{1700, 752}, true},  {{1700, 753}, false},  // top edge: y < top + 1
-        {{1925, 900}, false},                        // out across the right edge
-        {{1700, 1060}, false},                       // out across the bottom edge
+        {{1520, 900}, true},   {{1521, 900}, false},  // left edge: x < left + 1
+        {{1700, 752}, true},   {{1700, 753}, false},  // top edge: y < top + 1
+        {{1925, 900}, false},                         // out across the right edge
+        {{1700, 1060}, false},                        // out across the bottom edge
     };
-    for (const Case& c : cases) EXPECT_EQ(LeftAcrossLeftOrTop(c.pointer, kWindow), c.left) << c.pointer.x() << "," << c.pointer.y();
+    for (const Case& c : cases)
+        EXPECT_EQ(LeftAcrossLeftOrTop(c.pointer, kWindow), c.left) << c.pointer.x() << "," << c.pointer.y();
 }
 
 using HideAndReappearTest = MainWindowTest;
@@ -58,7 +59,7 @@ TEST_F(HideAndReappearTest, PointerInTheCornerShowsTheWindowAndLeavingLeftHidesI
     EXPECT_FALSE(timer("suixianTime")->isActive());
     EXPECT_TRUE(timer("suiyinTime")->isActive());
 
-    window->hideWatchTick({frame.right() + 30, frame.center().y()});  // out to the right
+    window->hideWatchTick({frame.right() + 30, frame.center().y()});   // out to the right
     window->hideWatchTick({frame.center().x(), frame.bottom() + 30});  // out at the bottom
     EXPECT_TRUE(window->isVisible());
     window->hideWatchTick({frame.left() - 5, frame.center().y()});

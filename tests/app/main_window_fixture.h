@@ -18,7 +18,7 @@
 namespace lumeo {
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         instance_ = std::make_unique<AppInstance>(FileVersionInfo{LUMEO_VERSION});
         instance_->InitPaths(dir_.str(), dir_.str() + "/lumeo");
@@ -34,7 +34,7 @@ protected:
     FixedClock clock{MakeDateTime(2014, 10, 2, 13, 5, 9)};
     MainWindow* window = nullptr;
 
-private:
+  private:
     testing::TempDir dir_;
     std::unique_ptr<AppInstance> instance_;
     std::unique_ptr<Application> application_;

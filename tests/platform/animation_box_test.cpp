@@ -77,7 +77,7 @@ TEST(AnimationBox, RemovalAnnouncesEachObjectBeforeItGoes) {
     const int b = box.addObject(AnimationObject{});
     QList<bool> presentWhenAnnounced;
     QObject::connect(&box, &AnimationBox::objectDestroying, &box,
-            [&](int handle) { presentWhenAnnounced.append(box.hasObject(handle)); });
+                     [&](int handle) { presentWhenAnnounced.append(box.hasObject(handle)); });
 
     box.removeAllObjects();
     box.removeObject(a);  // already gone: no second announcement
@@ -114,8 +114,7 @@ TEST(AnimationBox, PointerEnteringAnObjectIsReportedOnce) {
     QSignalSpy entered(&box, &AnimationBox::pointerEntered);
 
     auto moveTo = [&](QPoint point) {
-        QMouseEvent move(QEvent::MouseMove, point, box.mapToGlobal(point), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, point, box.mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&box, &move);
     };
     moveTo({10, 10});
