@@ -21,7 +21,7 @@ constexpr PanelPoint kOneDigitDayPosition{72, 20};
 constexpr PanelPoint kTwoDigitDayPosition{56, 20};
 
 // slot, position, font points (0 = template), colour setting, fixed colour, weekend rule.
-constexpr std::array<TodaySlotLayout, 11> kTodaySlotLayouts{{
+constexpr std::array<TodaySlotLayout, kTodayPanelOwnSlots> kTodaySlotLayouts{{
     {kYearMonthSlot, {50, 5}, 12, &AppSettings::ymcolour, 0, false},
     {kDayLabelSlot, {30, 10}, 0, nullptr, kDayLabelColour, false},
     {kDayNumberSlot, kTwoDigitDayPosition, 48, &AppSettings::daycolour, 0, true},  // moves: DayNumberPosition
@@ -142,7 +142,7 @@ std::string TodaySlotText(int slot, const TodayFacts& facts, std::string_view fe
     }
 }
 
-const std::array<TodaySlotLayout, 11>& TodaySlotLayouts() {
+const std::array<TodaySlotLayout, kTodayPanelOwnSlots>& TodaySlotLayouts() {
     return kTodaySlotLayouts;
 }
 

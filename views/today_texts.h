@@ -3,6 +3,7 @@
 // functions of a moment so that tests and the panel share one definition.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -70,8 +71,9 @@ struct TodaySlotLayout {
     bool weekendRule;  // Saturday and Sunday override the setting
 };
 
-// The panel's objects in the order they are created.
-const std::array<TodaySlotLayout, 11>& TodaySlotLayouts();
+// The panel's own objects (slots 2-12) in the order they are created.
+inline constexpr std::size_t kTodayPanelOwnSlots = 11;
+const std::array<TodaySlotLayout, kTodayPanelOwnSlots>& TodaySlotLayouts();
 const TodaySlotLayout* TodaySlotLayoutOf(int slot);
 
 // One-digit days stand further right so that the number stays centred.
