@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -152,6 +153,7 @@ void AlmanacWindow::createPickers() {
     selectCelBox_->setObjectName(QStringLiteral("selectCelBox"));
     selectCelBox_->setGeometry(606, 312, 270, 185);
     selectCelBox_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    selectCelBox_->setLocale(QLocale(QLocale::Chinese, QLocale::China));  // month and weekday names in Chinese
     selectCelBox_->setSelectedDate(ToQDate(context_.clock.Now()));  // today, by the program's clock
     connect(selectCelBox_, &QCalendarWidget::selectionChanged, this, &AlmanacWindow::onMonthCalendarChanged);
 
@@ -165,6 +167,7 @@ void AlmanacWindow::createPickers() {
     selectDayBox_->setGeometry(613, 531, 110, 20);
     selectDayBox_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     selectDayBox_->setCalendarPopup(true);
+    selectDayBox_->setLocale(selectCelBox_->locale());
     connect(selectDayBox_, &QDateEdit::dateChanged, this, &AlmanacWindow::onDateOrHourChosen);
 
     selectHourBox_ = new QComboBox(this);
