@@ -28,7 +28,8 @@ bool TrayIcon::isAvailable() {
 }
 
 void TrayIcon::show() {
-    if (isAvailable()) icon_->show();
+    // Shown even without a notification area: the icon appears once a tray starts.
+    icon_->show();
 }
 
 }  // namespace lumeo
