@@ -154,6 +154,11 @@ void MainWindow::createDeskPage() {
     biao_->setObjectName(QStringLiteral("biao"));
     biao_->setViewMode(QListView::IconMode);
     biao_->setIconSize(QSize(32, 32));
+    biao_->setFrameShape(QFrame::NoFrame);
+    QPalette listColours = biao_->palette();
+    listColours.setColor(QPalette::Base, ToQColor(kThemeColour));
+    listColours.setColor(QPalette::Text, Qt::white);
+    biao_->setPalette(listColours);
     mydesk_ = new QWidget(page);
     mydesk_->setObjectName(QStringLiteral("mydesk"));
     createButton(24, page)->setFixedSize(24, 24);

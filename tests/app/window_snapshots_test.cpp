@@ -33,9 +33,12 @@ QPoint OpaquePixel(const QImage& picture) {
 using WindowSnapshotTest = MainWindowTest;
 
 TEST_F(WindowSnapshotTest, EachPageRendersWithTheToolRowAndItsOwnSurface) {
+    // Each page is reached through its tool button, as the user does.
     const char* names[] = {"main_calendar", "main_desk", "main_month", "main_notes"};
+    const int pageButtons[] = {11, 15, 12, 16};
     for (int page = 0; page < 4; ++page) {
-        window->mainproject()->setCurrentIndex(page);
+        window->buttonOfTag(pageButtons[page])->click();
+        ASSERT_EQ(window->mainproject()->currentIndex(), page);
         const QImage shot = Snapshot(window, names[page]);
         ASSERT_EQ(shot.size(), QSize(400, 288));
         for (const ToolButtonRow& row : ToolButtonRows()) {
