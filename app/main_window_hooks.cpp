@@ -74,7 +74,8 @@ void MainWindow::onNoteTimer() {
 
 void MainWindow::exitProgram() {
     // Ends the message loop; the application object then destroys this window.
-    QCoreApplication::quit();
+    // Not quit(): that first asks every window to close, and this one only hides.
+    QCoreApplication::exit(0);
 }
 
 }  // namespace lumeo

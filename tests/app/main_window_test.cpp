@@ -152,6 +152,12 @@ TEST_F(MainWindowTest, MenuCommandsShowTheirPageAndTheHiddenWindow) {
     EXPECT_EQ(window->mainproject()->currentIndex(), 0);
 }
 
+TEST_F(MainWindowTest, SafeExitEndsTheMessageLoop) {
+    QTimer::singleShot(0, window, [this] { MenuAction(window->tpcd(), "安全退出")->trigger(); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });  // the loop did not end by itself
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
 TEST_F(MainWindowTest, WithoutATrayTheMenuOpensOnARightClick) {
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());  // offscreen has no notification area
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(200, 20), window->mapToGlobal(QPoint(200, 20)));
