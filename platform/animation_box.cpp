@@ -57,9 +57,11 @@ int AnimationBox::addObject(const AnimationObject& object) {
 }
 
 void AnimationBox::removeObject(int handle) {
-    if (!hasObject(handle)) return;
+    Entry* entry = find(handle);
+    if (entry == nullptr || entry->dying) return;
+    // A receiver of the announcement may ask for the same removal again: it is already under way.
+    entry->dying = true;
     emit objectDestroying(handle);
-    // The signal's receivers may have removed the object already.
     const auto it = objects_.find(handle);
     if (it == objects_.end()) return;
     for (QTimer* timer : {it->second.lifetimeTimer, it->second.frameTimer}) {

@@ -60,6 +60,7 @@ class AnimationBox : public QWidget {
         int frame = 0;
         QTimer* lifetimeTimer = nullptr;
         QTimer* frameTimer = nullptr;
+        bool dying = false;  // objectDestroying is being announced
     };
 
     Entry* find(int handle);

@@ -87,6 +87,19 @@ TEST(AnimationBox, RemovalAnnouncesEachObjectBeforeItGoes) {
     EXPECT_FALSE(box.hasObject(b));
 }
 
+TEST(AnimationBox, RemovingAgainFromTheAnnouncementIsHarmless) {
+    AnimationBox box;
+    const int handle = box.addObject(AnimationObject{});
+    int announcements = 0;
+    QObject::connect(&box, &AnimationBox::objectDestroying, &box, [&](int dying) {
+        ++announcements;
+        box.removeObject(dying);
+    });
+    box.removeObject(handle);
+    EXPECT_EQ(announcements, 1);
+    EXPECT_FALSE(box.hasObject(handle));
+}
+
 TEST(AnimationBox, PlayOnceStopsOnTheLastFrame) {
     AnimationBox box;
     const int handle = box.addObject(Animated(true));
