@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "calendar/festivals.h"
 #include "calendar/sexagenary.h"
 
 namespace lumeo {
@@ -29,12 +30,8 @@ constexpr std::array<Advice, 12> kAdvice = {{
     {"祭祀,交易,收财,安葬", "宴会,安床,出行,嫁娶,移徙"},       // 闭
 }};
 
-// Lunar month and day, two digits each.
+// Lunar month and day as month-day keys.
 constexpr std::string_view kYangGongDays = "0113,0211,0309,0407,0505,0603,0701,0729,0827,0925,1023,1121,1219";
-
-std::string TwoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
 
 }  // namespace
 
@@ -60,7 +57,7 @@ std::string OfficerAdvice(std::string_view officer) {
 }
 
 std::string YangGongTaboo(int lunarMonth, int lunarDay) {
-    const std::string key = TwoDigits(lunarMonth) + TwoDigits(lunarDay);
+    const std::string key = FestivalKey(lunarMonth, lunarDay);
     if (kYangGongDays.find(key) == std::string_view::npos) return {};
     return "<font color=#003366>杨公忌日</font>";
 }
