@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include "app/app_state.h"
 #include "platform/animation_box.h"
@@ -88,12 +87,3 @@ BENCHMARK(BM_ShowAndPaintOneMonth)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lumeo
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

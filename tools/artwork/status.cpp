@@ -10,12 +10,6 @@
 namespace lumeo::artwork {
 namespace {
 
-QColor WithAlpha(QRgb rgb, int alpha) {
-    QColor colour(rgb);
-    colour.setAlpha(alpha);
-    return colour;
-}
-
 // The sign of a failed update: a cloud with a red cross badge.
 void DrawFailedSign(QPainter& painter, const QPointF& centre) {
     QPainterPath cloud;

@@ -28,6 +28,13 @@ inline constexpr QRgb kUmber = qRgb(0x4A, 0x30, 0x08);       // the dark rim of 
 inline constexpr QRgb kWhiteKey = qRgb(0xFF, 0xFF, 0xFF);
 inline constexpr QRgb kBlueKey = qRgb(0x00, 0x00, 0xFF);
 
+// A palette colour with the given opacity (0-255).
+inline QColor WithAlpha(QRgb rgb, int alpha) {
+    QColor colour(rgb);
+    colour.setAlpha(alpha);
+    return colour;
+}
+
 // A Song-style CJK face for Chinese text: the first installed of the preferred faces, else any CJK face.
 QString SongFamily();
 // A sans face for digits and Latin letters.

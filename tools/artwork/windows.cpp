@@ -12,15 +12,6 @@
 #include "tools/artwork/window_frame.h"
 
 namespace lumeo::artwork {
-namespace {
-
-QColor WithAlpha(QRgb rgb, int alpha) {
-    QColor colour(rgb);
-    colour.setAlpha(alpha);
-    return colour;
-}
-
-}  // namespace
 
 QImage MainShape() {
     QImage image = NewCanvas(400, 288);
