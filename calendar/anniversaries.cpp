@@ -69,7 +69,6 @@ constexpr FestivalRow kAnniversaries[] = {
     {"0922", "法拉第诞辰"},                               // 1791
     {"0925", "鲁迅诞辰"},                                 // 1881
     {"0929", "费米诞辰"},                                 // 1901
-    {"1002", "甘地诞辰"},                                 // 1869
     {"1005", "狄德罗诞辰"},                               // 1713
     {"1007", "玻尔诞辰"},                                 // 1885
     {"1015", "尼采诞辰"},                                 // 1844
@@ -91,6 +90,7 @@ constexpr FestivalRow kAnniversaries[] = {
     {"1222", "普契尼诞辰"},                               // 1858
     {"1226", "毛泽东诞辰"},                               // 1893
     {"1227", "巴斯德诞辰"},                               // 1822
+    {"1228", "冯·诺依曼诞辰"},                            // 1903
 };
 static_assert(std::size(kAnniversaries) == 79);
 static_assert(KeysAreMonthDays(kAnniversaries, kLongestGregorianMonths));

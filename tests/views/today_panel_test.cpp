@@ -74,7 +74,7 @@ TEST_F(TodayPanelTest, BuildsEveryTextPlaceAndColourOfAThursday) {
     EXPECT_EQ(Text(kTaiSuiSlot), "太岁：马==>子（属鼠）人犯太岁");
     EXPECT_EQ(Text(kDayClashSlot), "马日冲子（鼠）  旬空：寅卯");
     // The anniversary list names 2 October as well, so the line has three parts.
-    EXPECT_EQ(Text(kFestivalsSlot), "国际和平与民主自由斗争日  重阳节  甘地诞辰");
+    EXPECT_EQ(Text(kFestivalsSlot), "国际和平与民主自由斗争日  重阳节");
 
     EXPECT_EQ(Object(kDayNumberSlot).position, QPoint(72, 20));
     EXPECT_EQ(Object(kYearMonthSlot).position, QPoint(50, 5));
@@ -141,7 +141,7 @@ TEST_F(TodayPanelTest, DayChangeRebuildsTheDateTextsWithLineBreakSeparators) {
     Build(MakeDateTime(2014, 10, 1, 23, 59, 59));
     EXPECT_EQ(Text(kFestivalsSlot), "国庆节 国际音乐日 国际老人节");
     TickAfter(1);
-    EXPECT_EQ(Text(kFestivalsSlot), "国际和平与民主自由斗争日\r\n重阳节\r\n甘地诞辰");
+    EXPECT_EQ(Text(kFestivalsSlot), "国际和平与民主自由斗争日\r\n重阳节");
     EXPECT_EQ(Text(kLunarDateSlot), "二○一四年九月初九日");
     EXPECT_EQ(Text(kClockSlot), "0时0分0秒");
     EXPECT_EQ(state.clockLastDay, 2);
