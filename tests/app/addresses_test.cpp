@@ -10,7 +10,7 @@ namespace lumeo {
 namespace {
 
 TEST(Addresses, MissingFileIsWrittenWithTheDefaults) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     const QString ini = QString::fromStdString(dir.str() + "/lumeo.ini");
     const Addresses addresses = LoadAddresses(ini);
     EXPECT_TRUE(addresses.homePageUrl.startsWith("https://"));
@@ -21,7 +21,7 @@ TEST(Addresses, MissingFileIsWrittenWithTheDefaults) {
 }
 
 TEST(Addresses, FileValuesWinAndEmptySwitchesOff) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     const QString ini = QString::fromStdString(dir.str() + "/lumeo.ini");
     QFile file(ini);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

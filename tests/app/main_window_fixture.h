@@ -35,7 +35,7 @@ class MainWindowTest : public ::testing::Test {
     MainWindow* window = nullptr;
 
   private:
-    testing::TempDir dir_;
+    test_support::TempDir dir_;
     std::unique_ptr<AppInstance> instance_;
     std::unique_ptr<Application> application_;
 };

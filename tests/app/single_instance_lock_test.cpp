@@ -14,7 +14,7 @@ namespace {
 
 class SingleInstanceLockTest : public ::testing::Test {
 protected:
-    testing::TempDir dir;
+    test_support::TempDir dir;
     std::string path = (dir.path() / "login.txt").string();
 };
 

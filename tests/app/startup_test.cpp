@@ -26,7 +26,7 @@ protected:
         instance->InitPaths(dir.str(), dir.str() + "/lumeo");
         return instance;
     }
-    testing::TempDir dir;
+    test_support::TempDir dir;
     SystemClock clock;
 };
 
@@ -72,7 +72,7 @@ TEST_F(StartupTest, GarbageDatabaseStillStartsWithDefaultsAndIsLeftAlone) {
 }
 
 TEST(RunDirectory, UsableExecutableDirectoryIsKeptAndAMissingOneFallsBack) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     EXPECT_EQ(ResolveRunDirectory(QString::fromStdString(dir.str())), QString::fromStdString(dir.str()));
     EXPECT_EQ(ResolveRunDirectory("/nonexistent/lumeo"),
               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

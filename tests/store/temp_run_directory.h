@@ -5,40 +5,26 @@
 #include <sqlite3.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <random>
 #include <string>
 
 #include "store/store.h"
+#include "tests/support/temp_dir.h"
 
 namespace lumeo {
 
 class TempRunDirectory {
   public:
-    TempRunDirectory() {
-        std::random_device random;
-        const std::uint64_t unique = (std::uint64_t{random()} << 32) | random();
-        path_ = std::filesystem::temp_directory_path() / ("lumeo-store-test-" + std::to_string(unique));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempRunDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempRunDirectory(const TempRunDirectory&) = delete;
-    TempRunDirectory& operator=(const TempRunDirectory&) = delete;
-
-    std::string Path() const { return path_.string(); }
-    std::string DatabaseFile() const { return (path_ / "data" / "vomra.sdb").string(); }
+    std::string Path() const { return dir_.str(); }
+    std::string DatabaseFile() const { return (dir_.path() / "data" / "vomra.sdb").string(); }
 
     // Fills the store's paths from this directory and opens it.
     bool OpenStore(Store& store) const {
-        store.InitPaths(Path(), (path_ / "lumeo").string());
+        store.InitPaths(Path(), (dir_.path() / "lumeo").string());
         return store.Open();
     }
 
   private:
-    std::filesystem::path path_;
+    test_support::TempDir dir_;
 };
 
 // A plain connection to the same file, for looking at what the store wrote.

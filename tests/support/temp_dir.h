@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-namespace lumeo::testing {
+namespace lumeo::test_support {
 
 class TempDir {
 public:
@@ -29,4 +29,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace lumeo::testing
+}  // namespace lumeo::test_support
