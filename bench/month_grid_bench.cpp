@@ -5,13 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-
-#include "app/app_state.h"
-#include "platform/animation_box.h"
-#include "platform/balloon_tip.h"
-#include "platform/clock.h"
-#include "platform/picture_button.h"
-#include "views/month_grid.h"
+#include "tests/views/month_page.h"
 
 namespace lumeo {
 namespace {
@@ -32,29 +26,13 @@ void CountMonths(benchmark::State& state) {
                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The month page as the window has it: ylBox with the five step buttons and the grid.
-struct MonthPage {
-    MonthPage() {
-        ylBox.resize(390, 220);
-        app.todayPanelObjects.fill(-1);
-        app.today = {2014, 10, 2};
-        grid.ShowMonth(MakeDateTime(2014, 10, 1, 1, 1, 1));  // the first build makes the cells and lines
-    }
-    AnimationBox ylBox;
-    PictureButton backYear{26, QPixmap(), &ylBox};
-    PictureButton backMonth{27, QPixmap(), &ylBox};
-    PictureButton nextMonth{28, QPixmap(), &ylBox};
-    PictureButton nextYear{29, QPixmap(), &ylBox};
-    PictureButton goToday{30, QPixmap(), &ylBox};
-    AnimationObject tqTi;
-    BalloonTip qqts;
-    AppState app;
-    FixedClock clock{MakeDateTime(2014, 10, 2, 13, 5, 9)};
-    MonthGrid grid{ylBox, {&backYear, &backMonth, &nextMonth, &nextYear, &goToday}, tqTi, qqts, app, clock};
+// The month page with its cells and lines already made by a first build.
+struct BuiltMonthPage : MonthPage {
+    BuiltMonthPage() { grid.ShowMonth(MakeDateTime(2014, 10, 1, 1, 1, 1)); }
 };
 
 void BM_ShowMonthEveryMonth(benchmark::State& state) {
-    MonthPage page;
+    BuiltMonthPage page;
     for (auto _ : state) {
         ForEveryMonth([&page](DateTime moment) { page.grid.ShowMonth(moment); });
     }
@@ -75,7 +53,7 @@ BENCHMARK(BM_MonthCellsEveryMonth)->Unit(benchmark::kMillisecond);
 
 // One month shown and painted: ShowMonth, then the whole page drawn offscreen.
 void BM_ShowAndPaintOneMonth(benchmark::State& state) {
-    MonthPage page;
+    BuiltMonthPage page;
     int month = 0;
     for (auto _ : state) {
         page.grid.ShowMonth(MakeDateTime(2014, month % 12 + 1, 1, 1, 1, 1));

@@ -7,24 +7,16 @@
 #include <QMenu>
 #include <QTest>
 
-#include "app/app_state.h"
-#include "platform/animation_box.h"
-#include "platform/balloon_tip.h"
-#include "platform/clock.h"
 #include "platform/colorref.h"
-#include "platform/picture_button.h"
+#include "tests/views/month_page.h"
 #include "views/today_texts.h"
 
 namespace lumeo {
 namespace {
 
-// The month page as the main window makes it on 2014-10-02 at 13:05:09.
-class MonthGridTest : public ::testing::Test {
+class MonthGridTest : public ::testing::Test, protected MonthPage {
   protected:
     MonthGridTest() {
-        ylBox.resize(390, 220);
-        state.todayPanelObjects.fill(-1);
-        state.today = {2014, 10, 2};
         grid.onAlmanacRequested = [this](DateTime moment) { almanacRequests.push_back(moment); };
     }
 
@@ -36,17 +28,6 @@ class MonthGridTest : public ::testing::Test {
         grid.onMonthMenu(month);
     }
 
-    AnimationBox ylBox;
-    PictureButton backYear{26, QPixmap(), &ylBox};
-    PictureButton backMonth{27, QPixmap(), &ylBox};
-    PictureButton nextMonth{28, QPixmap(), &ylBox};
-    PictureButton nextYear{29, QPixmap(), &ylBox};
-    PictureButton goToday{30, QPixmap(), &ylBox};
-    AnimationObject tqTi;
-    BalloonTip qqts;
-    AppState state;
-    FixedClock clock{MakeDateTime(2014, 10, 2, 13, 5, 9)};
-    MonthGrid grid{ylBox, {&backYear, &backMonth, &nextMonth, &nextYear, &goToday}, tqTi, qqts, state, clock};
     std::vector<DateTime> almanacRequests;
 };
 
