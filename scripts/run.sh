@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+scripts/build.sh lumeo
 exec "${LUMEO_BUILD_DIR:-build}/app/lumeo"
