@@ -10,6 +10,7 @@ packages=(
   liberfa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-arphic-uming
+  xdg-utils
   xvfb xauth x11-utils procps
 )
 
