@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "calendar/sexagenary.h"
 #include "calendar/solar_terms.h"
@@ -10,9 +11,8 @@
 namespace lumeo {
 namespace {
 
-// Term numbers of SolarTermDate.
-constexpr int kSummerSolstice = 10;
-constexpr int kWinterSolstice = 22;
+constexpr SolarTerm kSummerSolstice = SolarTerm::kSummerSolstice;
+constexpr SolarTerm kWinterSolstice = SolarTerm::kWinterSolstice;
 
 constexpr std::array<std::string_view, 9> kNineStarNames = {"一白", "二黑", "三碧", "四绿", "五黄",
                                                             "六白", "七赤", "八白", "九紫"};
@@ -180,21 +180,23 @@ constexpr std::array<std::array<std::string_view, 2>, 3> kHourStarLines = {{
 // until the first 甲子 day on or after the start term's day, then `fromSwitch`.
 struct DayPeriod {
     int startYearOffset;
-    int startTerm;
-    int endTerm;  // 0: none
+    SolarTerm startTerm;
+    std::optional<SolarTerm> endTerm;
     StarRun beforeSwitch;
     StarRun fromSwitch;
 };
 
+// clang-format off
 constexpr std::array<DayPeriod, 7> kDayPeriods = {{
-    {-1, 22, 2, {6, Order::kDescending}, {1, Order::kAscending}},   // A: 冬至 of y - 1 .. 雨水
-    {0, 2, 6, {1, Order::kAscending}, {7, Order::kAscending}},      // B: 雨水 .. 谷雨
-    {0, 6, 10, {7, Order::kAscending}, {4, Order::kAscending}},     // C: 谷雨 .. 夏至
-    {0, 10, 14, {4, Order::kAscending}, {9, Order::kDescending}},   // D: 夏至 .. 处暑
-    {0, 14, 18, {9, Order::kDescending}, {3, Order::kDescending}},  // E: 处暑 .. 霜降
-    {0, 18, 22, {3, Order::kDescending}, {6, Order::kDescending}},  // F: 霜降 .. 冬至
-    {0, 22, 0, {6, Order::kDescending}, {1, Order::kAscending}},    // G: from 冬至 of y
+    {-1, kWinterSolstice, SolarTerm::kRainWater, {6, Order::kDescending}, {1, Order::kAscending}},                 // A
+    {0, SolarTerm::kRainWater, SolarTerm::kGrainRain, {1, Order::kAscending}, {7, Order::kAscending}},             // B
+    {0, SolarTerm::kGrainRain, kSummerSolstice, {7, Order::kAscending}, {4, Order::kAscending}},                   // C
+    {0, kSummerSolstice, SolarTerm::kHeatEnds, {4, Order::kAscending}, {9, Order::kDescending}},                   // D
+    {0, SolarTerm::kHeatEnds, SolarTerm::kFrostDescends, {9, Order::kDescending}, {3, Order::kDescending}},        // E
+    {0, SolarTerm::kFrostDescends, kWinterSolstice, {3, Order::kDescending}, {6, Order::kDescending}},             // F
+    {0, kWinterSolstice, std::nullopt, {6, Order::kDescending}, {1, Order::kAscending}},                           // G
 }};
+// clang-format on
 
 // Each period ends where the next starts, and keeps the previous period's run until its switch.
 constexpr bool DayPeriodsChain() {
@@ -206,7 +208,7 @@ constexpr bool DayPeriodsChain() {
     }
     const DayPeriod& first = kDayPeriods.front();
     const DayPeriod& last = kDayPeriods.back();
-    return first.startTerm == kWinterSolstice && last.startTerm == kWinterSolstice && last.endTerm == 0 &&
+    return first.startTerm == kWinterSolstice && last.startTerm == kWinterSolstice && !last.endTerm &&
            SameRun(first.beforeSwitch, last.beforeSwitch) && SameRun(first.fromSwitch, last.fromSwitch);
 }
 static_assert(DayPeriodsChain());
@@ -224,7 +226,7 @@ int DayIndexAt(DateTime moment) {
 }
 
 DateTime PeriodStart(const DayPeriod& period, int year) {
-    return SolarTermDate(year + period.startYearOffset, period.startTerm);
+    return SolarTermMoment(year + period.startYearOffset, period.startTerm);
 }
 
 // The first 甲子 day on or after the day of `termMoment` (from 23:00 the day is already the next one's).
@@ -257,7 +259,7 @@ std::string DayNineStar(int dayIndex, int year, DateTime moment) {
     const DayPeriod* period = &kDayPeriods.back();  // every moment outside the bounded periods
     for (std::size_t i = 0; i + 1 < kDayPeriods.size(); ++i) {
         const DayPeriod& bounded = kDayPeriods[i];
-        if (PeriodStart(bounded, year) <= moment && moment < SolarTermDate(year, bounded.endTerm)) {
+        if (PeriodStart(bounded, year) <= moment && moment < SolarTermMoment(year, *bounded.endTerm)) {
             period = &bounded;
             break;
         }
@@ -268,10 +270,10 @@ std::string DayNineStar(int dayIndex, int year, DateTime moment) {
 
 std::string HourNineStarLine(std::string_view dayBranch, DateTime moment) {
     const int y = SplitDateTime(moment).year;
-    const DateTime winterBefore = SolarTermDate(y - 1, kWinterSolstice);
-    const DateTime summer = SolarTermDate(y, kSummerSolstice);
-    const DateTime winter = SolarTermDate(y, kWinterSolstice);
-    const DateTime summerAfter = SolarTermDate(y + 1, kSummerSolstice);
+    const DateTime winterBefore = SolarTermMoment(y - 1, kWinterSolstice);
+    const DateTime summer = SolarTermMoment(y, kSummerSolstice);
+    const DateTime winter = SolarTermMoment(y, kWinterSolstice);
+    const DateTime summerAfter = SolarTermMoment(y + 1, kSummerSolstice);
     HalfYear half;
     if (winterBefore <= moment && moment < summer) {
         half = kYang;

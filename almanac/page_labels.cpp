@@ -69,27 +69,36 @@ constexpr std::array<std::string_view, 12> kMonthBuildNames = {
 };
 
 struct MonthTermsRow {
-    int firstTerm;
+    SolarTerm firstTerm;
     std::string_view firstLabel;
-    int secondTerm;
+    SolarTerm secondTerm;
     std::string_view secondLabel;
 };
 
-// By Gregorian month 1..12; term numbers count from 立春 (23 and 24 are 小寒 and 大寒 of the same year).
+// By Gregorian month 1..12.
 constexpr std::array<MonthTermsRow, 12> kMonthTerms = {{
-    {23, "小寒：", 24, " 大寒："},
-    {1, "立春：", 2, " 雨水："},
-    {3, "惊蛰：", 4, " 春分："},
-    {5, "清明：", 6, " 谷雨："},
-    {7, "立夏：", 8, " 小满："},
-    {9, "芒种：", 10, " 夏至："},
-    {11, "小暑：", 12, " 大暑："},
-    {13, "立秋：", 14, " 处暑："},
-    {15, "白露：", 16, " 秋分："},
-    {17, "寒露：", 18, " 霜降："},
-    {19, "立冬：", 20, " 小雪："},
-    {21, "大雪：", 22, "冬至："},
+    {SolarTerm::kMinorCold, "小寒：", SolarTerm::kMajorCold, " 大寒："},
+    {SolarTerm::kSpringBegins, "立春：", SolarTerm::kRainWater, " 雨水："},
+    {SolarTerm::kInsectsWaken, "惊蛰：", SolarTerm::kSpringEquinox, " 春分："},
+    {SolarTerm::kClearBright, "清明：", SolarTerm::kGrainRain, " 谷雨："},
+    {SolarTerm::kSummerBegins, "立夏：", SolarTerm::kGrainBuds, " 小满："},
+    {SolarTerm::kGrainInEar, "芒种：", SolarTerm::kSummerSolstice, " 夏至："},
+    {SolarTerm::kSlightHeat, "小暑：", SolarTerm::kGreatHeat, " 大暑："},
+    {SolarTerm::kAutumnBegins, "立秋：", SolarTerm::kHeatEnds, " 处暑："},
+    {SolarTerm::kWhiteDew, "白露：", SolarTerm::kAutumnEquinox, " 秋分："},
+    {SolarTerm::kColdDew, "寒露：", SolarTerm::kFrostDescends, " 霜降："},
+    {SolarTerm::kWinterBegins, "立冬：", SolarTerm::kLightSnow, " 小雪："},
+    {SolarTerm::kHeavySnow, "大雪：", SolarTerm::kWinterSolstice, "冬至："},
 }};
+
+// Each month holds the two terms after the previous month's, in calendar order.
+static_assert([] {
+    for (std::size_t i = 0; i < kMonthTerms.size(); ++i) {
+        if (SlotOf(kMonthTerms[i].firstTerm) != 2 * static_cast<int>(i) + 1) return false;
+        if (SlotOf(kMonthTerms[i].secondTerm) != 2 * static_cast<int>(i) + 2) return false;
+    }
+    return true;
+}());
 
 // By lunar day 1..30, ten to a line.
 constexpr std::array<std::string_view, 30> kMoonPhases = {
@@ -185,9 +194,9 @@ std::string MonthBuildName(int lunarMonth) {
 std::string MonthSolarTerms(int year, int month) {
     const MonthTermsRow& row = kMonthTerms[RowOrLast(month, kMonthTerms.size())];
     std::string text(row.firstLabel);
-    text.append(FullDateTimeText(SolarTermDate(year, row.firstTerm)));
+    text.append(FullDateTimeText(SolarTermMoment(year, row.firstTerm)));
     text.append(row.secondLabel);
-    text.append(FullDateTimeText(SolarTermDate(year, row.secondTerm)));
+    text.append(FullDateTimeText(SolarTermMoment(year, row.secondTerm)));
     return text;
 }
 

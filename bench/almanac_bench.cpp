@@ -18,7 +18,6 @@
 #include "calendar/date_time.h"
 #include "calendar/lunar.h"
 #include "calendar/sexagenary.h"
-#include "calendar/text.h"
 
 namespace lumeo {
 namespace {
@@ -29,9 +28,7 @@ struct DayInputs {
     int year = 0;
     int lunarMonth = 0;
     int lunarDay = 0;
-    int dayIndex = 0;
-    std::string dayGanZhi;
-    std::string dayStem;
+    GanZhi day;
     std::string dayBranch;
     std::string hourBranch;
     std::string officer;
@@ -44,13 +41,11 @@ std::vector<DayInputs> DaysOf2014AtNoon() {
         DayInputs day;
         day.moment = moment;
         day.year = SplitDateTime(moment).year;
-        std::string hourGanZhi;
         SolarToLunar(moment, nullptr, &day.lunarMonth, &day.lunarDay);
-        GanZhiOfDate(moment, nullptr, nullptr, &day.dayIndex);
-        GanZhiTextsOfDate(moment, nullptr, nullptr, &day.dayGanZhi, &hourGanZhi);
-        day.dayStem = CharAt(day.dayGanZhi, 0);
-        day.dayBranch = CharAt(day.dayGanZhi, 1);
-        day.hourBranch = CharAt(hourGanZhi, 1);
+        const FourPillars pillars = PillarsOf(moment);
+        day.day = pillars.day;
+        day.dayBranch = pillars.day.branchName();
+        day.hourBranch = pillars.hour.branchName();
         day.officer = DayOfficer(day.lunarMonth, day.dayBranch);
         days.push_back(std::move(day));
     }
@@ -65,7 +60,7 @@ const std::vector<DayInputs>& Days() {
 // Day and hour nine stars, officer, advice, Yang Gong taboo, clash and harm, lunar mansion.
 std::size_t IndicatorLookups(const DayInputs& day) {
     const std::string officer = DayOfficer(day.lunarMonth, day.dayBranch);
-    return DayNineStar(day.dayIndex, day.year, day.moment).size() +
+    return DayNineStar(day.day.index(), day.year, day.moment).size() +
            HourNineStars(day.dayBranch, day.moment, day.hourBranch).size() + officer.size() +
            OfficerAdvice(officer).size() + YangGongTaboo(day.lunarMonth, day.lunarDay).size() +
            DayClashHarmText(day.dayBranch).size() + LunarMansion(day.moment).size();
@@ -74,25 +69,25 @@ std::size_t IndicatorLookups(const DayInputs& day) {
 // Each rule class as the page uses it: a fresh object, computed and read once.
 std::size_t PengZuTaboosText(const DayInputs& day) {
     PengZuTaboos taboos;
-    taboos.Compute(day.dayGanZhi, day.officer);
+    taboos.Compute(day.day, day.officer);
     return taboos.Text().size();
 }
 
 std::size_t DayEvilStarsText(const DayInputs& day) {
     DayEvilStars evilStars;
-    evilStars.Compute(day.dayGanZhi, day.dayStem, day.dayBranch, day.lunarMonth);
+    evilStars.Compute(day.day, day.lunarMonth);
     return evilStars.Text().size();
 }
 
 std::size_t DayGoodSpiritsText(const DayInputs& day) {
     DayGoodSpirits goodSpirits;
-    goodSpirits.Compute(day.lunarMonth, day.dayStem, day.dayBranch);
+    goodSpirits.Compute(day.lunarMonth, day.day);
     return goodSpirits.Text().size();
 }
 
 std::size_t LuckyHoursText(const DayInputs& day) {
     LuckyHours luckyHours;
-    luckyHours.Compute(day.dayGanZhi);
+    luckyHours.Compute(day.day);
     return luckyHours.Text().size();
 }
 

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "almanac/rules/qimen_cells.h"
 #include "almanac/rules/qimen_chart.h"
 #include "calendar/date_time.h"
 
@@ -32,14 +31,13 @@ void ReportPerChart(benchmark::State& state, std::size_t charts) {
 
 void BM_QimenChartWhole(benchmark::State& state) {
     const std::vector<DateTime> moments = DoubleHoursOf2014();
-    QimenTextCells cells;
     for (auto _ : state) {
         for (const DateTime moment : moments) {
             QimenChart chart(moment);
             chart.Compute();
-            chart.Draw(cells);
+            QimenChartTexts texts = chart.Draw();
+            benchmark::DoNotOptimize(texts);
         }
-        benchmark::DoNotOptimize(cells);
     }
     ReportPerChart(state, moments.size());
 }
@@ -74,10 +72,11 @@ void BM_QimenChartDraw(benchmark::State& state) {
         charts.emplace_back(moment);
         charts.back().Compute();
     }
-    QimenTextCells cells;
     for (auto _ : state) {
-        for (const QimenChart& chart : charts) chart.Draw(cells);
-        benchmark::DoNotOptimize(cells);
+        for (const QimenChart& chart : charts) {
+            QimenChartTexts texts = chart.Draw();
+            benchmark::DoNotOptimize(texts);
+        }
     }
     ReportPerChart(state, charts.size());
 }

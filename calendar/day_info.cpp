@@ -11,13 +11,6 @@
 namespace lumeo {
 namespace {
 
-// Term numbers (from 立春) the periods are counted from.
-constexpr int kGrainInEar = 9;       // 芒种
-constexpr int kSummerSolstice = 10;  // 夏至
-constexpr int kSlightHeat = 11;      // 小暑
-constexpr int kAutumnBegins = 13;    // 立秋
-constexpr int kWinterSolstice = 22;  // 冬至
-
 // clang-format off
 constexpr std::array<std::string_view, 20> kOrdinals = {
     "第一天",   "第二天",   "第三天",   "第四天",   "第五天",   "第六天",   "第七天",   "第八天",   "第九天",   "第十天",
@@ -36,16 +29,21 @@ std::string DateText(DateTime value) {
     return text;
 }
 
-}  // namespace
-
-std::unique_ptr<DayInfo> DayInfo::Copy() const {
-    return std::unique_ptr<DayInfo>(new DayInfo(*this));
+// The stem (1-10) and branch (1-12) of the day pillar at a moment; from 23:00 the next day's.
+int DayStemAt(DateTime moment) {
+    return PillarsOf(moment).day.stem();
 }
+
+int DayBranchAt(DateTime moment) {
+    return PillarsOf(moment).day.branch();
+}
+
+}  // namespace
 
 void DayInfo::SetDate(DateTime moment) {
     date_ = moment;
     year_ = SplitDateTime(moment).year;
-    autumnBegins_ = SolarTermDate(year_, kAutumnBegins);
+    autumnBegins_ = SolarTermMoment(year_, SolarTerm::kAutumnBegins);
     // A day outside the lunar tables has no lunar year or month.
     lunarYear_ = 0;
     lunarMonth_ = 0;
@@ -58,7 +56,7 @@ void DayInfo::SetDate(DateTime moment) {
 
 void DayInfo::ComputeDogDaysStart() {
     // The third 庚 day counting the 夏至 day itself.
-    const DateTime solstice = SolarTermDate(year_, kSummerSolstice);
+    const DateTime solstice = SolarTermMoment(year_, SolarTerm::kSummerSolstice);
     const int stem = DayStemAt(solstice);
     const int offset = stem == 7 ? 20 : stem < 7 ? (7 - stem) + 20 : (10 - stem) + 27;
     dogDaysStart_ = AddDays(solstice, offset);
@@ -73,25 +71,17 @@ void DayInfo::ComputeLastDogPeriodStart() {
 
 void DayInfo::ComputePlumRains() {
     // 入梅: the first 丙 day on or after 芒种; 出梅: the first 未 day on or after 小暑.
-    const DateTime grainInEar = SolarTermDate(year_, kGrainInEar);
+    const DateTime grainInEar = SolarTermMoment(year_, SolarTerm::kGrainInEar);
     const int stem = DayStemAt(grainInEar);
     plumRainStart_ = AddDays(grainInEar, stem == 3 ? 0 : stem < 3 ? 3 - stem : (10 - stem) + 3);
-    const DateTime slightHeat = SolarTermDate(year_, kSlightHeat);
+    const DateTime slightHeat = SolarTermMoment(year_, SolarTerm::kSlightHeat);
     const int branch = DayBranchAt(slightHeat);
     plumRainEnd_ = AddDays(slightHeat, branch == 8 ? 0 : branch < 8 ? 8 - branch : (12 - branch) + 8);
 }
 
 void DayInfo::ComputeWinterSolstices() {
-    lastWinterSolstice_ = SolarTermDate(year_ - 1, kWinterSolstice);
-    winterSolstice_ = SolarTermDate(year_, kWinterSolstice);
-}
-
-int DayInfo::StemNumber(std::string_view stem) const {
-    return ::lumeo::StemNumber(stem);
-}
-
-int DayInfo::BranchNumber(std::string_view branch) const {
-    return ::lumeo::BranchNumber(branch);
+    lastWinterSolstice_ = SolarTermMoment(year_ - 1, SolarTerm::kWinterSolstice);
+    winterSolstice_ = SolarTermMoment(year_, SolarTerm::kWinterSolstice);
 }
 
 std::string DayInfo::SeasonSummary() const {
@@ -115,18 +105,6 @@ std::string DayInfo::DayLabel(bool horizontal) const {
         vertical += "\r\n";
     }
     return vertical;
-}
-
-int DayInfo::DayStemAt(DateTime moment) const {
-    std::string day;
-    GanZhiTextsOfDate(moment, nullptr, nullptr, &day);
-    return StemNumber(CharAt(day, 0));
-}
-
-int DayInfo::DayBranchAt(DateTime moment) const {
-    std::string day;
-    GanZhiTextsOfDate(moment, nullptr, nullptr, &day);
-    return BranchNumber(CharAt(day, 1));
 }
 
 std::string DayInfo::DogDaysLabel() const {

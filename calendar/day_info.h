@@ -4,10 +4,8 @@
 // nines of winter (数九). Make one, call SetDate, then read DayLabel and/or
 // SeasonSummary. A new object has every field zero.
 
-#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "calendar/date_time.h"
 
@@ -16,18 +14,14 @@ namespace lumeo {
 class DayInfo {
   public:
     DayInfo() = default;
-    virtual ~DayInfo() = default;
 
-    virtual std::unique_ptr<DayInfo> Copy() const;
-    virtual void SetDate(DateTime moment);
-    virtual void ComputeDogDaysStart();
-    virtual void ComputeLastDogPeriodStart();
-    virtual void ComputePlumRains();
-    virtual void ComputeWinterSolstices();
-    virtual int StemNumber(std::string_view stem) const;      // 1-10 (甲 .. 癸); 0 for anything else
-    virtual int BranchNumber(std::string_view branch) const;  // 1-12 (子 .. 亥); 0 for anything else
-    virtual std::string SeasonSummary() const;                // "今年入伏：..."
-    virtual std::string DayLabel(bool horizontal) const;      // empty when the day has no label
+    void SetDate(DateTime moment);
+    void ComputeDogDaysStart();
+    void ComputeLastDogPeriodStart();
+    void ComputePlumRains();
+    void ComputeWinterSolstices();
+    std::string SeasonSummary() const;            // "今年入伏：..."
+    std::string DayLabel(bool horizontal) const;  // empty when the day has no label
 
     DateTime date() const { return date_; }
     int year() const { return year_; }
@@ -41,10 +35,7 @@ class DayInfo {
     DateTime winterSolstice() const { return winterSolstice_; }
     DateTime autumnBegins() const { return autumnBegins_; }
 
-    private:
-    // The stem (1-10) and branch (1-12) of the day pillar at a moment.
-    int DayStemAt(DateTime moment) const;
-    int DayBranchAt(DateTime moment) const;
+  private:
     std::string DogDaysLabel() const;
     // Days from the 冬至 that starts the nines in force to the date, if any.
     std::optional<int> DaysIntoNines() const;

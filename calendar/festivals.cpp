@@ -290,10 +290,7 @@ std::string TaiSuiText(int animalNo) {
 }
 
 std::string DayClashText(std::string_view branch) {
-    for (std::size_t i = 0; i < kBranches.size(); ++i) {
-        if (kBranches[i] == branch) return std::string(kDayClashTexts[i]);
-    }
-    return {};
+    return EntryFromOne(kDayClashTexts, BranchNumber(branch));
 }
 
 // "戌亥" up to 10, "申酉" up to 20, ..., "子丑" above 50.

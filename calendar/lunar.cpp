@@ -10,28 +10,9 @@
 namespace lumeo {
 namespace {
 
-constexpr int FloorDiv(int a, int b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
-
-// Leap years among 1..y of the proleptic Gregorian calendar.
-constexpr int LeapYearsThrough(int y) {
-    return FloorDiv(y, 4) - FloorDiv(y, 100) + FloorDiv(y, 400);
-}
-
-constexpr bool IsGregorianLeap(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-constexpr std::array<int, 12> kDaysBeforeMonth = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-
+// Days from 1901-01-01 to y-m-d, with the month and day rules of DayNumber.
 constexpr int DaysFrom1901(int year, int month, int day) {
-    // A month outside 1-12 rolls over into the neighbouring years.
-    year += FloorDiv(month - 1, 12);
-    month -= FloorDiv(month - 1, 12) * 12;  // [1, 12]
-    const int leapDays = LeapYearsThrough(year - 1) - LeapYearsThrough(1900);
-    const int leapDay = IsGregorianLeap(year) && month >= 3 ? 1 : 0;
-    return (year - 1901) * 365 + leapDays + kDaysBeforeMonth[month - 1] + leapDay + day - 1;
+    return static_cast<int>(DayNumber(year, month, day) - DayNumber(1901, 1, 1));
 }
 
 // One row per lunar year: the month-size word (read from bit 15 down, a set
@@ -148,7 +129,8 @@ static_assert(NewYearOf(2048) == DaysFrom1901(2048, 2, 14));
 static_assert(NewYearOf(2049) == DaysFrom1901(2049, 2, 2));
 
 // 1901-01-01 as a DateTime day number (days since 1899-12-30).
-constexpr int kDateTime1901 = 367;
+constexpr int kDateTime1901 = static_cast<int>(DayNumber(1901, 1, 1));
+static_assert(kDateTime1901 == 367);
 
 }  // namespace
 

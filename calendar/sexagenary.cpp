@@ -1,6 +1,7 @@
 #include "calendar/sexagenary.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "calendar/lunar.h"
@@ -56,20 +57,6 @@ constexpr std::string_view kNaYin[30] = {
     "天上火", "石榴木", "大海水",  //
 };
 
-// The index 1..60 of a two-character stem-branch name; 0 for anything else.
-int IndexOfName(std::string_view name) {
-    if (CharCount(name) != 2) return 0;
-    int stem = 0;
-    int branch = 0;
-    for (std::size_t i = 0; i < kStems.size(); ++i) {
-        if (kStems[i] == CharAt(name, 0)) stem = static_cast<int>(i) + 1;
-    }
-    for (std::size_t i = 0; i < kBranches.size(); ++i) {
-        if (kBranches[i] == CharAt(name, 1)) branch = static_cast<int>(i) + 1;
-    }
-    return GanZhiIndex(stem, branch);
-}
-
 }  // namespace
 
 int GanZhiIndex(int stem, int branch) {
@@ -88,6 +75,17 @@ int BranchNumber(std::string_view branch) {
     return it == kBranches.end() ? 0 : static_cast<int>(it - kBranches.begin()) + 1;
 }
 
+GanZhi GanZhi::OfName(std::string_view name) {
+    if (CharCount(name) != 2) return {};
+    return OfIndex(GanZhiIndex(StemNumber(CharAt(name, 0)), BranchNumber(CharAt(name, 1))));
+}
+
+FourPillars PillarsOf(DateTime moment) {
+    int year = 0, month = 0, day = 0, hour = 0;
+    GanZhiOfDate(moment, &year, &month, &day, &hour);
+    return {GanZhi::OfIndex(year), GanZhi::OfIndex(month), GanZhi::OfIndex(day), GanZhi::OfIndex(hour)};
+}
+
 bool GanZhiOfDate(DateTime moment, int* yearGZ, int* monthGZ, int* dayGZ, int* hourGZ) {
     const DateTimeParts t = SplitDateTime(moment);
     if (t.year <= 1900) return false;
@@ -97,7 +95,8 @@ bool GanZhiOfDate(DateTime moment, int* yearGZ, int* monthGZ, int* dayGZ, int* h
         year = (t.year - 1901) % 60 + 38;  // 1901 = 辛丑
         if (year > 60) year -= 60;
 
-        const int slot = SolarTermSlotInForce(t.year, t.month, t.day, t.hour, t.minute, t.second);
+        const std::optional<SolarTerm> inForce = SolarTermInForce(t.year, t.month, t.day, t.hour, t.minute, t.second);
+        const int slot = inForce ? SlotOf(*inForce) : 0;  // [0, 24]
         if (slot <= 2) year = year == 1 ? 60 : year - 1;  // the year pillar changes at 立春
 
         const int term = slot >= 1 ? (slot - 1) / 2 : 11;           // [0, 11]
@@ -131,10 +130,7 @@ bool GanZhiTextsOfDate(DateTime moment, std::string* yearText, std::string* mont
 }
 
 std::string GanZhiName(int index) {
-    if (index < 1 || index > 60) return {};
-    std::string name(kStems[StemOf(index) - 1]);
-    name += kBranches[BranchOf(index) - 1];
-    return name;
+    return GanZhi::OfIndex(index).name();
 }
 
 std::string ZodiacOfYear(int year, int* animalNo) {
@@ -144,9 +140,9 @@ std::string ZodiacOfYear(int year, int* animalNo) {
 }
 
 std::string NaYin(std::string_view ganZhiName) {
-    const int index = IndexOfName(ganZhiName);
-    if (index == 0) return {};
-    return std::string(kNaYin[(index - 1) / 2]);
+    const GanZhi pair = GanZhi::OfName(ganZhiName);
+    if (pair.empty()) return {};
+    return std::string(kNaYin[(pair.index() - 1) / 2]);
 }
 
 }  // namespace lumeo

@@ -10,7 +10,7 @@
 namespace lumeo {
 namespace {
 
-constexpr int kSlots = 24;
+constexpr int kSlots = kSolarTermCount;
 static_assert(kSolarTermEntries == (kLastTermYear - kFirstTermYear + 1) * kSlots);
 
 // Names by slot, 1 = 小寒 .. 24 = 冬至.
@@ -40,46 +40,44 @@ TermEntry EntryOf(int year, int slot) {
     return {&kSolarTermTable[static_cast<std::size_t>(entry) * kSolarTermEntryBytes]};
 }
 
-// Term numbers count from 立春 (1) to 冬至 (22), then 小寒 (23) and 大寒 (24).
-constexpr int SlotOfNumber(int number) {
-    return number == 23 ? 1 : number == 24 ? 2 : number + 2;
-}
-constexpr int NumberOfSlot(int slot) {
-    return slot == 0 ? 0 : slot <= 2 ? slot + 22 : slot - 2;
-}
-static_assert(SlotOfNumber(1) == 3 && SlotOfNumber(22) == 24 && SlotOfNumber(23) == 1 && SlotOfNumber(24) == 2);
-static_assert(NumberOfSlot(3) == 1 && NumberOfSlot(24) == 22 && NumberOfSlot(1) == 23 && NumberOfSlot(2) == 24);
+static_assert(SolarTermOfNumber(1) == SolarTerm::kSpringBegins && SolarTermOfNumber(22) == SolarTerm::kWinterSolstice &&
+              SolarTermOfNumber(23) == SolarTerm::kMinorCold && SolarTermOfNumber(24) == SolarTerm::kMajorCold &&
+              !SolarTermOfNumber(0) && !SolarTermOfNumber(25));
+static_assert(TermNumberOf(SolarTerm::kSpringBegins) == 1 && TermNumberOf(SolarTerm::kWinterSolstice) == 22 &&
+              TermNumberOf(SolarTerm::kMinorCold) == 23 && TermNumberOf(SolarTerm::kMajorCold) == 24);
 
 }  // namespace
 
-DateTime SolarTermMoment(int year, int slot) {
+DateTime SolarTermMoment(int year, SolarTerm term) {
+    const int slot = SlotOf(term);
     if (!InTermRange(year) || slot < 1 || slot > kSlots) return kNoDate;
     const TermEntry entry = EntryOf(year, slot);
     return MakeDateTime(year, entry.Month(), entry.Day(), entry.bytes[2], entry.bytes[3], entry.bytes[4]);
 }
 
 DateTime SolarTermDate(int year, int number) {
-    if (number < 1 || number > kSlots) return kNoDate;
-    return SolarTermMoment(year, SlotOfNumber(number));
+    const std::optional<SolarTerm> term = SolarTermOfNumber(number);
+    return term ? SolarTermMoment(year, *term) : kNoDate;
 }
 
-int SolarTermOfDay(int year, int month, int day) {
-    if (!InTermRange(year)) return 0;
+std::optional<SolarTerm> SolarTermOfDay(int year, int month, int day) {
+    if (!InTermRange(year)) return std::nullopt;
     for (int slot = 1; slot <= kSlots; ++slot) {
         const TermEntry entry = EntryOf(year, slot);
-        if (entry.Month() == month && entry.Day() == day) return slot;
-        if (entry.Month() > month) return 0;
+        if (entry.Month() == month && entry.Day() == day) return SolarTermAtSlot(slot);
+        if (entry.Month() > month) return std::nullopt;
     }
-    return 0;
+    return std::nullopt;
 }
 
-std::string SolarTermName(int slot) {
+std::string SolarTermName(SolarTerm term) {
+    const int slot = SlotOf(term);
     if (slot < 1 || slot > kSlots) return {};
     return std::string(kTermNames[slot - 1]);
 }
 
-int SolarTermSlotInForce(int year, int month, int day, int hour, int minute, int second) {
-    if (!InTermRange(year)) return 0;
+std::optional<SolarTerm> SolarTermInForce(int year, int month, int day, int hour, int minute, int second) {
+    if (!InTermRange(year)) return std::nullopt;
     // Days within a year are strictly increasing by slot, so the latest term
     // day on or before this day is the last entry not after it.
     const int monthDay = month << 8 | day;
@@ -89,15 +87,16 @@ int SolarTermSlotInForce(int year, int month, int day, int hour, int minute, int
         const TermEntry entry = EntryOf(year, slot);
         if (entry.MonthDay() == monthDay && entry.TimeOfDay() > (hour * 60 + minute) * 60 + second) --slot;
     }
-    return slot;
+    if (slot == 0) return std::nullopt;
+    return SolarTermAtSlot(slot);
 }
 
 std::string SolarTermOnLunarDate(int lunarYear, int lunarMonth, int lunarDay, bool isLeapMonth, int* termNo) {
     int year = 0, month = 0, day = 0;
     if (!LunarToSolar(lunarYear, lunarMonth, lunarDay, isLeapMonth, &year, &month, &day)) return {};
-    const int slot = SolarTermOfDay(year, month, day);
-    if (termNo) *termNo = NumberOfSlot(slot);
-    return SolarTermName(slot);
+    const std::optional<SolarTerm> term = SolarTermOfDay(year, month, day);
+    if (termNo) *termNo = term ? TermNumberOf(*term) : 0;
+    return term ? SolarTermName(*term) : std::string();
 }
 
 }  // namespace lumeo

@@ -84,9 +84,8 @@ static_assert([] {
 
 }  // namespace
 
-void DayEvilStars::Compute(std::string_view dayGanZhi, std::string_view dayStem, std::string_view dayBranch,
-                           int lunarMonth) {
-    text_ = ApplyingRuleNames(kEvilStarRules, lunarMonth, {dayGanZhi, dayStem, dayBranch});
+void DayEvilStars::Compute(GanZhi day, int lunarMonth) {
+    text_ = ApplyingRuleNames(kEvilStarRules, lunarMonth, day);
 }
 
 }  // namespace lumeo

@@ -84,9 +84,8 @@ static_assert(std::ranges::none_of(kGoodSpiritRules,
 
 }  // namespace
 
-void DayGoodSpirits::Compute(int lunarMonth, std::string_view dayStem, std::string_view dayBranch) {
-    // No rule here compares the whole stem-branch name, so the name itself is not needed.
-    text_ = ApplyingRuleNames(kGoodSpiritRules, lunarMonth, {{}, dayStem, dayBranch});
+void DayGoodSpirits::Compute(int lunarMonth, GanZhi day) {
+    text_ = ApplyingRuleNames(kGoodSpiritRules, lunarMonth, day);
 }
 
 }  // namespace lumeo

@@ -2,7 +2,8 @@
 // The auspicious spirits (日吉神) that favour a day: 58 rules keyed by the lunar month.
 
 #include <string>
-#include <string_view>
+
+#include "calendar/sexagenary.h"
 
 namespace lumeo {
 
@@ -11,9 +12,9 @@ class DayGoodSpirits {
     DayGoodSpirits() = default;
 
     // Evaluates every rule for one day and replaces the result. lunarMonth is 1..12 (a leap month
-    // passes its plain number); dayStem and dayBranch are the two characters of the day's
-    // stem-branch name. A month outside 1..12 leaves the result empty.
-    void Compute(int lunarMonth, std::string_view dayStem, std::string_view dayBranch);
+    // passes its plain number); day is the day's stem-branch pair. A month outside 1..12 or no
+    // pair leaves the result empty.
+    void Compute(int lunarMonth, GanZhi day);
 
     // The names of the rules that hold, each ending in its own blank; empty when none holds.
     std::string Text() const { return text_; }

@@ -6,7 +6,6 @@
 
 #include "almanac/rules/month_rule.h"
 #include "calendar/sexagenary.h"
-#include "calendar/text.h"
 
 namespace lumeo {
 namespace {
@@ -70,13 +69,11 @@ void AppendGroups(std::string& text, const std::array<HourGroup<N>, Rows>& group
 
 }  // namespace
 
-void LuckyHours::Compute(std::string_view dayGanZhi) {
+void LuckyHours::Compute(GanZhi day) {
     text_.clear();
-    const int stem = StemNumber(CharAt(dayGanZhi, 0));      // [0, 10], 0 for no stem
-    const int branch = BranchNumber(CharAt(dayGanZhi, 1));  // [0, 12], 0 for no branch
-    if (stem == 0 || branch == 0 || CharCount(dayGanZhi) != 2) return;
-    AppendGroups(text_, kGroupsByBranch, branch - 1);
-    AppendGroups(text_, kGroupsByStem, stem - 1);
+    if (day.empty()) return;
+    AppendGroups(text_, kGroupsByBranch, day.branch() - 1);
+    AppendGroups(text_, kGroupsByStem, day.stem() - 1);
 }
 
 }  // namespace lumeo

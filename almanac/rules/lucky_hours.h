@@ -3,7 +3,8 @@
 // day's branch and five by its stem, laid out with the almanac page's line breaks.
 
 #include <string>
-#include <string_view>
+
+#include "calendar/sexagenary.h"
 
 namespace lumeo {
 
@@ -11,9 +12,9 @@ class LuckyHours {
   public:
     LuckyHours() = default;
 
-    // Looks every group up for the day's stem-branch name (e.g. "甲子") and replaces the result.
-    // A text that is not a stem-branch name leaves the result empty.
-    void Compute(std::string_view dayGanZhi);
+    // Looks every group up for the day's stem-branch pair and replaces the result; no pair
+    // leaves the result empty.
+    void Compute(GanZhi day);
 
     // Each group as label, hours and "时) ".
     std::string Text() const { return text_; }

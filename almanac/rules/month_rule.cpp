@@ -5,19 +5,15 @@
 namespace lumeo {
 namespace {
 
-// The first `count` characters of `text` (fewer when it is shorter).
-std::string_view LeadingChars(std::string_view text, int count) {
-    std::size_t length = 0;
-    for (int i = 0; i < count && length < text.size(); ++i) length += CharAt(text.substr(length), 0).size();
-    return text.substr(0, length);
-}
-
-// True when `name` is one of the two-character names written together in `entry`.
-bool HasGanZhiName(std::string_view entry, std::string_view name) {
+// True when `day` is one of the two-character names written together in `entry`.
+bool HasGanZhiName(std::string_view entry, GanZhi day) {
+    if (day.empty()) return false;
     while (!entry.empty()) {
-        const std::string_view candidate = LeadingChars(entry, 2);
-        if (candidate == name) return true;
-        entry.remove_prefix(candidate.size());
+        const std::string_view stem = CharAt(entry, 0);
+        entry.remove_prefix(stem.size());
+        const std::string_view branch = CharAt(entry, 0);
+        entry.remove_prefix(branch.size());
+        if (stem == day.stemName() && branch == day.branchName()) return true;
     }
     return false;
 }
@@ -29,24 +25,24 @@ bool HasChar(std::string_view entry, std::string_view ch) {
 
 }  // namespace
 
-bool RuleHolds(const MonthRule& rule, int lunarMonth, const DayPillar& day) {
+bool RuleHolds(const MonthRule& rule, int lunarMonth, GanZhi day) {
     if (lunarMonth < 1 || lunarMonth > 12) return false;
     const std::string_view entry = rule.entries[lunarMonth - 1];
     switch (KindInMonth(rule.kind, lunarMonth)) {
         case MatchKind::kDayBranch:
-            return entry == day.branch;
+            return !day.empty() && entry == day.branchName();
         case MatchKind::kDayStem:
-            return entry == day.stem;
+            return !day.empty() && entry == day.stemName();
         case MatchKind::kGanZhiName:
-            return HasGanZhiName(entry, day.ganZhi);
+            return HasGanZhiName(entry, day);
         case MatchKind::kBranchInEntry:
-            return HasChar(entry, day.branch);
+            return HasChar(entry, day.branchName());
         default:
             return false;
     }
 }
 
-std::string ApplyingRuleNames(std::span<const MonthRule> rules, int lunarMonth, const DayPillar& day) {
+std::string ApplyingRuleNames(std::span<const MonthRule> rules, int lunarMonth, GanZhi day) {
     std::string names;
     for (const MonthRule& rule : rules) {
         if (RuleHolds(rule, lunarMonth, day)) names += rule.name;

@@ -28,13 +28,6 @@ struct MonthRule {
     std::array<std::string_view, 12> entries;  // lunar months 1..12
 };
 
-// The day a rule is tested against: its stem-branch name and the name's two characters.
-struct DayPillar {
-    std::string_view ganZhi;
-    std::string_view stem;
-    std::string_view branch;
-};
-
 // The kind a rule applies in `lunarMonth` (1..12): the month-switching kinds resolve to stem or branch.
 constexpr MatchKind KindInMonth(MatchKind kind, int lunarMonth) {
     switch (kind) {
@@ -48,10 +41,10 @@ constexpr MatchKind KindInMonth(MatchKind kind, int lunarMonth) {
 }
 
 // True when the rule applies to `day` in `lunarMonth`; false for a month outside 1..12.
-bool RuleHolds(const MonthRule& rule, int lunarMonth, const DayPillar& day);
+bool RuleHolds(const MonthRule& rule, int lunarMonth, GanZhi day);
 
 // The names of the rules that apply, in table order, written one after another.
-std::string ApplyingRuleNames(std::span<const MonthRule> rules, int lunarMonth, const DayPillar& day);
+std::string ApplyingRuleNames(std::span<const MonthRule> rules, int lunarMonth, GanZhi day);
 
 // --- Compile-time checks of rule tables -------------------------------------------------------
 

@@ -5,7 +5,6 @@
 
 #include "almanac/day_officers.h"
 #include "calendar/sexagenary.h"
-#include "calendar/text.h"
 
 namespace lumeo {
 namespace {
@@ -70,13 +69,11 @@ static_assert(VersesFollow(kOfficerVerses, kOfficers));
 
 }  // namespace
 
-void PengZuTaboos::Compute(std::string_view dayGanZhi, std::string_view dayOfficer) {
+void PengZuTaboos::Compute(GanZhi day, std::string_view dayOfficer) {
     text_.clear();
-    const int stem = StemNumber(CharAt(dayGanZhi, 0));      // [0, 10], 0 for no stem
-    const int branch = BranchNumber(CharAt(dayGanZhi, 1));  // [0, 12], 0 for no branch
-    const int officer = OfficerNumber(dayOfficer);          // [0, 12], 0 for no officer
-    if (stem == 0 || branch == 0 || officer == 0 || CharCount(dayGanZhi) != 2) return;
-    text_ = std::string(kStemVerses[stem - 1]) + std::string(kBranchVerses[branch - 1]) +
+    const int officer = OfficerNumber(dayOfficer);  // [0, 12], 0 for no officer
+    if (day.empty() || officer == 0) return;
+    text_ = std::string(kStemVerses[day.stem() - 1]) + std::string(kBranchVerses[day.branch() - 1]) +
             std::string(kOfficerVerses[officer - 1]);
 }
 

@@ -4,15 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/sexagenary.h"
+
 namespace lumeo {
 
 class PengZuTaboos {
   public:
     PengZuTaboos() = default;
 
-    // Joins the verses of the day's stem-branch name (e.g. "甲子") and its officer (one character
-    // of 建除满平定执破危成收开闭) and replaces the result. Any other input leaves the result empty.
-    void Compute(std::string_view dayGanZhi, std::string_view dayOfficer);
+    // Joins the verses of the day's stem-branch pair and its officer (one character of
+    // 建除满平定执破危成收开闭) and replaces the result. No pair or any other officer text
+    // leaves the result empty.
+    void Compute(GanZhi day, std::string_view dayOfficer);
 
     // Stem verse, branch verse and officer verse with nothing between them.
     std::string Text() const { return text_; }

@@ -4,20 +4,16 @@
 #include "calendar/solar_terms.h"
 
 namespace lumeo {
-namespace {
-
-constexpr int kWinterSolstice = 22;  // 冬至
-constexpr int kMinorCold = 23;       // 小寒, in January of the year it is numbered with
-constexpr int kSummerSolstice = 10;  // 夏至
-
-}  // namespace
 
 QimenChart::QimenChart(DateTime moment) : chartMoment(moment), year(SplitDateTime(moment).year) {
-    GanZhiTextsOfDate(moment, nullptr, nullptr, &dayGanZhi, &hourGanZhi);
-    termMoments[0] = SolarTermDate(year - 1, kWinterSolstice);
-    for (int k = 1; k <= 24; ++k) termMoments[k] = SolarTermDate(year, k);
-    termMoments[25] = SolarTermDate(year + 1, kMinorCold);
-    termMoments[26] = SolarTermDate(year + 1, kSummerSolstice);
+    const FourPillars pillars = PillarsOf(moment);
+    dayGanZhi = pillars.day;
+    hourGanZhi = pillars.hour;
+    termMoments[0] = SolarTermMoment(year - 1, SolarTerm::kWinterSolstice);
+    // T1..T24 follow the term numbers from 立春, so T23 and T24 are this January's 小寒 and 大寒.
+    for (int k = 1; k <= kSolarTermCount; ++k) termMoments[k] = SolarTermDate(year, k);
+    termMoments[25] = SolarTermMoment(year + 1, SolarTerm::kMinorCold);
+    termMoments[26] = SolarTermMoment(year + 1, SolarTerm::kSummerSolstice);
 }
 
 void QimenChart::ComputeChart() {

@@ -1,17 +1,26 @@
 #pragma once
 // The Qimen Dunjia chart (奇门遁甲) of a moment: the dun (阳遁 or 阴遁) and ju
 // number from the solar term in force and the 元 of the day, then the earth
-// plate, stars, doors and spirits laid over the nine palaces, drawn as texts
-// into nine palace cells and a title cell.
+// plate, stars, doors and spirits laid over the nine palaces, drawn as the
+// texts of nine palace cells and a title cell.
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "almanac/rules/qimen_cells.h"
 #include "calendar/date_time.h"
+#include "calendar/sexagenary.h"
 
 namespace lumeo {
+
+// The drawn chart: the texts of palace cells 1..9 (at index palace - 1) and of the title cell.
+struct QimenChartTexts {
+    std::array<std::string, 9> palaces;
+    std::string title;
+};
+
+// The cells as the almanac window builds them: palace k holds the digit k, the title nothing.
+QimenChartTexts UndrawnQimenCells();
 
 class QimenChart {
   public:
@@ -29,22 +38,20 @@ class QimenChart {
     void ComputeDunAndJu();
     // Second half: the plates, from dun, ju and hourGanZhi.
     void ComputePlates();
-    // Writes the nine palace cells (spirit, door, star, earth stem) and the title cell.
-    void Draw(QimenCells& cells) const;
+    // The nine palace cells (spirit, door, star, earth stem) and the title cell.
+    QimenChartTexts Draw() const;
     std::string_view JuNumeral() const;  // "一".."九"
     // -1 before the head day of start, 0 before the head day of end, 1 from then on.
     int HeadTest(DateTime start, DateTime end);
     // juStartDay and nextJuStartDay: the 上元 start days nearest to the two dates.
     void HeadDates(DateTime start, DateTime end);
     void Compute() { ComputeChart(); }
-    static int YuanOfDay(std::string_view dayName);  // 1 上元, 2 中元, 3 下元
+    static int YuanOfDay(GanZhi day);  // 1 上元, 2 中元, 3 下元
 
     std::string_view EarthStem(int position) const;  // position 1..9, by dun
     static std::string_view DoorOfPalace(int palace);
     static std::string_view StarOfPalace(int palace);
-    std::string_view SpiritAt(int position) const;    // position 1..9, by dun
-    static int StemIndex(std::string_view stem);      // 1 = 甲 .. 10 = 癸; 0 for any other text
-    static int BranchIndex(std::string_view branch);  // 1 = 子 .. 12 = 亥; 0 for any other text
+    std::string_view SpiritAt(int position) const;  // position 1..9, by dun
     // Position 1..9 of the stem in 戊己庚辛壬癸丁丙乙; 甲 is first replaced by the hour's hidden stem.
     int YiPosition(std::string& stem) const;
     int XunOfHour() const;  // 1 甲子, 2 甲戌, 3 甲申, 4 甲午, 5 甲辰, 6 甲寅
@@ -59,8 +66,8 @@ class QimenChart {
     int dun = kYin;
     int ju = 0;
     int year = 0;
-    std::string dayGanZhi;
-    std::string hourGanZhi;
+    GanZhi dayGanZhi;
+    GanZhi hourGanZhi;
     std::array<DateTime, 27> termMoments{};  // T0..T25, then T27
     DateTime juStartDay = 0;
     DateTime nextJuStartDay = 0;

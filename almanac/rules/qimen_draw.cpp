@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "almanac/rules/qimen_chart.h"
 
@@ -16,25 +17,31 @@ static_assert(QimenChart::kYin == 0 && QimenChart::kYang == 1);
 
 constexpr std::string_view kCrlf2 = "\r\n\r\n";
 
-// Puts `line` and a blank line above the text the palace's cell holds.
-void PrependLine(QimenCells& cells, int palace, std::string_view line) {
-    std::string text(line);
-    text += kCrlf2;
-    text += cells.PalaceText(palace);
-    cells.SetPalaceText(palace, std::move(text));
+// Puts `line` and a blank line above the text of the palace's cell.
+void PrependLine(QimenChartTexts& texts, int palace, std::string_view line) {
+    std::string& cell = texts.palaces[palace - 1];
+    cell.insert(0, kCrlf2);
+    cell.insert(0, line);
 }
 
 }  // namespace
+
+QimenChartTexts UndrawnQimenCells() {
+    QimenChartTexts texts;
+    for (int palace = 1; palace <= 9; ++palace) texts.palaces[palace - 1] = std::to_string(palace);
+    return texts;
+}
 
 std::string_view QimenChart::JuNumeral() const {
     return 1 <= ju && ju <= 9 ? kJuNumerals[ju - 1] : std::string_view();
 }
 
-void QimenChart::Draw(QimenCells& cells) const {
-    for (int k = 0; k < 9; ++k) cells.SetPalaceText(earthWalk[k], std::string(EarthStem(k + 1)));
-    for (int k = 0; k < 9; ++k) PrependLine(cells, leaderWalk[k], starWalk[k]);
-    for (int k = 0; k < 9; ++k) PrependLine(cells, envoyWalk[k], doorWalk[k]);
-    for (int k = 0; k < 9; ++k) PrependLine(cells, leaderWalk[k], SpiritAt(k + 1));
+QimenChartTexts QimenChart::Draw() const {
+    QimenChartTexts texts = UndrawnQimenCells();
+    for (int k = 0; k < 9; ++k) texts.palaces[earthWalk[k] - 1] = EarthStem(k + 1);
+    for (int k = 0; k < 9; ++k) PrependLine(texts, leaderWalk[k], starWalk[k]);
+    for (int k = 0; k < 9; ++k) PrependLine(texts, envoyWalk[k], doorWalk[k]);
+    for (int k = 0; k < 9; ++k) PrependLine(texts, leaderWalk[k], SpiritAt(k + 1));
 
     std::string title(kDunNames[dun == kYang ? 1 : 0]);
     title += JuNumeral();
@@ -47,7 +54,8 @@ void QimenChart::Draw(QimenCells& cells) const {
     title += "门落";
     title += std::to_string(envoyPalace);
     title += "宫";
-    cells.SetTitleText(std::move(title));
+    texts.title = std::move(title);
+    return texts;
 }
 
 }  // namespace lumeo

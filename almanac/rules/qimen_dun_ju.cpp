@@ -8,7 +8,7 @@
 
 #include "almanac/rules/qimen_chart.h"
 #include "calendar/sexagenary.h"
-#include "calendar/text.h"
+#include "calendar/solar_terms.h"
 
 namespace lumeo {
 namespace {
@@ -18,9 +18,7 @@ constexpr int kDaysPerHead = 3 * kDaysPerYuan;  // one 上元, 中元 and 下元
 
 // The day index 1..60 of a moment (the day changes at 23:00).
 int DayIndex(DateTime moment) {
-    int day = 0;
-    GanZhiOfDate(moment, nullptr, nullptr, &day);
-    return day;
+    return PillarsOf(moment).day.index();
 }
 
 // A half-year between two solstice moments (slots of the term moments) and the dun it holds.
@@ -65,64 +63,72 @@ int DunInHalfYear(DateTime start, DateTime end, int halfDun, DateTime date) {
     return KeepsDunBeforeSolstice(DayIndex(end)) ? halfDun : otherDun;
 }
 
-// Terms are numbered from 立春 (1) to 冬至 (22), then 小寒 (23) and 大寒 (24).
-// A term interval runs between two term moments (slots Tk) and names the terms
-// before, in and after it.
+// A term interval runs between two term moments (slots Tk, where T1..T24 follow the term
+// numbers from 立春) and names the terms before, in and after it.
 struct TermInterval {
     int start;
     int end;
-    int previous;
-    int current;
-    int next;
+    SolarTerm previous;
+    SolarTerm current;
+    SolarTerm next;
 };
 
+// The term of number 1..24 from 立春, the numbering the slots Tk follow.
+constexpr SolarTerm TermOfSlot(int k) {
+    return *SolarTermOfNumber(k);
+}
+
 constexpr std::array<TermInterval, 24> MakeTermIntervals() {
+    using enum SolarTerm;
     std::array<TermInterval, 24> rows = {{
-        {0, 23, 21, 22, 23},   // 大雪 冬至 小寒
-        {23, 24, 22, 23, 24},  // 冬至 小寒 大寒
-        {24, 1, 23, 24, 1},    // 小寒 大寒 立春
-        {1, 2, 24, 1, 2},      // 大寒 立春 雨水
+        {0, 23, kHeavySnow, kWinterSolstice, kMinorCold},
+        {23, 24, kWinterSolstice, kMinorCold, kMajorCold},
+        {24, 1, kMinorCold, kMajorCold, kSpringBegins},
+        {1, 2, kMajorCold, kSpringBegins, kRainWater},
     }};
-    for (int k = 2; k <= 21; ++k) rows[k + 2] = {k, k + 1, k - 1, k, k + 1};
+    for (int k = 2; k <= 21; ++k) rows[k + 2] = {k, k + 1, TermOfSlot(k - 1), TermOfSlot(k), TermOfSlot(k + 1)};
     return rows;
 }
 
 constexpr std::array<TermInterval, 24> kTermIntervals = MakeTermIntervals();
-constexpr TermInterval kLastTermInterval = {22, 25, 21, 22, 23};  // 大雪 冬至 小寒, and the fallback
+// 大雪 冬至 小寒, and the fallback.
+constexpr TermInterval kLastTermInterval = {22, 25, SolarTerm::kHeavySnow, SolarTerm::kWinterSolstice,
+                                            SolarTerm::kMinorCold};
 
 static_assert(kTermIntervals.back().start == 21 && kTermIntervals.back().end == kLastTermInterval.start);
+static_assert(kTermIntervals[4].current == SolarTerm::kRainWater &&
+              kTermIntervals.back().next == SolarTerm::kWinterSolstice);
 
 // The ju of a term for 上元, 中元 and 下元.
 struct JuTriple {
-    int term;
-    std::string_view name;
+    SolarTerm term;
     std::array<int, 3> ju;
 };
 
 // clang-format off
 constexpr std::array<JuTriple, 24> kJuTriples = {{
-    {22, "冬至", {1, 7, 4}}, {10, "夏至", {9, 3, 6}},
-    {23, "小寒", {2, 8, 5}}, {11, "小暑", {8, 2, 5}},
-    {24, "大寒", {3, 9, 6}}, {12, "大暑", {7, 1, 4}},
-    {1,  "立春", {8, 5, 2}}, {13, "立秋", {2, 5, 8}},
-    {2,  "雨水", {9, 6, 3}}, {14, "处暑", {1, 4, 7}},
-    {3,  "惊蛰", {1, 7, 4}}, {15, "白露", {9, 3, 6}},
-    {4,  "春分", {3, 9, 6}}, {16, "秋分", {7, 1, 4}},
-    {5,  "清明", {4, 1, 7}}, {17, "寒露", {6, 9, 3}},
-    {6,  "谷雨", {5, 2, 8}}, {18, "霜降", {5, 8, 2}},
-    {7,  "立夏", {4, 1, 7}}, {19, "立冬", {6, 9, 3}},
-    {8,  "小满", {5, 2, 8}}, {20, "小雪", {5, 8, 2}},
-    {9,  "芒种", {6, 3, 9}}, {21, "大雪", {4, 7, 1}},
+    {SolarTerm::kWinterSolstice, {1, 7, 4}}, {SolarTerm::kSummerSolstice, {9, 3, 6}},
+    {SolarTerm::kMinorCold,      {2, 8, 5}}, {SolarTerm::kSlightHeat,     {8, 2, 5}},
+    {SolarTerm::kMajorCold,      {3, 9, 6}}, {SolarTerm::kGreatHeat,      {7, 1, 4}},
+    {SolarTerm::kSpringBegins,   {8, 5, 2}}, {SolarTerm::kAutumnBegins,   {2, 5, 8}},
+    {SolarTerm::kRainWater,      {9, 6, 3}}, {SolarTerm::kHeatEnds,       {1, 4, 7}},
+    {SolarTerm::kInsectsWaken,   {1, 7, 4}}, {SolarTerm::kWhiteDew,       {9, 3, 6}},
+    {SolarTerm::kSpringEquinox,  {3, 9, 6}}, {SolarTerm::kAutumnEquinox,  {7, 1, 4}},
+    {SolarTerm::kClearBright,    {4, 1, 7}}, {SolarTerm::kColdDew,        {6, 9, 3}},
+    {SolarTerm::kGrainRain,      {5, 2, 8}}, {SolarTerm::kFrostDescends,  {5, 8, 2}},
+    {SolarTerm::kSummerBegins,   {4, 1, 7}}, {SolarTerm::kWinterBegins,   {6, 9, 3}},
+    {SolarTerm::kGrainBuds,      {5, 2, 8}}, {SolarTerm::kLightSnow,      {5, 8, 2}},
+    {SolarTerm::kGrainInEar,     {6, 3, 9}}, {SolarTerm::kHeavySnow,      {4, 7, 1}},
 }};
 // clang-format on
 
 // Every term appears once; in the yang half (left column) each 元 adds 6 to the ju, in the
 // yin half (right column) 3, counted round 1..9.
 constexpr bool JuTriplesAreWellFormed() {
-    std::array<int, 25> seen{};
+    std::array<int, kSolarTermCount + 1> seen{};
     for (std::size_t row = 0; row < kJuTriples.size(); ++row) {
         const JuTriple& triple = kJuTriples[row];
-        if (triple.term < 1 || triple.term > 24 || seen[triple.term]++ != 0) return false;
+        if (seen[SlotOf(triple.term)]++ != 0) return false;
         const int step = row % 2 == 0 ? 6 : 3;
         for (int yuan = 0; yuan < 3; ++yuan) {
             if (triple.ju[yuan] < 1 || triple.ju[yuan] > 9) return false;
@@ -133,7 +139,7 @@ constexpr bool JuTriplesAreWellFormed() {
 }
 static_assert(JuTriplesAreWellFormed());
 
-const std::array<int, 3>& JuTripleOf(int term) {
+const std::array<int, 3>& JuTripleOf(SolarTerm term) {
     return std::ranges::find(kJuTriples, term, &JuTriple::term)->ju;
 }
 
@@ -157,14 +163,13 @@ void QimenChart::ComputeDunAndJu() {
     const auto found = std::ranges::find_if(kTermIntervals, holds);
     const TermInterval& interval = found != kTermIntervals.end() ? *found : kLastTermInterval;
     const int head = HeadTest(TermMoment(interval.start), TermMoment(interval.end));
-    const int term = head < 0 ? interval.previous : head == 0 ? interval.current : interval.next;
+    const SolarTerm term = head < 0 ? interval.previous : head == 0 ? interval.current : interval.next;
     ju = JuTripleOf(term)[yuan - 1];
 }
 
-int QimenChart::YuanOfDay(std::string_view dayName) {
-    const int index = GanZhiIndex(StemIndex(CharAt(dayName, 0)), BranchIndex(CharAt(dayName, 1)));
-    if (index == 0 || CharCount(dayName) != 2) return 3;
-    return (index - 1) % kDaysPerHead / kDaysPerYuan + 1;
+int QimenChart::YuanOfDay(GanZhi day) {
+    if (day.empty()) return 3;
+    return (day.index() - 1) % kDaysPerHead / kDaysPerYuan + 1;
 }
 
 void QimenChart::HeadDates(DateTime start, DateTime end) {

@@ -113,18 +113,11 @@ std::string_view QimenChart::SpiritAt(int position) const {
     return dun == kYang ? row.yangSpirit : row.yinSpirit;
 }
 
-int QimenChart::StemIndex(std::string_view stem) {
-    return StemNumber(stem);
-}
-
-int QimenChart::BranchIndex(std::string_view branch) {
-    return BranchNumber(branch);
-}
-
 int QimenChart::YiPosition(std::string& stem) const {
     if (stem == "甲") {
+        const std::string hourName = hourGanZhi.name();
         const auto hidden =
-            std::ranges::find(kHiddenStems, hourGanZhi, &std::pair<std::string_view, std::string_view>::first);
+            std::ranges::find(kHiddenStems, hourName, &std::pair<std::string_view, std::string_view>::first);
         stem = hidden != kHiddenStems.end() ? hidden->second : kOtherHiddenStem;
     }
     // The yang earth stems in position order are 戊己庚辛壬癸丁丙乙.
@@ -133,8 +126,8 @@ int QimenChart::YiPosition(std::string& stem) const {
 }
 
 int QimenChart::XunOfHour() const {
-    const int stem = StemIndex(CharAt(hourGanZhi, 0));                          // [0, 10]
-    const int branch = BranchIndex(CharAt(hourGanZhi, 1));                      // [0, 12]
+    const int stem = hourGanZhi.stem();                                         // [0, 10]
+    const int branch = hourGanZhi.branch();                                     // [0, 12]
     const int offset = branch - stem < 0 ? branch - stem + 12 : branch - stem;  // [0, 11] for a name
     const auto xun = std::ranges::find(kXunByOffset, offset, &std::pair<int, int>::first);
     return xun != kXunByOffset.end() ? xun->second : kOtherXun;
@@ -145,14 +138,14 @@ int QimenChart::LeaderHomePalace() const {
 }
 
 int QimenChart::LeaderPalace() const {
-    std::string stem(CharAt(hourGanZhi, 0));
+    std::string stem(hourGanZhi.stemName());
     const int y = YiPosition(stem);  // [0, 9]
     return dun == kYang ? Wrap(ju + y - 1) : Wrap(ju + 1 - y);
 }
 
 int QimenChart::EnvoyPalace() const {
     const int home = LeaderHomePalace();
-    const int t = StemIndex(CharAt(hourGanZhi, 0));  // [0, 10]
+    const int t = hourGanZhi.stem();  // [0, 10]
     return dun == kYang ? Wrap(home + t - 1) : Wrap(home - t + 1);
 }
 

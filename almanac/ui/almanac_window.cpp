@@ -236,8 +236,7 @@ void AlmanacWindow::ComposeAlmanacPage(DateTime moment) {
     if (!page.converted) return;  // the chart keeps its last drawing
     QimenChart chart(context_.state.almanacTime);
     chart.Compute();
-    ChartBoxCells cells(*qmbox_, context_.state);
-    chart.Draw(cells);
+    ChartBoxCells(*qmbox_, context_.state).Write(chart.Draw());
 }
 
 void AlmanacWindow::onDateOrHourChosen() {

@@ -13,16 +13,14 @@ std::string ChartBoxCells::PalaceText(int palace) const {
     return CellText(state_.palaceCell(palace));
 }
 
-void ChartBoxCells::SetPalaceText(int palace, std::string text) {
-    qmbox_.setObjectText(state_.palaceCell(palace), QString::fromStdString(text));
-}
-
 std::string ChartBoxCells::TitleText() const {
     return CellText(state_.chartTitleCell);
 }
 
-void ChartBoxCells::SetTitleText(std::string text) {
-    qmbox_.setObjectText(state_.chartTitleCell, QString::fromStdString(text));
+void ChartBoxCells::Write(const QimenChartTexts& texts) {
+    for (int palace = 1; palace <= 9; ++palace)
+        qmbox_.setObjectText(state_.palaceCell(palace), QString::fromStdString(texts.palaces[palace - 1]));
+    qmbox_.setObjectText(state_.chartTitleCell, QString::fromStdString(texts.title));
 }
 
 }  // namespace lumeo

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "calendar/text.h"
+#include "calendar/sexagenary.h"
 
 namespace lumeo {
 namespace {
 
 std::string EvilStarsOf(const std::string& dayGanZhi, int lunarMonth) {
     DayEvilStars stars;
-    stars.Compute(dayGanZhi, CharAt(dayGanZhi, 0), CharAt(dayGanZhi, 1), lunarMonth);
+    stars.Compute(GanZhi::OfName(dayGanZhi), lunarMonth);
     return stars.Text();
 }
 
@@ -42,12 +42,19 @@ TEST(DayEvilStars, IsEmptyWhenNoRuleHolds) {
     EXPECT_EQ(EvilStarsOf("甲申", 12), "");
 }
 
-TEST(DayEvilStars, MatchesStemBranchNamesOnlyAtNameBoundaries) {
-    // "巳己" occurs inside the entry "丁巳己巳" but is not one of its names.
+TEST(DayEvilStars, MatchesWholeStemBranchNamesOnly) {
+    // Month 4 holds 丁巳己巳: a day with one of its stems or one of its branches alone does not match.
+    for (const char* day : {"丁亥", "己亥", "乙巳", "辛巳"}) {
+        EXPECT_EQ(EvilStarsOf(day, 4).find("阳错"), std::string::npos) << day;
+        EXPECT_EQ(EvilStarsOf(day, 4).find("阴错"), std::string::npos) << day;
+    }
+    EXPECT_NE(EvilStarsOf("丁巳", 4).find("阳错"), std::string::npos);
+}
+
+TEST(DayEvilStars, IsEmptyForNoDay) {
     DayEvilStars stars;
-    stars.Compute("巳己", "巳", "己", 4);
-    EXPECT_EQ(stars.Text().find("阳错"), std::string::npos);
-    EXPECT_EQ(stars.Text().find("阴错"), std::string::npos);
+    stars.Compute(GanZhi(), 1);
+    EXPECT_EQ(stars.Text(), "");
 }
 
 TEST(DayEvilStars, LeavesTheResultEmptyForAMonthOutsideTheYear) {
@@ -57,9 +64,9 @@ TEST(DayEvilStars, LeavesTheResultEmptyForAMonthOutsideTheYear) {
 
 TEST(DayEvilStars, EachComputeReplacesTheResultAndCopiesAreIndependent) {
     DayEvilStars stars;
-    stars.Compute("甲寅", "甲", "寅", 1);
+    stars.Compute(GanZhi::OfName("甲寅"), 1);
     const DayEvilStars copy = stars;
-    stars.Compute("甲申", "甲", "申", 1);
+    stars.Compute(GanZhi::OfName("甲申"), 1);
     EXPECT_EQ(stars.Text(), "天牢黑道 重丧 大耗(五穷,破) 鬼隔 空宅 ");
     EXPECT_EQ(copy.Text(), "天刑黑道 重丧 阳错 六不成 土府 五鬼 ");
 }

@@ -6,14 +6,14 @@
 #include <utility>
 
 #include "almanac/rules/day_evil_stars.h"
-#include "calendar/text.h"
+#include "calendar/sexagenary.h"
 
 namespace lumeo {
 namespace {
 
 std::string GoodSpiritsOf(const std::string& dayGanZhi, int lunarMonth) {
     DayGoodSpirits spirits;
-    spirits.Compute(lunarMonth, CharAt(dayGanZhi, 0), CharAt(dayGanZhi, 1));
+    spirits.Compute(lunarMonth, GanZhi::OfName(dayGanZhi));
     return spirits.Text();
 }
 
@@ -59,7 +59,7 @@ TEST(DayGoodSpirits, ListsLinRiUnderBothHeadings) {
     // 临日 falls on a 午 day in month 1 and on a 酉 day in month 12, among the stars and the spirits alike.
     for (const auto& [month, ganZhi] : {std::pair{1, "甲午"}, std::pair{12, "乙酉"}}) {
         DayEvilStars stars;
-        stars.Compute(ganZhi, CharAt(ganZhi, 0), CharAt(ganZhi, 1), month);
+        stars.Compute(GanZhi::OfName(ganZhi), month);
         EXPECT_NE(stars.Text().find("临日 "), std::string::npos) << ganZhi;
         EXPECT_NE(GoodSpiritsOf(ganZhi, month).find("临日 "), std::string::npos) << ganZhi;
     }
@@ -75,9 +75,9 @@ TEST(DayGoodSpirits, IsEmptyWhenNoRuleHolds) {
 
 TEST(DayGoodSpirits, EachComputeReplacesTheResultAndCopiesAreIndependent) {
     DayGoodSpirits spirits;
-    spirits.Compute(1, "甲", "子");
+    spirits.Compute(1, GanZhi::OfName("甲子"));
     const DayGoodSpirits copy = spirits;
-    spirits.Compute(5, "丙", "午");
+    spirits.Compute(5, GanZhi::OfName("丙午"));
     EXPECT_EQ(spirits.Text(), "月德 金堂 阳德 满德 金匮 天官 、禄库 ");
     EXPECT_EQ(copy.Text(), "生气,时阳 开 益后 青龙 天寿 外解神 ");
 }

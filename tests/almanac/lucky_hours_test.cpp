@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "calendar/sexagenary.h"
+
 namespace lumeo {
 namespace {
 
 std::string LuckyHoursOf(const std::string& dayGanZhi) {
     LuckyHours hours;
-    hours.Compute(dayGanZhi);
+    hours.Compute(GanZhi::OfName(dayGanZhi));
     return hours.Text();
 }
 

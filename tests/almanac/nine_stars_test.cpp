@@ -13,8 +13,6 @@
 namespace lumeo {
 namespace {
 
-constexpr int kSummerSolstice = 10;
-
 DateTime SecondBefore(DateTime moment) {
     const DateTimeParts t = SplitDateTime(moment);
     return MakeDateTime(t.year, t.month, t.day, t.hour, t.minute, t.second - 1);
@@ -123,14 +121,14 @@ TEST(DayNineStar, AStartTermOnAJiaZiDaySwitchesAtTheTermMoment) {
 TEST(DayNineStar, ATermAfter2300CountsFromTheNextDaysIndex) {
     // 夏至 2019 falls at 23:54 on a 己丑 day, when the day index is already 庚寅's, so the
     // switch comes on the 癸亥 day 07-25, one day before the first 甲子.
-    ASSERT_EQ(SplitDateTime(SolarTermDate(2019, kSummerSolstice)).hour, 23);
+    ASSERT_EQ(SplitDateTime(SolarTermMoment(2019, SolarTerm::kSummerSolstice)).hour, 23);
     ExpectDayStars({
         {MakeDateTime(2019, 7, 24, 12), 59, "八白"},
         {MakeDateTime(2019, 7, 25, 12), 60, "四绿"},
         {MakeDateTime(2019, 7, 26, 12), 1, "九紫"},
     });
     // 冬至 2025 falls at 23:02 on a 甲子 day: the switch is 59 days on, not that day.
-    ASSERT_EQ(SplitDateTime(SolarTermDate(2025, 22)).hour, 23);
+    ASSERT_EQ(SplitDateTime(SolarTermMoment(2025, SolarTerm::kWinterSolstice)).hour, 23);
     ExpectDayStars({
         {MakeDateTime(2025, 12, 21, 23, 30), 2, "五黄"},
         {MakeDateTime(2026, 2, 17, 12), 59, "二黑"},
@@ -140,19 +138,19 @@ TEST(DayNineStar, ATermAfter2300CountsFromTheNextDaysIndex) {
 
 TEST(DayNineStar, FindsTheSwitchOfThe1900SolsticeForTheFirstLunarDay) {
     // 1901-02-19 before 雨水 still lies in the period from 冬至 1900, whose first 甲子 was 1901-02-15.
-    ASSERT_GT(SolarTermDate(1901, 2), MakeDateTime(1901, 2, 19, 10));
+    ASSERT_GT(SolarTermMoment(1901, SolarTerm::kRainWater), MakeDateTime(1901, 2, 19, 10));
     ExpectDayStars({{MakeDateTime(1901, 2, 19, 10), 5, "五黄"}});
 }
 
 TEST(HourNineStarLine, ChangesHalfYearAtTheSummerSolsticeMoment) {
-    const DateTime summer = SolarTermDate(2024, kSummerSolstice);
+    const DateTime summer = SolarTermMoment(2024, SolarTerm::kSummerSolstice);
     const std::string yang = HourNineStarLine("寅", SecondBefore(summer));
     const std::string yin = HourNineStarLine("寅", summer);
     EXPECT_EQ(yang.rfind("子【七赤】", 0), 0u) << yang;
     EXPECT_EQ(yin.rfind("子【三碧】", 0), 0u) << yin;
     // Yang again from 冬至 on, until the next 夏至.
-    EXPECT_EQ(HourNineStarLine("寅", SecondBefore(SolarTermDate(2024, 22))), yin);
-    EXPECT_EQ(HourNineStarLine("寅", SolarTermDate(2024, 22)), yang);
+    EXPECT_EQ(HourNineStarLine("寅", SecondBefore(SolarTermMoment(2024, SolarTerm::kWinterSolstice))), yin);
+    EXPECT_EQ(HourNineStarLine("寅", SolarTermMoment(2024, SolarTerm::kWinterSolstice)), yang);
     EXPECT_EQ(HourNineStarLine("寅", MakeDateTime(2025, 1, 10)), yang);
 }
 

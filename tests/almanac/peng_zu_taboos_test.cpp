@@ -9,14 +9,13 @@
 #include "calendar/date_time.h"
 #include "calendar/lunar.h"
 #include "calendar/sexagenary.h"
-#include "calendar/text.h"
 
 namespace lumeo {
 namespace {
 
 std::string TaboosOf(const std::string& dayGanZhi, const std::string& officer) {
     PengZuTaboos taboos;
-    taboos.Compute(dayGanZhi, officer);
+    taboos.Compute(GanZhi::OfName(dayGanZhi), officer);
     return taboos.Text();
 }
 
@@ -45,9 +44,9 @@ TEST(PengZuTaboos, IsEmptyForTextsThatAreNoDayOrOfficer) {
 
 TEST(PengZuTaboos, EachComputeReplacesTheResult) {
     PengZuTaboos taboos;
-    taboos.Compute("甲子", "建");
+    taboos.Compute(GanZhi::OfName("甲子"), "建");
     const PengZuTaboos copy = taboos;
-    taboos.Compute("乙丑", "除");
+    taboos.Compute(GanZhi::OfName("乙丑"), "除");
     EXPECT_EQ(taboos.Text(), "乙不栽植,千株不长;丑不冠带,主不还乡;除可涂泥,安机吉昌;");
     EXPECT_EQ(copy.Text(), "甲不开仓,财物耗亡;子不问卜,自惹灾殃;建宜出行,不可开仓;");
 }
@@ -57,12 +56,14 @@ TEST(PengZuTaboos, AnswersEveryDayTheCalendarNames) {
     int unanswered = 0;
     for (DateTime day = MakeDateTime(1901, 2, 19, 12); day <= MakeDateTime(2048, 12, 31, 12); day = AddDays(day, 1)) {
         int lunarMonth = 0;
-        std::string dayGanZhi;
         ASSERT_TRUE(SolarToLunar(day, nullptr, &lunarMonth));
-        ASSERT_TRUE(GanZhiTextsOfDate(day, nullptr, nullptr, &dayGanZhi));
+        const GanZhi dayPillar = PillarsOf(day).day;
+        ASSERT_FALSE(dayPillar.empty());
         LuckyHours hours;
-        hours.Compute(dayGanZhi);
-        if (TaboosOf(dayGanZhi, DayOfficer(lunarMonth, CharAt(dayGanZhi, 1))).empty() || hours.Text().empty()) {
+        hours.Compute(dayPillar);
+        PengZuTaboos taboos;
+        taboos.Compute(dayPillar, DayOfficer(lunarMonth, dayPillar.branchName()));
+        if (taboos.Text().empty() || hours.Text().empty()) {
             ++unanswered;
         }
     }

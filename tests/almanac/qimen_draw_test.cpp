@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "almanac/rules/qimen_cells.h"
 #include "almanac/rules/qimen_chart.h"
 #include "calendar/date_time.h"
+#include "calendar/sexagenary.h"
 #include "calendar/text.h"
 
 namespace lumeo {
@@ -21,7 +21,7 @@ QimenChart PlatesOf(int dun, int ju, const std::string& hourGanZhi) {
     QimenChart chart;
     chart.dun = dun;
     chart.ju = ju;
-    chart.hourGanZhi = hourGanZhi;
+    chart.hourGanZhi = GanZhi::OfName(hourGanZhi);
     chart.ComputePlates();
     return chart;
 }
@@ -123,36 +123,22 @@ TEST(QimenDraw, DrawsTheChartsOfKnownHours) {
         EXPECT_EQ(chart.LeaderHomePalace(), c.home);
         EXPECT_EQ(chart.leaderPalace, c.leader);
         EXPECT_EQ(chart.envoyPalace, c.envoy);
-        QimenTextCells cells;
-        chart.Draw(cells);
+        const QimenChartTexts drawn = chart.Draw();
         for (const PalaceCase& palace : c.palaces)
-            EXPECT_EQ(cells.PalaceText(palace.palace), palace.text) << palace.palace;
-        EXPECT_EQ(cells.TitleText(), c.title);
+            EXPECT_EQ(drawn.palaces[palace.palace - 1], palace.text) << palace.palace;
+        EXPECT_EQ(drawn.title, c.title);
     }
 }
 
 TEST(QimenDraw, EveryPlateStaysHomeForYangOneAtJiaZi) {
     const QimenChart chart = PlatesOf(kYang, 1, "甲子");
-    QimenTextCells cells;
-    chart.Draw(cells);
+    const QimenChartTexts drawn = chart.Draw();
     for (int palace = 1; palace <= 9; ++palace) {
-        EXPECT_EQ(cells.PalaceText(palace),
+        EXPECT_EQ(drawn.palaces[palace - 1],
                   Cell(std::string(chart.SpiritAt(palace)), std::string(QimenChart::DoorOfPalace(palace)),
                        std::string(QimenChart::StarOfPalace(palace)), std::string(chart.EarthStem(palace))))
             << palace;
     }
-}
-
-TEST(QimenDraw, RedrawingReplacesTheCellsInsteadOfAddingToThem) {
-    const QimenChart chart = PlatesOf(kYin, 9, "丙寅");
-    QimenTextCells once;
-    chart.Draw(once);
-    QimenTextCells twice;
-    chart.Draw(twice);
-    PlatesOf(kYang, 2, "庚辰").Draw(twice);
-    chart.Draw(twice);
-    for (int palace = 1; palace <= 9; ++palace) EXPECT_EQ(twice.PalaceText(palace), once.PalaceText(palace));
-    EXPECT_EQ(twice.TitleText(), once.TitleText());
 }
 
 TEST(QimenPlates, StemAndDecadeLookups) {
@@ -186,9 +172,6 @@ TEST(QimenPlates, StemAndDecadeLookups) {
         int xun;
     } lastHours[] = {{"癸酉", 1}, {"癸未", 2}, {"癸巳", 3}, {"癸卯", 4}, {"癸丑", 5}, {"癸亥", 6}};
     for (const auto& h : lastHours) EXPECT_EQ(PlatesOf(kYin, 1, h.hour).XunOfHour(), h.xun) << h.hour;
-    EXPECT_EQ(QimenChart::StemIndex("癸"), 10);
-    EXPECT_EQ(QimenChart::BranchIndex("亥"), 12);
-    EXPECT_EQ(QimenChart::StemIndex("子"), 0);
 }
 
 TEST(QimenPlates, TitleNamesDunAndJuNumeral) {
@@ -197,10 +180,8 @@ TEST(QimenPlates, TitleNamesDunAndJuNumeral) {
         for (const int dun : {kYin, kYang}) {
             const QimenChart chart = PlatesOf(dun, ju, "壬子");
             EXPECT_EQ(chart.JuNumeral(), numerals[ju - 1]);
-            QimenTextCells cells;
-            chart.Draw(cells);
             const std::string head = std::string(dun == kYang ? "阳遁" : "阴遁") + numerals[ju - 1] + "局 直符";
-            EXPECT_EQ(cells.TitleText().substr(0, head.size()), head);
+            EXPECT_EQ(chart.Draw().title.substr(0, head.size()), head);
         }
     }
 }
@@ -218,12 +199,11 @@ TEST(QimenChartYear, EveryDoubleHourOf2014DrawsNineFullPalaces) {
             ASSERT_GE(chart.ju, 1);
             ASSERT_LE(chart.ju, 9);
             dunJu.emplace(chart.dun, chart.ju);
-            QimenTextCells cells;
-            chart.Draw(cells);
+            const QimenChartTexts drawn = chart.Draw();
             std::array<std::set<std::string>, 4> seen;
             for (int palace = 1; palace <= 9; ++palace) {
-                const std::vector<std::string> lines = Lines(cells.PalaceText(palace));
-                ASSERT_EQ(lines.size(), 4u) << cells.PalaceText(palace);
+                const std::vector<std::string> lines = Lines(drawn.palaces[palace - 1]);
+                ASSERT_EQ(lines.size(), 4u) << drawn.palaces[palace - 1];
                 for (int line = 0; line < 4; ++line) seen[line].insert(lines[line]);
                 EXPECT_EQ(lines[0] == "值符", palace == chart.leaderPalace);
                 EXPECT_EQ(lines[1] == chart.doorWalk[0], palace == chart.envoyPalace);

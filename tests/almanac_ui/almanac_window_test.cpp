@@ -44,15 +44,14 @@ class AlmanacWindowTest : public ::testing::Test {
         return texts;
     }
 
-    // The chart of `moment` drawn into plain cells that start as the window builds them.
+    // The chart of `moment` as drawn.
     static std::array<std::string, 10> ExpectedChart(DateTime moment) {
         QimenChart chart(moment);
         chart.Compute();
-        QimenTextCells cells;
-        chart.Draw(cells);
+        const QimenChartTexts drawn = chart.Draw();
         std::array<std::string, 10> texts;
-        for (int palace = 1; palace <= 9; ++palace) texts[palace - 1] = cells.PalaceText(palace);
-        texts[9] = cells.TitleText();
+        for (int palace = 1; palace <= 9; ++palace) texts[palace - 1] = drawn.palaces[palace - 1];
+        texts[9] = drawn.title;
         return texts;
     }
 

@@ -127,27 +127,14 @@ TEST(DayInfo, VerticalLabelPutsEachCharacterOnItsOwnLine) {
 }
 
 TEST(DayInfo, CopyKeepsEveryField) {
-    DayInfo info = At(2014, 12, 22);
-    const std::unique_ptr<DayInfo> copy = info.Copy();
-    EXPECT_EQ(copy->date(), info.date());
-    EXPECT_EQ(copy->lunarMonth(), info.lunarMonth());
-    EXPECT_EQ(copy->plumRainEnd(), info.plumRainEnd());
-    EXPECT_EQ(copy->lastWinterSolstice(), info.lastWinterSolstice());
-    EXPECT_EQ(copy->DayLabel(true), "初九第一天");
-    EXPECT_EQ(copy->SeasonSummary(), info.SeasonSummary());
-}
-
-TEST(DayInfo, StemAndBranchNumbers) {
-    const DayInfo info;
-    EXPECT_EQ(info.StemNumber("甲"), 1);
-    EXPECT_EQ(info.StemNumber("庚"), 7);
-    EXPECT_EQ(info.StemNumber("癸"), 10);
-    EXPECT_EQ(info.StemNumber("子"), 0);
-    EXPECT_EQ(info.StemNumber(""), 0);
-    EXPECT_EQ(info.BranchNumber("子"), 1);
-    EXPECT_EQ(info.BranchNumber("未"), 8);
-    EXPECT_EQ(info.BranchNumber("亥"), 12);
-    EXPECT_EQ(info.BranchNumber("甲"), 0);
+    const DayInfo info = At(2014, 12, 22);
+    const DayInfo copy = info;
+    EXPECT_EQ(copy.date(), info.date());
+    EXPECT_EQ(copy.lunarMonth(), info.lunarMonth());
+    EXPECT_EQ(copy.plumRainEnd(), info.plumRainEnd());
+    EXPECT_EQ(copy.lastWinterSolstice(), info.lastWinterSolstice());
+    EXPECT_EQ(copy.DayLabel(true), "初九第一天");
+    EXPECT_EQ(copy.SeasonSummary(), info.SeasonSummary());
 }
 
 // Outside the tables nothing is known, and nothing breaks.

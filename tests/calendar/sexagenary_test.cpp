@@ -138,6 +138,46 @@ TEST(FormatLunarDate, ReplacesEveryCode) {
 namespace lumeo {
 namespace {
 
+TEST(GanZhi, NameAndIndexAgreeOverTheCycle) {
+    for (int index = 1; index <= 60; ++index) {
+        const GanZhi pair = GanZhi::OfIndex(index);
+        ASSERT_FALSE(pair.empty());
+        EXPECT_EQ(pair.stem(), StemOf(index));
+        EXPECT_EQ(pair.branch(), BranchOf(index));
+        EXPECT_EQ(pair.name(), GanZhiName(index));
+        EXPECT_EQ(GanZhi::OfName(pair.name()), pair) << index;
+    }
+    const GanZhi jiaXu = GanZhi::OfName("甲戌");
+    EXPECT_EQ(jiaXu.index(), 11);
+    EXPECT_EQ(jiaXu.stemName(), "甲");
+    EXPECT_EQ(jiaXu.branchName(), "戌");
+}
+
+TEST(GanZhi, NoPairForAnythingElse) {
+    for (const char* text : {"", "甲", "甲丑", "子甲", "甲子乙", "ab"})
+        EXPECT_TRUE(GanZhi::OfName(text).empty()) << text;
+    for (const int index : {0, 61, -1}) EXPECT_TRUE(GanZhi::OfIndex(index).empty()) << index;
+    const GanZhi none;
+    EXPECT_EQ(none.index(), 0);
+    EXPECT_EQ(none.stem(), 0);
+    EXPECT_EQ(none.branch(), 0);
+    EXPECT_EQ(none.name(), "");
+}
+
+TEST(PillarsOf, AgreesWithTheIndicesOfTheMoment) {
+    for (const DateTime moment : {MakeDateTime(2014, 10, 2, 1, 30), MakeDateTime(2014, 2, 4, 6, 3, 10),
+                                  MakeDateTime(2000, 1, 1, 23), MakeDateTime(1901, 2, 18, 12)}) {
+        int year = 0, month = 0, day = 0, hour = 0;
+        GanZhiOfDate(moment, &year, &month, &day, &hour);
+        const FourPillars pillars = PillarsOf(moment);
+        EXPECT_EQ(pillars.year.index(), year);
+        EXPECT_EQ(pillars.month.index(), month);
+        EXPECT_EQ(pillars.day.index(), day);
+        EXPECT_EQ(pillars.hour.index(), hour);
+    }
+    EXPECT_EQ(PillarsOf(MakeDateTime(2014, 10, 2, 23)).day.name(), "丁未");
+}
+
 TEST(StemBranchNumbers, PositionsInTheCycleAndZeroForAnythingElse) {
     EXPECT_EQ(StemNumber("甲"), 1);
     EXPECT_EQ(StemNumber("癸"), 10);

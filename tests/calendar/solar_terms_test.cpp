@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -20,11 +21,29 @@ std::string Format(DateTime value) {
     return text;
 }
 
+// The slot of a term, 0 for none.
+int SlotOrZero(std::optional<SolarTerm> term) {
+    return term ? SlotOf(*term) : 0;
+}
+
 TEST(SolarTermDate, NumbersTermsFromLiChun) {
     for (int number = 1; number <= 22; ++number)
-        EXPECT_EQ(SolarTermDate(2014, number), SolarTermMoment(2014, number + 2));
-    EXPECT_EQ(SolarTermDate(2014, 23), SolarTermMoment(2014, 1));
-    EXPECT_EQ(SolarTermDate(2014, 24), SolarTermMoment(2014, 2));
+        EXPECT_EQ(SolarTermDate(2014, number), SolarTermMoment(2014, SolarTermAtSlot(number + 2)));
+    EXPECT_EQ(SolarTermDate(2014, 23), SolarTermMoment(2014, SolarTerm::kMinorCold));
+    EXPECT_EQ(SolarTermDate(2014, 24), SolarTermMoment(2014, SolarTerm::kMajorCold));
+    EXPECT_EQ(SolarTermDate(2014, 1), SolarTermMoment(2014, SolarTerm::kSpringBegins));
+    EXPECT_EQ(SolarTermDate(2014, 22), SolarTermMoment(2014, SolarTerm::kWinterSolstice));
+}
+
+TEST(SolarTermNumbers, ConvertBothWaysForEveryTerm) {
+    for (int slot = 1; slot <= kSolarTermCount; ++slot) {
+        const SolarTerm term = SolarTermAtSlot(slot);
+        EXPECT_EQ(SolarTermOfNumber(TermNumberOf(term)), term) << slot;
+    }
+    EXPECT_EQ(TermNumberOf(SolarTerm::kSummerSolstice), 10);
+    EXPECT_EQ(TermNumberOf(SolarTerm::kMajorCold), 24);
+    EXPECT_EQ(SolarTermOfNumber(0), std::nullopt);
+    EXPECT_EQ(SolarTermOfNumber(25), std::nullopt);
 }
 
 TEST(SolarTermDate, AnswersYearOneHundredOutsideTheTable) {
@@ -46,30 +65,29 @@ TEST(SolarTermMoment, ReadsThe2014RowInSlotOrder) {
     for (int slot = 1; slot <= 24; ++slot) {
         int month = 0, day = 0, hour = 0, minute = 0, second = 0;
         ASSERT_EQ(std::sscanf(k2014[slot - 1], "%d-%d %d:%d:%d", &month, &day, &hour, &minute, &second), 5);
-        EXPECT_EQ(SolarTermMoment(2014, slot), MakeDateTime(2014, month, day, hour, minute, second)) << slot;
+        EXPECT_EQ(SolarTermMoment(2014, SolarTermAtSlot(slot)), MakeDateTime(2014, month, day, hour, minute, second))
+            << slot;
     }
-    EXPECT_EQ(Format(SolarTermMoment(2000, 6)), "2000-03-20 15:35:15");
-    EXPECT_EQ(SolarTermMoment(2014, 0), kNoDate);
-    EXPECT_EQ(SolarTermMoment(2014, 25), kNoDate);
+    EXPECT_EQ(Format(SolarTermMoment(2000, SolarTerm::kSpringEquinox)), "2000-03-20 15:35:15");
+    EXPECT_EQ(SolarTermMoment(1879, SolarTerm::kWinterSolstice), kNoDate);
+    EXPECT_EQ(SolarTermMoment(2080, SolarTerm::kMinorCold), kNoDate);
 }
 
 TEST(SolarTermOfDay, FindsTheTermDayOnly) {
-    EXPECT_EQ(SolarTermOfDay(2014, 2, 4), 3);
-    EXPECT_EQ(SolarTermOfDay(2014, 1, 5), 1);
-    EXPECT_EQ(SolarTermOfDay(2014, 12, 22), 24);
-    EXPECT_EQ(SolarTermOfDay(2014, 2, 5), 0);
-    EXPECT_EQ(SolarTermOfDay(2014, 12, 31), 0);
-    EXPECT_EQ(SolarTermOfDay(2080, 1, 5), 0);
-    EXPECT_EQ(SolarTermOfDay(1879, 1, 5), 0);
+    EXPECT_EQ(SolarTermOfDay(2014, 2, 4), SolarTerm::kSpringBegins);
+    EXPECT_EQ(SolarTermOfDay(2014, 1, 5), SolarTerm::kMinorCold);
+    EXPECT_EQ(SolarTermOfDay(2014, 12, 22), SolarTerm::kWinterSolstice);
+    EXPECT_EQ(SolarTermOfDay(2014, 2, 5), std::nullopt);
+    EXPECT_EQ(SolarTermOfDay(2014, 12, 31), std::nullopt);
+    EXPECT_EQ(SolarTermOfDay(2080, 1, 5), std::nullopt);
+    EXPECT_EQ(SolarTermOfDay(1879, 1, 5), std::nullopt);
 }
 
-TEST(SolarTermName, NamesTheSlots) {
-    EXPECT_EQ(SolarTermName(1), "小寒");
-    EXPECT_EQ(SolarTermName(3), "立春");
-    EXPECT_EQ(SolarTermName(12), "夏至");
-    EXPECT_EQ(SolarTermName(24), "冬至");
-    EXPECT_EQ(SolarTermName(0), "");
-    EXPECT_EQ(SolarTermName(25), "");
+TEST(SolarTermName, NamesTheTerms) {
+    EXPECT_EQ(SolarTermName(SolarTerm::kMinorCold), "小寒");
+    EXPECT_EQ(SolarTermName(SolarTerm::kSpringBegins), "立春");
+    EXPECT_EQ(SolarTermName(SolarTerm::kSummerSolstice), "夏至");
+    EXPECT_EQ(SolarTermName(SolarTerm::kWinterSolstice), "冬至");
 }
 
 TEST(SolarTermOnLunarDate, NamesTheTermOfTheLunarDay) {
@@ -90,38 +108,42 @@ TEST(SolarTermOnLunarDate, NamesTheTermOfTheLunarDay) {
 
 // The term in force, stepping back day by day to the last term day of the year.
 int SlotInForceByWalkingBack(int year, int month, int day, int hour, int minute, int second) {
-    if (const int slot = SolarTermOfDay(year, month, day)) {
-        const DateTimeParts term = SplitDateTime(SolarTermMoment(year, slot));
+    if (const int slot = SlotOrZero(SolarTermOfDay(year, month, day))) {
+        const DateTimeParts term = SplitDateTime(SolarTermMoment(year, SolarTermAtSlot(slot)));
         const bool reached = std::tuple(term.hour, term.minute, term.second) <= std::tuple(hour, minute, second);
         return reached ? slot : slot - 1;
     }
     for (DateTime date = AddDays(MakeDateTime(year, month, day), -1); SplitDateTime(date).year == year;
          date = AddDays(date, -1)) {
         const DateTimeParts p = SplitDateTime(date);
-        if (const int slot = SolarTermOfDay(p.year, p.month, p.day)) return slot;
+        if (const int slot = SlotOrZero(SolarTermOfDay(p.year, p.month, p.day))) return slot;
     }
     return 0;
 }
 
-TEST(SolarTermSlotInForce, MatchesTheBackwardWalkOnEveryDayOfTheTable) {
+// The slot of the term in force, 0 for none.
+int SlotInForce(int year, int month, int day, int hour, int minute, int second) {
+    return SlotOrZero(SolarTermInForce(year, month, day, hour, minute, second));
+}
+
+TEST(SolarTermInForce, MatchesTheBackwardWalkOnEveryDayOfTheTable) {
     for (DateTime date = MakeDateTime(1880, 1, 1); date <= MakeDateTime(2079, 12, 31); date = AddDays(date, 1)) {
         const DateTimeParts d = SplitDateTime(date);
-        ASSERT_EQ(SolarTermSlotInForce(d.year, d.month, d.day, 12, 0, 0),
+        ASSERT_EQ(SlotInForce(d.year, d.month, d.day, 12, 0, 0),
                   SlotInForceByWalkingBack(d.year, d.month, d.day, 12, 0, 0))
             << Format(date);
-        if (const int slot = SolarTermOfDay(d.year, d.month, d.day)) {
-            const DateTimeParts term = SplitDateTime(SolarTermMoment(d.year, slot));
+        if (const int slot = SlotOrZero(SolarTermOfDay(d.year, d.month, d.day))) {
+            const DateTimeParts term = SplitDateTime(SolarTermMoment(d.year, SolarTermAtSlot(slot)));
             const DateTimeParts before =
                 SplitDateTime(MakeDateTime(d.year, term.month, term.day, term.hour, term.minute, term.second - 1));
             if (before.day == term.day) {
-                ASSERT_EQ(SolarTermSlotInForce(d.year, d.month, d.day, before.hour, before.minute, before.second),
-                          slot - 1)
+                ASSERT_EQ(SlotInForce(d.year, d.month, d.day, before.hour, before.minute, before.second), slot - 1)
                     << Format(date);
             }
-            ASSERT_EQ(SolarTermSlotInForce(d.year, d.month, d.day, term.hour, term.minute, term.second), slot);
+            ASSERT_EQ(SlotInForce(d.year, d.month, d.day, term.hour, term.minute, term.second), slot);
         }
     }
-    EXPECT_EQ(SolarTermSlotInForce(2080, 6, 1, 12, 0, 0), 0);
+    EXPECT_EQ(SlotInForce(2080, 6, 1, 12, 0, 0), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // at noon, the solar term of the day and the day's label.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "calendar/day_info.h"
@@ -43,7 +44,8 @@ std::string DayLine(DateTime date) {
     GanZhiTextsOfDate(noon, &pillars[0], &pillars[1], &pillars[2], &pillars[3]);
     for (std::string& pillar : pillars) line += " " + OrDash(std::move(pillar));
 
-    line += " " + OrDash(SolarTermName(SolarTermOfDay(day.year, day.month, day.day)));
+    const std::optional<SolarTerm> term = SolarTermOfDay(day.year, day.month, day.day);
+    line += " " + OrDash(term ? SolarTermName(*term) : std::string());
 
     DayInfo info;
     info.SetDate(noon);

@@ -6,7 +6,6 @@
 #include <iostream>
 #include <string>
 
-#include "almanac/rules/qimen_cells.h"
 #include "almanac/rules/qimen_chart.h"
 #include "calendar/lunar.h"
 #include "calendar/text.h"
@@ -16,9 +15,9 @@
 namespace lumeo::cal {
 namespace {
 
-void PrintCells(const QimenCells& cells, std::ostream& out) {
-    for (int palace = 1; palace <= 9; ++palace) out << ReplaceAll(cells.PalaceText(palace), "\r\n\r\n", "/") << '\t';
-    out << cells.TitleText() << '\n';
+void PrintCells(const QimenChartTexts& texts, std::ostream& out) {
+    for (const std::string& palace : texts.palaces) out << ReplaceAll(palace, "\r\n\r\n", "/") << '\t';
+    out << texts.title << '\n';
 }
 
 }  // namespace
@@ -32,13 +31,13 @@ bool RunQimen(Arguments arguments, std::ostream& out) {
         if (!moment) return false;
         // Fresh cells as the almanac window builds them; like the window, a day outside the
         // lunar calendar's range is not charted and leaves them as they are.
-        QimenTextCells cells;
         if (SolarToLunar(*moment)) {
             QimenChart chart(*moment);
             chart.Compute();
-            chart.Draw(cells);
+            PrintCells(chart.Draw(), out);
+        } else {
+            PrintCells(UndrawnQimenCells(), out);
         }
-        PrintCells(cells, out);
     }
     return true;
 }

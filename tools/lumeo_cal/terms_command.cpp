@@ -14,12 +14,13 @@ bool RunTerms(Arguments arguments, std::ostream& out) {
     const auto last = ParseYear(arguments[1]);
     if (!first || !last || *first < kFirstTermYear || *last > kLastTermYear || *first > *last) return false;
     for (int year = *first; year <= *last; ++year) {
-        for (int slot = 1; slot <= 24; ++slot) {
-            const DateTimeParts t = SplitDateTime(SolarTermMoment(year, slot));
+        for (int slot = 1; slot <= kSolarTermCount; ++slot) {
+            const SolarTerm term = SolarTermAtSlot(slot);
+            const DateTimeParts t = SplitDateTime(SolarTermMoment(year, term));
             char moment[32];
             std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
                           t.minute, t.second);
-            out << year << ' ' << slot << ' ' << SolarTermName(slot) << ' ' << moment << '\n';
+            out << year << ' ' << slot << ' ' << SolarTermName(term) << ' ' << moment << '\n';
         }
     }
     return true;

@@ -1,0 +1,17 @@
+#include "calendar/moment_facts.h"
+
+#include "calendar/lunar.h"
+
+namespace lumeo {
+
+MomentFacts FactsOfMoment(DateTime moment) {
+    MomentFacts facts;
+    facts.moment = moment;
+    facts.parts = SplitDateTime(moment);
+    facts.hasLunarDate = SolarToLunar(moment, &facts.lunarYear, &facts.lunarMonth, &facts.lunarDay, &facts.leapMonth);
+    facts.pillars = PillarsOf(moment);
+    facts.seasons.SetDate(moment);
+    return facts;
+}
+
+}  // namespace lumeo

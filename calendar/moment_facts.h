@@ -1,0 +1,26 @@
+#pragma once
+// The calendar facts of one moment, worked out once for everything that
+// describes that moment: its Gregorian fields, its lunar date, its four
+// pillars and its day's seasonal periods.
+
+#include "calendar/date_time.h"
+#include "calendar/day_info.h"
+#include "calendar/sexagenary.h"
+
+namespace lumeo {
+
+struct MomentFacts {
+    DateTime moment = 0;
+    DateTimeParts parts;
+    bool hasLunarDate = false;  // false outside the lunar tables; the lunar fields are then 0
+    int lunarYear = 0;
+    int lunarMonth = 0;
+    int lunarDay = 0;
+    bool leapMonth = false;
+    FourPillars pillars;  // from 23:00 the day and hour pillars are the next day's
+    DayInfo seasons;
+};
+
+MomentFacts FactsOfMoment(DateTime moment);
+
+}  // namespace lumeo
