@@ -8,7 +8,6 @@
 #include <variant>
 #include <vector>
 
-#include "store/icon_list.h"
 #include "store/row_editor.h"
 #include "store/settings_columns.h"
 #include "store/sql_statement.h"
