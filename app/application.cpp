@@ -9,15 +9,17 @@ Application::Application(AppInstance& instance, Clock& clock) : instance_(instan
 
 Application::~Application() = default;
 
-std::unique_ptr<Store> Application::OpenStore() const {
+std::unique_ptr<Store> Application::OpenStore(std::chrono::steady_clock::time_point busyDeadline) const {
     auto store = std::make_unique<Store>();
     store->InitPaths(instance_.RunDirectory(), instance_.ExecutablePath());
+    store->SetBusyDeadline(busyDeadline);
     store->Open();  // a failed open makes every later operation fail softly
     return store;
 }
 
 int Application::StartProgram() {
-    std::unique_ptr<Store> store = OpenStore();
+    instance_.CreateDataDirectory();  // once per run; later stores only open the file
+    std::unique_ptr<Store> store = OpenStore(std::chrono::steady_clock::now() + Store::kBusyTimeout);
     if (!instance_.PassesStartupTest()) return 1;
     store->CreateMissingTables();
     state_.settings = store->LoadSettings();

@@ -2,6 +2,7 @@
 // The one application object: owns the process-wide state and the main
 // window, and is passed to every window that needs them.
 
+#include <chrono>
 #include <memory>
 
 #include "app/addresses.h"
@@ -22,14 +23,18 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Opens the database, takes the single-instance lock, creates the missing
-    // tables, loads the settings and the addresses and opens the main window. 0 when the window
-    // was opened; 1 when the program must end at once (another copy runs).
+    // Creates the data directory, opens the database, takes the single-instance
+    // lock, creates the missing tables, loads the settings and the addresses and
+    // opens the main window. 0 when the window was opened; 1 when the program
+    // must end at once (another copy runs). Waits for another connection's lock
+    // one busy timeout in all, then goes on with what it could read.
     int StartProgram();
 
-    // A short-lived store over the program's database, already opened.
+    // A short-lived store over the program's database, already opened; no
+    // statement of it waits for another connection's lock past `busyDeadline`.
     // Any thread may call this; each thread uses its own store.
-    std::unique_ptr<Store> OpenStore() const;
+    std::unique_ptr<Store> OpenStore(
+        std::chrono::steady_clock::time_point busyDeadline = std::chrono::steady_clock::time_point::max()) const;
 
     AppInstance& instance() { return instance_; }
     const AppInstance& instance() const { return instance_; }

@@ -15,7 +15,9 @@ class BenchDirectory {
     BenchDirectory() {
         std::random_device random;
         path_ = std::filesystem::temp_directory_path() / ("lumeo-store-bench-" + std::to_string(random()));
-        std::filesystem::create_directories(path_);
+        AppPaths paths;  // the data directory is made once, as at start-up
+        paths.InitPaths(path_.string(), (path_ / "lumeo").string());
+        paths.CreateDataDirectory();
     }
     ~BenchDirectory() {
         std::error_code ignored;

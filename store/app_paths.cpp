@@ -12,6 +12,9 @@ void AppPaths::InitPaths(const std::string& runDirectory, const std::string& exe
     databaseFile_ = dataDirectory_ + "vomra.sdb";
     executablePath_ = executablePath;
     lockFile_ = runDirectory_ + "login.txt";
+}
+
+void AppPaths::CreateDataDirectory() const {
     std::error_code ignored;
     std::filesystem::create_directories(dataDirectory_, ignored);
 }

@@ -7,13 +7,16 @@
 namespace lumeo {
 
 class AppPaths {
-public:
+  public:
     virtual ~AppPaths() = default;
 
     // Fills the five paths from the run directory (the folder that holds data/
-    // and the lock file) and the executable's full path, and creates the data
-    // directory; a failure to create it is ignored (opening the database then fails).
+    // and the lock file) and the executable's full path. Touches no file.
     void InitPaths(const std::string& runDirectory, const std::string& executablePath);
+
+    // Creates the data directory when it is missing, once at start-up. A
+    // failure is ignored: opening the database then fails.
+    void CreateDataDirectory() const;
 
     // Each path ends without a separator, except the two directories, which end with '/'.
     virtual std::string RunDirectory() const { return runDirectory_; }
@@ -22,7 +25,7 @@ public:
     virtual std::string ExecutablePath() const { return executablePath_; }
     virtual std::string LockFile() const { return lockFile_; }
 
-private:
+  private:
     std::string dataDirectory_;
     std::string runDirectory_;
     std::string databaseFile_;

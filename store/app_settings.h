@@ -1,5 +1,6 @@
 #pragma once
-// The in-memory copy of the one settings row of systable, fields in column order.
+// The in-memory copy of the one settings row of systable, fields in column
+// order; store/settings_columns.h ties each column to its field.
 
 #include <cstdint>
 #include <string>

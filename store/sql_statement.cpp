@@ -64,6 +64,14 @@ bool SqlStatement::Failed() const {
     return statement_ == nullptr || !bound_ || stepFailed_;
 }
 
+bool SqlStatement::IsNull(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
+bool SqlStatement::HoldsInteger(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_INTEGER;
+}
+
 std::int64_t SqlStatement::Int64(int column) const {
     return sqlite3_column_int64(statement_, column);
 }

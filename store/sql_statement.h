@@ -42,6 +42,8 @@ class SqlStatement {
     bool Failed() const;
 
     // Columns of the current row, numbered from 0. NULL reads as 0 or empty.
+    bool IsNull(int column) const;
+    bool HoldsInteger(int column) const;
     std::int64_t Int64(int column) const;
     std::string Text(int column) const;
     std::vector<std::uint8_t> Blob(int column) const;

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
+
 #include "store/sql_statement.h"
 #include "store/table_schema.h"
 
@@ -9,9 +12,9 @@ namespace lumeo {
 
 namespace {
 
-// A write that meets another connection's short write waits this long for it
-// instead of failing at once.
-constexpr int kBusyTimeoutMilliseconds = 2000;
+// Pauses between tries while another connection holds a lock: short at
+// first, so that a short write is followed closely, then steady.
+constexpr std::array<int, 6> kBusyPausesMilliseconds = {1, 2, 5, 10, 20, 25};
 
 }  // namespace
 
@@ -28,7 +31,7 @@ bool Store::Open() {
         sqlite3_close(db);
         return false;
     }
-    sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
+    sqlite3_busy_handler(db, &Store::WaitWhileBusy, this);
     // Reading the schema checks the file's header. A file that is not a
     // database is closed again here, so that no later statement can write to it.
     const int probe = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
@@ -65,6 +68,19 @@ bool Store::RunInTransaction(SqlStatement& statement) {
     if (statement.Run() && Execute("COMMIT TRANSACTION ")) return true;
     Execute("ROLLBACK TRANSACTION ");
     return false;
+}
+
+int Store::WaitWhileBusy(void* store, int triesSoFar) {
+    using namespace std::chrono;
+    Store& self = *static_cast<Store*>(store);
+    const steady_clock::time_point now = steady_clock::now();
+    if (triesSoFar == 0) self.waitEnd_ = std::min(now + kBusyTimeout, self.busyDeadline_);
+    if (now >= self.waitEnd_) return 0;
+    const auto left = ceil<milliseconds>(self.waitEnd_ - now);
+    const std::size_t step = std::min<std::size_t>(triesSoFar, kBusyPausesMilliseconds.size() - 1);
+    const milliseconds pause(kBusyPausesMilliseconds[step]);
+    sqlite3_sleep(static_cast<int>(std::min(left, pause).count()));
+    return 1;
 }
 
 bool Store::Execute(const char* sql) {

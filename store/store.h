@@ -7,6 +7,7 @@
 // Writes answer true when their statement and its commit succeeded; counts
 // answer 0 and reads empty records when anything fails.
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -24,6 +25,9 @@ class SqlStatement;
 
 class Store : public AppPaths {
   public:
+    // How long one statement waits for another connection's lock before it fails.
+    static constexpr std::chrono::milliseconds kBusyTimeout{2000};
+
     Store() = default;
     ~Store() override;
     Store(const Store&) = delete;
@@ -33,6 +37,11 @@ class Store : public AppPaths {
     // cannot be opened or is not a database; every later operation then fails
     // and the file is left untouched.
     bool Open();
+
+    // From now on no statement waits for another connection's lock past
+    // `deadline`, so that a run of operations waits one busy timeout in all
+    // instead of one per statement. May be called before Open.
+    void SetBusyDeadline(std::chrono::steady_clock::time_point deadline) { busyDeadline_ = deadline; }
 
     void CreateMissingTables();
     bool AddSeenInfoLine(std::int64_t lineStamp);
@@ -59,8 +68,13 @@ class Store : public AppPaths {
     // rolling back when the statement or the commit fails.
     bool RunInTransaction(SqlStatement& statement);
     bool Execute(const char* sql);
+    // SQLite's busy handler: sleeps briefly and asks for another try until
+    // the wait for this lock has reached kBusyTimeout or the busy deadline.
+    static int WaitWhileBusy(void* store, int triesSoFar);
 
     sqlite3* db_ = nullptr;
+    std::chrono::steady_clock::time_point busyDeadline_ = std::chrono::steady_clock::time_point::max();
+    std::chrono::steady_clock::time_point waitEnd_;  // of the lock being waited for
 };
 
 }  // namespace lumeo

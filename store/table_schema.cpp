@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "store/settings_columns.h"
 #include "store/sql_format.h"
 
 namespace lumeo {
@@ -11,23 +12,12 @@ namespace {
 
 using enum ColumnKind;
 
-constexpr std::array<ColumnSpec, 15> kSystableColumns = {{
-    {"ymcolour", kInt32, 0},
-    {"daycolour", kInt32, 0},
-    {"weekdaycolour", kInt32, 0},
-    {"timecolour", kInt32, 0},
-    {"nlrqcolour", kInt32, 0},
-    {"sizhucolour", kInt32, 0},
-    {"taisuicolour", kInt32, 0},
-    {"richongcolour", kInt32, 0},
-    {"jiericolour", kInt32, 0},
-    {"weathercolour", kInt32, 0},
-    {"bqbackdrop", kText, 0},
-    {"isstart", kInt16, 0},
-    {"weathercity", kText, 30},
-    {"opcount", kInt16, 0},
-    {"deskpic", kBytes, 0},
-}};
+// The settings columns as the settings row describes them.
+constexpr std::array<ColumnSpec, kSettingsColumns.size()> kSystableColumns = [] {
+    std::array<ColumnSpec, kSettingsColumns.size()> specs{};
+    for (std::size_t i = 0; i < specs.size(); ++i) specs[i] = kSettingsColumns[i].spec;
+    return specs;
+}();
 
 constexpr std::array<ColumnSpec, 3> kDesktableColumns = {{
     {"id", kPrimaryKey, 0},
@@ -55,8 +45,6 @@ constexpr std::array<TableSpec, 4> kTables = {{
     {"myinfotable", kMyinfotableColumns},
 }};
 
-// The settings row is read by position: the deskpic blob must stay the last column.
-static_assert(kSystableColumns.back().kind == kBytes);
 static_assert(kDesktableColumns.front().kind == kPrimaryKey && kBianqiantableColumns.front().kind == kPrimaryKey &&
               kMyinfotableColumns.front().kind == kPrimaryKey);
 

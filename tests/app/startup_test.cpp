@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QStandardPaths>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "app/app_instance.h"
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/run_directory.h"
 #include "store/store.h"
+#include "tests/store/temp_run_directory.h"
 #include "tests/support/temp_dir.h"
 
 namespace lumeo {
@@ -20,7 +23,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 class StartupTest : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<AppInstance> MakeInstance() {
         auto instance = std::make_unique<AppInstance>(FileVersionInfo{LUMEO_VERSION});
         instance->InitPaths(dir.str(), dir.str() + "/lumeo");
@@ -69,6 +72,54 @@ TEST_F(StartupTest, GarbageDatabaseStillStartsWithDefaultsAndIsLeftAlone) {
     EXPECT_NE(application.mainWindow(), nullptr);
     EXPECT_EQ(application.state().settings.daycolour, 0x00FFFFFFu);
     EXPECT_EQ(ReadAll(dbPath), garbage);
+}
+
+// Another process holds the database locked through start-up, for longer
+// than the busy timeout: the window comes up with the defaults and no row is
+// added, so that the next start reads the user's settings again.
+TEST_F(StartupTest, StartUnderALongLockShowsTheDefaultsAndKeepsTheSavedSettings) {
+    AppSettings saved = DefaultAppSettings();
+    saved.timecolour = 0x00336699;
+    saved.weathercity = "安庆";
+    {
+        auto instance = MakeInstance();
+        Application application(*instance, clock);
+        ASSERT_EQ(application.StartProgram(), 0);
+        ASSERT_TRUE(application.OpenStore()->UpdateSettings(saved));
+    }
+    {
+        RawConnection holder((dir.path() / "data" / "vomra.sdb").string());
+        ASSERT_TRUE(holder.Execute("BEGIN EXCLUSIVE"));
+        // Longer than one busy timeout, shorter than two: a start-up that waited
+        // a busy timeout per step would have read the saved row in the end.
+        std::thread releaser([&] {
+            std::this_thread::sleep_for(Store::kBusyTimeout + std::chrono::milliseconds(1000));
+            holder.Execute("COMMIT");
+        });
+        auto instance = MakeInstance();
+        Application application(*instance, clock);
+        EXPECT_EQ(application.StartProgram(), 0);
+        EXPECT_NE(application.mainWindow(), nullptr);
+        EXPECT_EQ(application.state().settings.timecolour, DefaultAppSettings().timecolour);
+        EXPECT_EQ(application.state().settings.weathercity, "");
+        releaser.join();
+        EXPECT_EQ(application.OpenStore()->CountSettingsRows(), 1);
+    }
+    auto instance = MakeInstance();
+    Application application(*instance, clock);
+    ASSERT_EQ(application.StartProgram(), 0);
+    EXPECT_EQ(application.state().settings.timecolour, saved.timecolour);
+    EXPECT_EQ(application.state().settings.weathercity, saved.weathercity);
+}
+
+TEST_F(StartupTest, LaterStoresOpenTheDatabaseWithoutMakingTheDataDirectory) {
+    auto instance = MakeInstance();
+    Application application(*instance, clock);
+    ASSERT_EQ(application.StartProgram(), 0);
+    std::filesystem::remove_all(dir.path() / "data");
+
+    EXPECT_EQ(application.OpenStore()->CountSettingsRows(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "data"));
 }
 
 TEST(RunDirectory, UsableExecutableDirectoryIsKeptAndAMissingOneFallsBack) {

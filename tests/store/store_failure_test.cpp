@@ -100,5 +100,78 @@ TEST(StoreFailure, WriteWaitsForAnotherConnectionsShortWrite) {
     EXPECT_EQ(store.CountSeenInfoLine(2), 1);
 }
 
+// A second connection holds the whole file locked while the settings are
+// read. A read that waited in vain hands out the defaults for this run and
+// adds no row, so the user's row is found again once the lock is gone.
+TEST(StoreFailure, SettingsReadUnderAnExclusiveLockNeverAddsARow) {
+    using std::chrono::milliseconds;
+    const struct {
+        milliseconds hold;
+        bool readsSavedRow;
+    } kCases[] = {
+        {milliseconds(200), true},                          // shorter than the busy timeout: waited for
+        {Store::kBusyTimeout + milliseconds(1000), false},  // longer: given up
+    };
+    for (const auto& testCase : kCases) {
+        SCOPED_TRACE(testCase.hold.count());
+        TempRunDirectory dir;
+        AppSettings saved = DefaultAppSettings();
+        saved.daycolour = 0x00336699;
+        saved.weathercity = "安庆";
+        saved.deskpic.clear();  // never written by InsertSettings
+        {
+            Store setup;
+            ASSERT_TRUE(dir.OpenStore(setup));
+            setup.CreateMissingTables();
+            ASSERT_TRUE(setup.InsertSettings(saved));
+        }
+        Store store;
+        ASSERT_TRUE(dir.OpenStore(store));
+
+        RawConnection holder(dir.DatabaseFile());
+        ASSERT_TRUE(holder.Execute("BEGIN EXCLUSIVE"));
+        std::thread releaser([&] {
+            std::this_thread::sleep_for(testCase.hold);
+            holder.Execute("COMMIT");
+        });
+        const AppSettings loaded = store.LoadSettings();
+        releaser.join();
+
+        EXPECT_EQ(loaded, testCase.readsSavedRow ? saved : DefaultAppSettings());
+        EXPECT_EQ(store.CountSettingsRows(), 1);
+        EXPECT_EQ(store.LoadSettings(), saved);
+        EXPECT_EQ(store.CountSettingsRows(), 1);
+    }
+}
+
+// A deadline that has passed ends every wait at once: even a lock far
+// shorter than the busy timeout makes the read fail, and nothing is added.
+TEST(StoreFailure, PassedBusyDeadlineStopsWaiting) {
+    TempRunDirectory dir;
+    {
+        Store setup;
+        ASSERT_TRUE(dir.OpenStore(setup));
+        setup.CreateMissingTables();
+        ASSERT_TRUE(setup.InsertSettings(DefaultAppSettings()));
+        ASSERT_TRUE(setup.MarkDesktopScanned());
+    }
+    Store store;
+    ASSERT_TRUE(dir.OpenStore(store));
+    store.SetBusyDeadline(std::chrono::steady_clock::now());
+
+    RawConnection holder(dir.DatabaseFile());
+    ASSERT_TRUE(holder.Execute("BEGIN EXCLUSIVE"));
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        holder.Execute("COMMIT");
+    });
+    EXPECT_EQ(store.LoadSettings().opcount, 0);  // the defaults: the stored row says 1
+    EXPECT_FALSE(store.MarkDesktopScanned());
+    releaser.join();
+
+    EXPECT_EQ(store.CountSettingsRows(), 1);
+    EXPECT_EQ(store.LoadSettings().opcount, 1);
+}
+
 }  // namespace
 }  // namespace lumeo

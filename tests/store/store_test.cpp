@@ -93,19 +93,83 @@ TEST_F(StoreTest, SettingsWritesChangeOnlyTheirOwnColumns) {
     EXPECT_EQ(raw.Number("SELECT count(*) FROM systable WHERE bqbackdrop=''"), 1);
 }
 
-TEST_F(StoreTest, SeveralSettingsRowsGiveTheDefaultsAndOneMoreRow) {
-    AppSettings custom = DefaultAppSettings();
-    custom.timecolour = 0x000000FF;
-    ASSERT_TRUE(store_.InsertSettings(custom));
-    ASSERT_TRUE(store_.InsertSettings(custom));
-
-    EXPECT_EQ(store_.LoadSettings(), DefaultAppSettings());
-    EXPECT_EQ(store_.CountSettingsRows(), 3);
-
-    // Updates write every row alike.
-    ASSERT_TRUE(store_.UpdateSettings(custom));
+TEST_F(StoreTest, SeveralSettingsRowsLoadTheFirstByRowIdAndAgreeAfterASave) {
+    AppSettings older = DefaultAppSettings();
+    older.timecolour = 0x000000FF;
+    older.weathercity = "安庆";
+    AppSettings newer = DefaultAppSettings();
+    newer.timecolour = 0x00FF0000;
+    ASSERT_TRUE(store_.InsertSettings(newer));
+    ASSERT_TRUE(store_.InsertSettings(older));
     RawConnection raw(dir_.DatabaseFile());
-    EXPECT_EQ(raw.Number("SELECT count(*) FROM systable WHERE timecolour=255"), 3);
+    ASSERT_TRUE(raw.Execute("UPDATE systable SET rowid=10-rowid"));  // the row inserted last now comes first
+
+    AppSettings expected = older;
+    expected.deskpic.clear();  // never written by InsertSettings
+    EXPECT_EQ(store_.LoadSettings(), expected);
+    EXPECT_EQ(store_.CountSettingsRows(), 2);  // nothing was added
+
+    // Saves write every row alike.
+    AppSettings changed = expected;
+    changed.ymcolour = 0x00ABCDEF;
+    ASSERT_TRUE(store_.UpdateSettings(changed));
+    const std::vector<std::uint8_t> icons = {'M', 'I', 'T', 'L', 4, 5};
+    ASSERT_TRUE(store_.SaveDeskIcons(icons));
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM systable WHERE ymcolour=11259375 AND timecolour=255 AND "
+                         "weathercity='安庆' AND deskpic=X'4D49544C0405'"),
+              2);
+    changed.deskpic = icons;
+    EXPECT_EQ(store_.LoadSettings(), changed);
+    EXPECT_EQ(store_.CountSettingsRows(), 2);
+}
+
+TEST_F(StoreTest, StoredNumbersThatDoNotFitTheirFieldReadAsTheDefault) {
+    AppSettings saved = DefaultAppSettings();
+    for (std::uint32_t AppSettings::*colour :
+         {&AppSettings::ymcolour, &AppSettings::daycolour, &AppSettings::weekdaycolour, &AppSettings::timecolour,
+          &AppSettings::nlrqcolour, &AppSettings::sizhucolour, &AppSettings::taisuicolour, &AppSettings::richongcolour,
+          &AppSettings::jiericolour, &AppSettings::weathercolour}) {
+        saved.*colour = 0x00123456;
+    }
+    saved.isstart = 0;
+    ASSERT_TRUE(store_.InsertSettings(saved));
+    ASSERT_TRUE(store_.MarkDesktopScanned());
+    saved.opcount = 1;
+    saved.deskpic.clear();
+
+    const AppSettings defaults = DefaultAppSettings();
+    const struct {
+        std::string assignment;
+        void (*expect)(AppSettings&, const AppSettings& defaults);
+    } kCases[] = {
+        {"ymcolour='yellow'", [](AppSettings& s, const AppSettings& d) { s.ymcolour = d.ymcolour; }},
+        {"daycolour=-1", [](AppSettings& s, const AppSettings& d) { s.daycolour = d.daycolour; }},
+        {"weekdaycolour=16777216", [](AppSettings& s, const AppSettings& d) { s.weekdaycolour = d.weekdaycolour; }},
+        {"timecolour=255.5", [](AppSettings& s, const AppSettings& d) { s.timecolour = d.timecolour; }},
+        {"nlrqcolour=X'00FF'", [](AppSettings& s, const AppSettings& d) { s.nlrqcolour = d.nlrqcolour; }},
+        {"sizhucolour=''", [](AppSettings& s, const AppSettings& d) { s.sizhucolour = d.sizhucolour; }},
+        {"taisuicolour=4294967295", [](AppSettings& s, const AppSettings& d) { s.taisuicolour = d.taisuicolour; }},
+        {"isstart='yes'", [](AppSettings& s, const AppSettings& d) { s.isstart = d.isstart; }},
+        {"isstart=70000", [](AppSettings& s, const AppSettings& d) { s.isstart = d.isstart; }},
+        {"opcount='1x'", [](AppSettings& s, const AppSettings& d) { s.opcount = d.opcount; }},
+        // Values that fit are read as they are: the largest colour, 0, a number stored as text
+        // (the column turns it into an integer) and NULL, which reads as 0.
+        {"richongcolour=16777215", [](AppSettings& s, const AppSettings&) { s.richongcolour = 0x00FFFFFF; }},
+        {"jiericolour=0", [](AppSettings& s, const AppSettings&) { s.jiericolour = 0; }},
+        {"weathercolour='255'", [](AppSettings& s, const AppSettings&) { s.weathercolour = 255; }},
+        {"isstart=NULL", [](AppSettings& s, const AppSettings&) { s.isstart = 0; }},
+    };
+    RawConnection raw(dir_.DatabaseFile());
+    for (const auto& testCase : kCases) {
+        SCOPED_TRACE(testCase.assignment);
+        ASSERT_TRUE(raw.Execute("UPDATE systable SET " + testCase.assignment));
+        AppSettings expected = saved;
+        testCase.expect(expected, defaults);
+        EXPECT_EQ(store_.LoadSettings(), expected);
+        ASSERT_TRUE(store_.UpdateSettings(saved));  // back to the saved row
+        ASSERT_TRUE(raw.Execute("UPDATE systable SET opcount=1"));
+    }
+    EXPECT_EQ(store_.CountSettingsRows(), 1);
 }
 
 TEST_F(StoreTest, TextsWithQuotesAndSqlAreStoredAndReadBackUnchanged) {

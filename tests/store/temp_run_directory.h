@@ -17,9 +17,10 @@ class TempRunDirectory {
     std::string Path() const { return dir_.str(); }
     std::string DatabaseFile() const { return (dir_.path() / "data" / "vomra.sdb").string(); }
 
-    // Fills the store's paths from this directory and opens it.
+    // Fills the store's paths from this directory, makes its data directory and opens the store.
     bool OpenStore(Store& store) const {
         store.InitPaths(Path(), (dir_.path() / "lumeo").string());
+        store.CreateDataDirectory();
         return store.Open();
     }
 
