@@ -25,7 +25,7 @@ struct MarkedDay {
 };
 
 class HolidayCalendar {
-public:
+  public:
     HolidayCalendar() = default;
     // Overrides in any order; of two for the same day the later one holds.
     explicit HolidayCalendar(std::vector<HolidayOverride> overrides);
@@ -38,7 +38,7 @@ public:
 
     const std::vector<HolidayOverride>& Overrides() const { return overrides_; }
 
-private:
+  private:
     std::vector<HolidayOverride> overrides_;  // by date, one per day
 };
 

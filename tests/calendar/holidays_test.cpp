@@ -1,10 +1,11 @@
+#include "calendar/holidays.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "calendar/holiday_calendar.h"
 #include "calendar/holiday_file.h"
-#include "calendar/holidays.h"
 
 namespace lumeo {
 namespace {
@@ -20,14 +21,27 @@ TEST(Holidays, KnownDaysFromTheNotices) {
         int year, month, day;
         const char* mark;
     } const cases[] = {
-        {2007, 12, 29, "班 元旦"},   {2008, 1, 1, "休 元旦"},    {2009, 10, 8, "休 国庆节、中秋节"},
-        {2014, 4, 6, "休 清明节"},   {2015, 9, 3, "休 抗战胜利70周年纪念日"},
-        {2015, 9, 5, "休 抗战胜利70周年纪念日"},                    {2015, 9, 6, "班 抗战胜利70周年纪念日"},
-        {2019, 5, 4, "休 劳动节"},   {2019, 5, 5, "班 劳动节"},  {2020, 1, 31, "休 春节"},
-        {2020, 2, 1, "休 春节"},     {2020, 2, 2, "休 春节"},    {2023, 1, 2, "休 元旦"},
-        {2024, 2, 4, "班 春节"},     {2024, 2, 10, "休 春节"},   {2024, 2, 17, "休 春节"},
-        {2024, 2, 18, "班 春节"},    {2025, 1, 26, "班 春节"},   {2025, 10, 1, "休 国庆节、中秋节"},
-        {2025, 10, 8, "休 国庆节、中秋节"},                          {2026, 2, 23, "休 春节"},
+        {2007, 12, 29, "班 元旦"},
+        {2008, 1, 1, "休 元旦"},
+        {2009, 10, 8, "休 国庆节、中秋节"},
+        {2014, 4, 6, "休 清明节"},
+        {2015, 9, 3, "休 抗战胜利70周年纪念日"},
+        {2015, 9, 5, "休 抗战胜利70周年纪念日"},
+        {2015, 9, 6, "班 抗战胜利70周年纪念日"},
+        {2019, 5, 4, "休 劳动节"},
+        {2019, 5, 5, "班 劳动节"},
+        {2020, 1, 31, "休 春节"},
+        {2020, 2, 1, "休 春节"},
+        {2020, 2, 2, "休 春节"},
+        {2023, 1, 2, "休 元旦"},
+        {2024, 2, 4, "班 春节"},
+        {2024, 2, 10, "休 春节"},
+        {2024, 2, 17, "休 春节"},
+        {2024, 2, 18, "班 春节"},
+        {2025, 1, 26, "班 春节"},
+        {2025, 10, 1, "休 国庆节、中秋节"},
+        {2025, 10, 8, "休 国庆节、中秋节"},
+        {2026, 2, 23, "休 春节"},
         {2026, 10, 10, "班 国庆节"},
     };
     for (const Case& c : cases) {
@@ -39,11 +53,11 @@ TEST(Holidays, UnmarkedDays) {
     struct Case {
         int year, month, day;
     } const cases[] = {
-        {2007, 12, 28},  // the day before the first row
-        {2024, 2, 9},    // New Year's Eve 2024: only encouraged off, not a holiday
-        {2024, 6, 8},    // a weekend the notice joins to 端午节 without naming it
-        {2025, 10, 9},   {2015, 6, 19}, {2026, 10, 11},  // the day after the last row
-        {2027, 1, 1},    // no notice yet
+        {2007, 12, 28},                                 // the day before the first row
+        {2024, 2, 9},                                   // New Year's Eve 2024: only encouraged off, not a holiday
+        {2024, 6, 8},                                   // a weekend the notice joins to 端午节 without naming it
+        {2025, 10, 9},  {2015, 6, 19}, {2026, 10, 11},  // the day after the last row
+        {2027, 1, 1},                                   // no notice yet
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MarkText(HolidayMarkOf(c.year, c.month, c.day)), "-") << c.year << "-" << c.month << "-" << c.day;
@@ -63,9 +77,9 @@ TEST(Holidays, EveryYearOfTheTableHasItsSpringFestival) {
 TEST(HolidayFile, OverridesAddChangeAndRemoveDays) {
     const HolidayFile file = ParseHolidayFile(
         "# my company\n"
-        "2024-02-09 休 除夕\n"      // adds a day
-        "2024-02-18 休 春节\n"      // a working day becomes a day off
-        "2024-02-10 -\n"            // removes a built-in day
+        "2024-02-09 休 除夕\n"  // adds a day
+        "2024-02-18 休 春节\n"  // a working day becomes a day off
+        "2024-02-10 -\n"        // removes a built-in day
         "\r\n"
         "2030-01-02 班 盘点\r\n");  // a year the table does not have, CRLF ends
     EXPECT_TRUE(file.badLines.empty());
@@ -86,17 +100,17 @@ TEST(HolidayFile, LaterLineForTheSameDayHolds) {
 
 TEST(HolidayFile, BadLinesAreSkippedAndNumbered) {
     const HolidayFile file = ParseHolidayFile(
-        "2024-02-30 休 二月三十\n"                                // 1: no such day
-        "2024-10-08 假 国庆\n"                                    // 2: unknown kind
+        "2024-02-30 休 二月三十\n"                                    // 1: no such day
+        "2024-10-08 假 国庆\n"                                        // 2: unknown kind
         "2024-10-09 休 一二三四五六七八九十一二三四五六七八九十一\n"  // 3: 21 characters
         "2024-10-10 休 一二三四五六七八九十一二三四五六七八九十\n"    // 4: 20 characters: good
-        "2024-10-11 休 \xE4\xB8\n"                                // 5: cut UTF-8
-        "2024-10-12 休\n"                                         // 6: no name
-        "  # indented comment\n"                                  // 7: comment
-        "2024-10-13 休休假\n"                                     // 8: no blank after the kind
-        "24-10-14 休 短年\n"                                      // 9: short year
-        "2024-10-15 - extra\n"                                    // 10: text after the dash
-        "2024-10-16\t班\t调休 日\n");                             // 11: tabs, a blank in the name: good
+        "2024-10-11 休 \xE4\xB8\n"                                    // 5: cut UTF-8
+        "2024-10-12 休\n"                                             // 6: no name
+        "  # indented comment\n"                                      // 7: comment
+        "2024-10-13 休休假\n"                                         // 8: no blank after the kind
+        "24-10-14 休 短年\n"                                          // 9: short year
+        "2024-10-15 - extra\n"                                        // 10: text after the dash
+        "2024-10-16\t班\t调休 日\n");                                 // 11: tabs, a blank in the name: good
     EXPECT_EQ(file.badLines, (std::vector<int>{1, 2, 3, 5, 6, 8, 9, 10}));
     EXPECT_EQ(MarkText(file.calendar.MarkOf(2024, 10, 10)), "休 一二三四五六七八九十一二三四五六七八九十");
     EXPECT_EQ(MarkText(file.calendar.MarkOf(2024, 10, 16)), "班 调休 日");
@@ -123,7 +137,8 @@ TEST(HolidayFile, SizeCaps) {
 }
 
 TEST(HolidayCalendar, MarkedDaysMergeOverridesIntoTheTable) {
-    const HolidayFile file = ParseHolidayFile("2025-01-25 休 年假\n2025-01-26 -\n2025-01-28 班 值班\n2025-02-09 休 补\n");
+    const HolidayFile file =
+        ParseHolidayFile("2025-01-25 休 年假\n2025-01-26 -\n2025-01-28 班 值班\n2025-02-09 休 补\n");
     std::string listed;
     for (const MarkedDay& day : file.calendar.MarkedDays(DateKey(2025, 1, 25), DateKey(2025, 2, 9))) {
         listed += std::to_string(day.date) + std::string(DayKindText(day.kind)) + day.name + " ";
