@@ -22,5 +22,6 @@ bool RunTerms(Arguments arguments, std::ostream& out);
 bool RunPillars(Arguments arguments, std::ostream& out);
 bool RunPage(Arguments arguments, std::ostream& out);   // reads its moments from standard input
 bool RunQimen(Arguments arguments, std::ostream& out);  // reads its moments from standard input
+bool RunHolidays(Arguments arguments, std::ostream& out);
 
 }  // namespace lumeo::cal

@@ -1,0 +1,126 @@
+#include "calendar/holiday_file.h"
+
+#include <optional>
+
+#include "calendar/date_time.h"
+#include "calendar/text.h"
+
+namespace lumeo {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// Well-formed UTF-8: shortest forms only, no surrogates, nothing above U+10FFFF,
+// and no control characters but the tab.
+bool IsCleanUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            if ((lead < 0x20 && lead != '\t') || lead == 0x7F) return false;
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        char32_t point = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2, point = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3, point = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4, point = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            point = (point << 6) | (next & 0x3F);
+        }
+        if ((length == 3 && point < 0x800) || (length == 4 && (point < 0x10000 || point > 0x10FFFF))) return false;
+        if (point >= 0xD800 && point <= 0xDFFF) return false;
+        if (point >= 0x80 && point <= 0x9F) return false;  // C1 controls
+        i += length;
+    }
+    return true;
+}
+
+// "YYYY-MM-DD", a real calendar day, as YYYYMMDD.
+std::optional<std::int32_t> ParseDay(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    int fields[3] = {0, 0, 0};
+    int field = 0;
+    for (const char c : text) {
+        if (c == '-') {
+            ++field;
+        } else if (c >= '0' && c <= '9') {
+            fields[field] = fields[field] * 10 + (c - '0');
+        } else {
+            return std::nullopt;
+        }
+    }
+    const int year = fields[0], month = fields[1], day = fields[2];
+    if (year < 1 || day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
+    return DateKey(year, month, day);
+}
+
+// The entry of one line, trimmed; none for a bad line.
+std::optional<HolidayOverride> ParseEntry(std::string_view line) {
+    if (!IsCleanUtf8(line)) return std::nullopt;
+    const std::size_t dateEnd = line.find_first_of(kBlanks);
+    if (dateEnd == std::string_view::npos) return std::nullopt;
+    const auto date = ParseDay(line.substr(0, dateEnd));
+    if (!date) return std::nullopt;
+    const std::string_view rest = Trimmed(line.substr(dateEnd));
+    if (rest == "-") return HolidayOverride{*date, std::nullopt, {}};
+    std::optional<DayKind> kind;
+    for (const DayKind each : {DayKind::Rest, DayKind::Work}) {
+        if (rest.starts_with(DayKindText(each))) kind = each;
+    }
+    if (!kind) return std::nullopt;
+    const std::string_view afterKind = rest.substr(DayKindText(*kind).size());
+    if (afterKind.empty() || kBlanks.find(afterKind.front()) == std::string_view::npos) return std::nullopt;
+    const std::string_view name = Trimmed(afterKind);
+    if (name.empty() || CharCount(name) > kHolidayNameLimit) return std::nullopt;
+    return HolidayOverride{*date, kind, std::string(name)};
+}
+
+}  // namespace
+
+HolidayFile ParseHolidayFile(std::string_view bytes) {
+    HolidayFile file;
+    if (bytes.size() > kHolidayFileLimit) {
+        // Keep only whole lines inside the limit.
+        const std::size_t lastBreak = bytes.substr(0, kHolidayFileLimit).rfind('\n');
+        bytes = bytes.substr(0, lastBreak == std::string_view::npos ? 0 : lastBreak + 1);
+        file.truncated = true;
+    }
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    std::vector<HolidayOverride> entries;
+    int number = 0;
+    while (!bytes.empty()) {
+        ++number;
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        const std::string_view content = Trimmed(line);
+        if (content.empty() || content.front() == '#') continue;
+        auto entry = line.size() > kHolidayLineLimit ? std::nullopt : ParseEntry(content);
+        if (entry) {
+            entries.push_back(std::move(*entry));
+        } else {
+            file.badLines.push_back(number);
+        }
+    }
+    file.calendar = HolidayCalendar(std::move(entries));
+    return file;
+}
+
+}  // namespace lumeo

@@ -1,0 +1,43 @@
+#pragma once
+// Public holidays and make-up working days (放假 / 调休) as fixed each year by
+// the State Council's notices: a built-in table of every marked day, and the
+// lookup of one day in it.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace lumeo {
+
+enum class DayKind : std::uint8_t {
+    Rest,  // 休: a day off
+    Work,  // 班: a weekend day that is a working day
+};
+
+// "休" or "班".
+std::string_view DayKindText(DayKind kind);
+
+// A date as the number YYYYMMDD; these order like the dates they name.
+constexpr std::int32_t DateKey(int year, int month, int day) {
+    return year * 10000 + month * 100 + day;
+}
+
+struct HolidayRow {
+    std::int32_t date;  // YYYYMMDD
+    DayKind kind;
+    std::string_view name;
+};
+
+struct HolidayMark {
+    DayKind kind;
+    std::string_view name;
+};
+
+// Every marked day of the built-in table, in date order.
+std::span<const HolidayRow> BuiltInHolidays();
+
+// The built-in mark of one day; none for a day the notices do not mark.
+std::optional<HolidayMark> HolidayMarkOf(int year, int month, int day);
+
+}  // namespace lumeo

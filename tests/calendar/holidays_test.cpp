@@ -1,0 +1,152 @@
+#include "calendar/holidays.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calendar/holiday_calendar.h"
+#include "calendar/holiday_file.h"
+
+namespace lumeo {
+namespace {
+
+// "休 春节" for a marked day, "-" for an unmarked one.
+std::string MarkText(const std::optional<HolidayMark>& mark) {
+    if (!mark) return "-";
+    return std::string(DayKindText(mark->kind)) + " " + std::string(mark->name);
+}
+
+TEST(Holidays, KnownDaysFromTheNotices) {
+    struct Case {
+        int year, month, day;
+        const char* mark;
+    } const cases[] = {
+        {2007, 12, 29, "班 元旦"},
+        {2008, 1, 1, "休 元旦"},
+        {2009, 10, 8, "休 国庆节、中秋节"},
+        {2014, 4, 6, "休 清明节"},
+        {2015, 9, 3, "休 抗战胜利70周年纪念日"},
+        {2015, 9, 5, "休 抗战胜利70周年纪念日"},
+        {2015, 9, 6, "班 抗战胜利70周年纪念日"},
+        {2019, 5, 4, "休 劳动节"},
+        {2019, 5, 5, "班 劳动节"},
+        {2020, 1, 31, "休 春节"},
+        {2020, 2, 1, "休 春节"},
+        {2020, 2, 2, "休 春节"},
+        {2023, 1, 2, "休 元旦"},
+        {2024, 2, 4, "班 春节"},
+        {2024, 2, 10, "休 春节"},
+        {2024, 2, 17, "休 春节"},
+        {2024, 2, 18, "班 春节"},
+        {2025, 1, 26, "班 春节"},
+        {2025, 10, 1, "休 国庆节、中秋节"},
+        {2025, 10, 8, "休 国庆节、中秋节"},
+        {2026, 2, 23, "休 春节"},
+        {2026, 10, 10, "班 国庆节"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MarkText(HolidayMarkOf(c.year, c.month, c.day)), c.mark) << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
+TEST(Holidays, UnmarkedDays) {
+    struct Case {
+        int year, month, day;
+    } const cases[] = {
+        {2007, 12, 28},                                 // the day before the first row
+        {2024, 2, 9},                                   // New Year's Eve 2024: only encouraged off, not a holiday
+        {2024, 6, 8},                                   // a weekend the notice joins to 端午节 without naming it
+        {2025, 10, 9},  {2015, 6, 19}, {2026, 10, 11},  // the day after the last row
+        {2027, 1, 1},                                   // no notice yet
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MarkText(HolidayMarkOf(c.year, c.month, c.day)), "-") << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
+TEST(Holidays, EveryYearOfTheTableHasItsSpringFestival) {
+    for (int year = 2008; year <= 2026; ++year) {
+        int springFestivalDaysOff = 0;
+        for (const HolidayRow& row : BuiltInHolidays()) {
+            if (row.date / 10000 == year && row.kind == DayKind::Rest && row.name == "春节") ++springFestivalDaysOff;
+        }
+        EXPECT_GE(springFestivalDaysOff, 7) << year;
+    }
+}
+
+TEST(HolidayFile, OverridesAddChangeAndRemoveDays) {
+    const HolidayFile file = ParseHolidayFile(
+        "# my company\n"
+        "2024-02-09 休 除夕\n"  // adds a day
+        "2024-02-18 休 春节\n"  // a working day becomes a day off
+        "2024-02-10 -\n"        // removes a built-in day
+        "\r\n"
+        "2030-01-02 班 盘点\r\n");  // a year the table does not have, CRLF ends
+    EXPECT_TRUE(file.badLines.empty());
+    const HolidayCalendar& calendar = file.calendar;
+    EXPECT_EQ(MarkText(calendar.MarkOf(2024, 2, 9)), "休 除夕");
+    EXPECT_EQ(MarkText(calendar.MarkOf(2024, 2, 18)), "休 春节");
+    EXPECT_EQ(MarkText(calendar.MarkOf(2024, 2, 10)), "-");
+    EXPECT_EQ(MarkText(calendar.MarkOf(2030, 1, 2)), "班 盘点");
+    EXPECT_EQ(MarkText(calendar.MarkOf(2024, 2, 11)), "休 春节");  // untouched built-in day
+}
+
+TEST(HolidayFile, LaterLineForTheSameDayHolds) {
+    const HolidayFile file = ParseHolidayFile("2024-05-01 班 加班\n2024-05-01 -\n2024-05-01 休 五一\n2024-05-02 -\n");
+    EXPECT_EQ(MarkText(file.calendar.MarkOf(2024, 5, 1)), "休 五一");
+    EXPECT_EQ(MarkText(file.calendar.MarkOf(2024, 5, 2)), "-");
+    EXPECT_EQ(file.calendar.Overrides().size(), 2u);
+}
+
+TEST(HolidayFile, BadLinesAreSkippedAndNumbered) {
+    const HolidayFile file = ParseHolidayFile(
+        "2024-02-30 休 二月三十\n"                                    // 1: no such day
+        "2024-10-08 假 国庆\n"                                        // 2: unknown kind
+        "2024-10-09 休 一二三四五六七八九十一二三四五六七八九十一\n"  // 3: 21 characters
+        "2024-10-10 休 一二三四五六七八九十一二三四五六七八九十\n"    // 4: 20 characters: good
+        "2024-10-11 休 \xE4\xB8\n"                                    // 5: cut UTF-8
+        "2024-10-12 休\n"                                             // 6: no name
+        "  # indented comment\n"                                      // 7: comment
+        "2024-10-13 休休假\n"                                         // 8: no blank after the kind
+        "24-10-14 休 短年\n"                                          // 9: short year
+        "2024-10-15 - extra\n"                                        // 10: text after the dash
+        "2024-10-16\t班\t调休 日\n");                                 // 11: tabs, a blank in the name: good
+    EXPECT_EQ(file.badLines, (std::vector<int>{1, 2, 3, 5, 6, 8, 9, 10}));
+    EXPECT_EQ(MarkText(file.calendar.MarkOf(2024, 10, 10)), "休 一二三四五六七八九十一二三四五六七八九十");
+    EXPECT_EQ(MarkText(file.calendar.MarkOf(2024, 10, 16)), "班 调休 日");
+    EXPECT_EQ(MarkText(file.calendar.MarkOf(2024, 10, 8)), "-");
+    EXPECT_FALSE(file.truncated);
+}
+
+TEST(HolidayFile, SizeCaps) {
+    const std::string good = "2024-03-01 休 植树\n";
+    std::string longLine = "2024-03-02 休 名" + std::string(kHolidayLineLimit, ' ') + "\n";
+    const HolidayFile withLongLine = ParseHolidayFile(longLine + good);
+    EXPECT_EQ(withLongLine.badLines, (std::vector<int>{1}));
+    EXPECT_EQ(MarkText(withLongLine.calendar.MarkOf(2024, 3, 1)), "休 植树");
+
+    // The line that crosses the byte limit and everything after it are ignored.
+    std::string big = good;
+    while (big.size() + good.size() <= kHolidayFileLimit) big += "#\n";
+    big += "2024-03-03 休 越界\n" + good;
+    const HolidayFile capped = ParseHolidayFile(big);
+    EXPECT_TRUE(capped.truncated);
+    EXPECT_TRUE(capped.badLines.empty());
+    EXPECT_EQ(MarkText(capped.calendar.MarkOf(2024, 3, 3)), "-");
+    EXPECT_EQ(MarkText(capped.calendar.MarkOf(2024, 3, 1)), "休 植树");
+}
+
+TEST(HolidayCalendar, MarkedDaysMergeOverridesIntoTheTable) {
+    const HolidayFile file =
+        ParseHolidayFile("2025-01-25 休 年假\n2025-01-26 -\n2025-01-28 班 值班\n2025-02-09 休 补\n");
+    std::string listed;
+    for (const MarkedDay& day : file.calendar.MarkedDays(DateKey(2025, 1, 25), DateKey(2025, 2, 9))) {
+        listed += std::to_string(day.date) + std::string(DayKindText(day.kind)) + day.name + " ";
+    }
+    EXPECT_EQ(listed,
+              "20250125休年假 20250128班值班 20250129休春节 20250130休春节 20250131休春节 20250201休春节 "
+              "20250202休春节 20250203休春节 20250204休春节 20250208班春节 20250209休补 ");
+}
+
+}  // namespace
+}  // namespace lumeo
