@@ -1,9 +1,9 @@
 #pragma once
 // The chart's cells as the chart box holds them: text objects of qmbox named
-// by the handles kept in the almanac state.
+// by the handles that the almanac window keeps.
 
 #include "almanac/rules/qimen_cells.h"
-#include "almanac/ui/almanac_state.h"
+#include "almanac_window/chart_cell_handles.h"
 
 namespace lumeo {
 
@@ -11,7 +11,7 @@ class AnimationBox;
 
 class ChartBoxCells final : public QimenCells {
   public:
-    ChartBoxCells(AnimationBox& qmbox, AlmanacState& state) : qmbox_(qmbox), state_(state) {}
+    ChartBoxCells(AnimationBox& qmbox, ChartCellHandles& handles) : qmbox_(qmbox), handles_(handles) {}
 
     std::string PalaceText(int palace) const override;
     void SetPalaceText(int palace, std::string text) override;
@@ -22,7 +22,7 @@ class ChartBoxCells final : public QimenCells {
     std::string CellText(int handle) const;
 
     AnimationBox& qmbox_;
-    AlmanacState& state_;
+    ChartCellHandles& handles_;
 };
 
 }  // namespace lumeo

@@ -1,4 +1,4 @@
-#include "almanac/ui/chart_box_cells.h"
+#include "almanac_window/chart_box_cells.h"
 
 #include "platform/animation_box.h"
 
@@ -10,19 +10,19 @@ std::string ChartBoxCells::CellText(int handle) const {
 }
 
 std::string ChartBoxCells::PalaceText(int palace) const {
-    return CellText(state_.palaceCell(palace));
+    return CellText(handles_.palaceCell(palace));
 }
 
 void ChartBoxCells::SetPalaceText(int palace, std::string text) {
-    qmbox_.setObjectText(state_.palaceCell(palace), QString::fromStdString(text));
+    qmbox_.setObjectText(handles_.palaceCell(palace), QString::fromStdString(text));
 }
 
 std::string ChartBoxCells::TitleText() const {
-    return CellText(state_.chartTitleCell);
+    return CellText(handles_.chartTitleCell);
 }
 
 void ChartBoxCells::SetTitleText(std::string text) {
-    qmbox_.setObjectText(state_.chartTitleCell, QString::fromStdString(text));
+    qmbox_.setObjectText(handles_.chartTitleCell, QString::fromStdString(text));
 }
 
 }  // namespace lumeo
