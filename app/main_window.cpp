@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -24,7 +23,6 @@
 #include "notes/notes_page.h"
 #include "platform/animation_box.h"
 #include "platform/balloon_tip.h"
-#include "platform/colorref.h"
 #include "platform/named_timer.h"
 #include "platform/picture_button.h"
 #include "platform/shaped_window.h"

@@ -8,6 +8,7 @@
 #include "platform/picture_button.h"
 #include "tests/app/main_window_fixture.h"
 #include "views/month_grid.h"
+#include "views/today_panel.h"
 #include "views/today_texts.h"
 
 namespace lumeo {
