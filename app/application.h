@@ -7,7 +7,7 @@
 
 #include "app/addresses.h"
 #include "app/app_instance.h"
-#include "app/app_state.h"
+#include "platform/app_state.h"
 #include "platform/clock.h"
 
 namespace lumeo {

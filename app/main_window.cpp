@@ -3,10 +3,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QCursor>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -14,20 +13,26 @@
 #include <QTabWidget>
 #include <QWindow>
 
+#include "almanac_window/almanac_window.h"
 #include "app/application.h"
 #include "app/chime.h"
 #include "app/chime_window.h"
 #include "app/corner_watch.h"
 #include "app/tool_buttons.h"
+#include "desk/desk_page.h"
+#include "notes/notes_page.h"
 #include "platform/animation_box.h"
 #include "platform/balloon_tip.h"
-#include "platform/colorref.h"
 #include "platform/named_timer.h"
 #include "platform/picture_button.h"
 #include "platform/shaped_window.h"
 #include "platform/shell_services.h"
+#include "platform/song_font.h"
+#include "platform/theme.h"
 #include "platform/tray_icon.h"
 #include "resources/pictures.h"
+#include "views/month_grid.h"
+#include "views/today_panel.h"
 
 namespace lumeo {
 namespace {
@@ -44,13 +49,6 @@ QPixmap Picture(const char* resource) {
     return QPixmap(QString::fromLatin1(resource));
 }
 
-void FillWithTheme(QWidget* widget) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ToQColor(kThemeColour));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Application& application)
@@ -62,8 +60,7 @@ MainWindow::MainWindow(Application& application)
     setWindowTitle(QStringLiteral("Lumeo"));
     setWindowIcon(QIcon(QString::fromLatin1(pictures::kAppIcon)));
     setFixedSize(400, 288);
-    tqTi_.font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
-                            QStringLiteral("AR PL UMing CN")});
+    tqTi_.font.setFamilies(SongFamilies());
     tqTi_.font.setPointSize(9);
 
     createOutline();
@@ -72,8 +69,9 @@ MainWindow::MainWindow(Application& application)
     createPages();
     createToolButtons();
     createTimers();
-    resetSharedState();
-    setCalendarBackground();
+    const DateTimeParts now = SplitDateTime(clock_.Now());
+    application_.state().today = {static_cast<short>(now.year), static_cast<short>(now.month),
+                                  static_cast<short>(now.day)};
     buildTodayPanel();
     SetTimerPeriod(*tianQiUpdateTime_, 1000);
     SetTimerPeriod(*upDatetime_, 30000);
@@ -88,6 +86,14 @@ MainWindow::~MainWindow() {
     if (chimeWindow_ == nullptr) return;
     disconnect(chimeWindow_, nullptr, this, nullptr);  // no re-arming from a closing main window
     delete chimeWindow_;
+}
+
+QListWidget* MainWindow::biao() const {
+    return deskPage_->biao();
+}
+
+QWidget* MainWindow::mydesk() const {
+    return deskPage_->mydesk();
 }
 
 PictureButton* MainWindow::buttonOfTag(int tag) const {
@@ -109,8 +115,9 @@ void MainWindow::createTrayMenu() {
     topmostAction_ = tpcd_->addAction(kTopmostCaption);
     connect(topmostAction_, &QAction::triggered, this, &MainWindow::toggleTopmostCommand);
     tpcd_->addSeparator();
-    connect(tpcd_->addAction(QStringLiteral("关于本软件")), &QAction::triggered, this, &MainWindow::openAboutWindow);
-    connect(tpcd_->addAction(QStringLiteral("使用帮助")), &QAction::triggered, this, &MainWindow::openHelp);
+    connect(tpcd_->addAction(QStringLiteral("关于本软件")), &QAction::triggered, this,
+            [this] { hooks_.OpenAboutWindow(); });
+    connect(tpcd_->addAction(QStringLiteral("使用帮助")), &QAction::triggered, this, [this] { hooks_.OpenHelp(); });
     tpcd_->addSeparator();
     connect(tpcd_->addAction(QStringLiteral("安全退出")), &QAction::triggered, this, &MainWindow::exitProgram);
 }
@@ -129,13 +136,13 @@ void MainWindow::createPages() {
     // so that each page has the whole 390 x 220 of the control.
     mainproject_->tabBar()->hide();
     mainproject_->setDocumentMode(true);
-    FillWithTheme(mainproject_);
+    FillWithTheme(*mainproject_);
     createCalendarPage();
-    createDeskPage();
+    deskPage_ = new DeskPage([this](int tag, QWidget* parent) { return createButton(tag, parent); });
+    mainproject_->addTab(deskPage_, QStringLiteral("桌面"));
     createMonthPage();
-    auto* notesPage = new QWidget;
-    FillWithTheme(notesPage);
-    mainproject_->addTab(notesPage, QStringLiteral("便签"));
+    notesPage_ = new NotesPage;
+    mainproject_->addTab(notesPage_, QStringLiteral("便签"));
     mainproject_->setCurrentIndex(kCalendarPage);
 }
 
@@ -143,27 +150,8 @@ void MainWindow::createCalendarPage() {
     auto* page = new QWidget;
     wnlbox_ = new AnimationBox(page);
     wnlbox_->setObjectName(QStringLiteral("wnlbox"));
-    FillWithTheme(wnlbox_);
+    FillWithTheme(*wnlbox_);
     mainproject_->addTab(page, QStringLiteral("日历"));
-}
-
-void MainWindow::createDeskPage() {
-    auto* page = new QWidget;
-    FillWithTheme(page);
-    biao_ = new QListWidget(page);
-    biao_->setObjectName(QStringLiteral("biao"));
-    biao_->setViewMode(QListView::IconMode);
-    biao_->setIconSize(QSize(32, 32));
-    biao_->setFrameShape(QFrame::NoFrame);
-    QPalette listColours = biao_->palette();
-    listColours.setColor(QPalette::Base, ToQColor(kThemeColour));
-    listColours.setColor(QPalette::Text, Qt::white);
-    biao_->setPalette(listColours);
-    mydesk_ = new QWidget(page);
-    mydesk_->setObjectName(QStringLiteral("mydesk"));
-    createButton(24, page)->setFixedSize(24, 24);
-    createButton(25, page)->setFixedSize(24, 24);
-    mainproject_->addTab(page, QStringLiteral("桌面"));
 }
 
 void MainWindow::createMonthPage() {
@@ -176,7 +164,7 @@ void MainWindow::createMonthPage() {
     auto* page = new QWidget;
     ylBox_ = new AnimationBox(page);
     ylBox_->setObjectName(QStringLiteral("ylBox"));
-    FillWithTheme(ylBox_);
+    FillWithTheme(*ylBox_);
     for (const NavPlace& place : kNavPlaces) createButton(place.tag, page)->setGeometry(place.x, 1, 20, 20);
     mainproject_->addTab(page, QStringLiteral("月历"));
 }
@@ -202,15 +190,15 @@ void MainWindow::connectToolButtons() {
     const std::pair<int, std::function<void()>> clicks[] = {
         {11, [this] { mainproject_->setCurrentIndex(kCalendarPage); }},
         {12, [this] { showTodaysMonthPage(); }},
-        {13, [this] { openAlmanacWindow(); }},
+        {13, [this] { openAlmanac(clock_.Now()); }},
         {14, [url = addresses.onlineTvUrl] { OpenAddress(url); }},
         {15,
          [this] {
-             loadDeskPage(false);
+             hooks_.LoadDeskPage(false);
              mainproject_->setCurrentIndex(kDeskPage);
          }},
         {16, [this] { mainproject_->setCurrentIndex(kNotesPage); }},
-        {17, [this] { openSettingsWindow(); }},
+        {17, [this] { hooks_.OpenSettingsWindow(); }},
         {18, [url = addresses.homePageUrl] { OpenAddress(url); }},
         {19, [] { OpenComputerFolder(); }},
         {20, [] { OpenControlPanel(); }},
@@ -239,26 +227,27 @@ void MainWindow::createTimers() {
     connect(showBianJianTime_, &QTimer::timeout, this, &MainWindow::onNoteTimer);
 }
 
-void MainWindow::resetSharedState() {
-    AppState& state = application_.state();
-    const DateTimeParts now = SplitDateTime(clock_.Now());
-    state.clockLastDay = now.day;
-    state.clockLastHour = now.hour;
-    wnlbox_->removeAllObjects();
-    state.monthGridFlag = 0;
-    state.hiddenMode = 0;
-    state.today = {static_cast<short>(now.year), static_cast<short>(now.month), static_cast<short>(now.day)};
-    state.todayPanelObjects.fill(-1);
-    state.noteStatusObject = -1;
+void MainWindow::buildTodayPanel() {
+    todayPanel_ = new TodayPanel(*wnlbox_, tqTi_, application_.state(), clock_, this);
+    todayPanel_->ApplyBackdrop();
+    todayPanel_->BuildTodayPanel();
 }
 
-void MainWindow::setCalendarBackground() {
-    const QString chosen = QString::fromStdString(application_.state().settings.bqbackdrop);
-    QPixmap background;
-    if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) background.load(chosen);
-    // A missing or unreadable file falls back to the built-in picture; the setting stays.
-    if (background.isNull()) background = Picture(pictures::kCalendarBackground);
-    wnlbox_->setBackground(background);
+// The month page's own controls over ylBox; its step buttons are the tagged
+// buttons made with the page. It needs qqts, so it follows the tips.
+void MainWindow::createMonthGrid() {
+    const MonthStepButtons buttons{buttonOfTag(26), buttonOfTag(27), buttonOfTag(28), buttonOfTag(29), buttonOfTag(30)};
+    monthGrid_ = new MonthGrid(*ylBox_, buttons, tqTi_, *qqts_, application_.state(), clock_, this);
+    monthGrid_->onAlmanacRequested = [this](DateTime almanacTime) { openAlmanac(almanacTime); };
+}
+
+// Sets AlmanacTime to `moment` and shows its page in the almanac window, opened when none is.
+void MainWindow::openAlmanac(DateTime moment) {
+    const Addresses& addresses = application_.addresses();
+    const AlmanacContext context{application_.state().almanacTime,
+                                 clock_,
+                                 {addresses.homePageUrl.toStdString(), addresses.sectionLinkUrl.toStdString()}};
+    OpenAlmanacAt(*this, context, moment);
 }
 
 void MainWindow::attachToolTips() {
@@ -271,17 +260,16 @@ void MainWindow::attachToolTips() {
 
 void MainWindow::showTodaysMonthPage() {
     if (mainproject_->currentIndex() == kMonthPage) return;
-    writeTodaysMonth();
+    monthGrid_->writeTodaysMonth();
     mainproject_->setCurrentIndex(kMonthPage);
 }
 
 void MainWindow::hideToCorner() {
     setVisible(false);
-    AppState& state = application_.state();
-    if (state.hiddenMode == 0) {
+    if (!hiddenMode_) {
         qqts_->showHint(screenArea().topLeft() + HidingHintPoint(screenArea().size()), kHidingHint, kHintDisplayMs);
     }
-    state.hiddenMode = 1;
+    hiddenMode_ = true;
     SetTimerPeriod(*suixianTime_, kWatchPeriodMs);
 }
 
@@ -372,7 +360,7 @@ void MainWindow::setTopmost(bool on) {
 void MainWindow::onActivated() {
     // Activation raises the window without leaving it topmost.
     raise();
-    if (application_.state().hiddenMode == 1) SetTimerPeriod(*suiyinTime_, kWatchPeriodMs);
+    if (hiddenMode_) SetTimerPeriod(*suiyinTime_, kWatchPeriodMs);
     if (keepTopmostOnActivation_) {
         keepTopmostOnActivation_ = false;
         return;
@@ -399,11 +387,6 @@ void MainWindow::placeInCorner() {
 void MainWindow::layoutPages() {
     wnlbox_->setGeometry(0, 0, 390, 220);
     ylBox_->setGeometry(0, 0, 390, 220);
-    biao_->setGeometry(0, 5, 390, 170);
-    mydesk_->setGeometry(0, 180, 390, 32);
-    const int jiaX = (mydesk_->width() - 54) / 2;
-    buttonOfTag(24)->setGeometry(jiaX, 184, 24, 24);
-    buttonOfTag(25)->setGeometry(jiaX + 30, 184, 24, 24);
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
@@ -426,6 +409,27 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 void MainWindow::popUpTrayMenu(QPoint screenPoint) {
     topmostAction_->setText(isTopmost() ? kNotTopmostCaption : kTopmostCaption);
     tpcd_->popup(screenPoint);
+}
+
+void MainWindow::onWeatherTimer() {
+    SetTimerPeriod(*tianQiUpdateTime_, 0);
+    hooks_.StartWeatherFetch();
+}
+
+void MainWindow::onUpdateTimer() {
+    SetTimerPeriod(*upDatetime_, 0);
+    hooks_.StartUpdateCheck();
+}
+
+void MainWindow::onNoteTimer() {
+    SetTimerPeriod(*showBianJianTime_, 0);
+    hooks_.PopUpWaitingNotes();
+}
+
+void MainWindow::exitProgram() {
+    // Ends the message loop; the application object then destroys this window.
+    // Not quit(): that first asks every window to close, and this one only hides.
+    QCoreApplication::exit(0);
 }
 
 QRect MainWindow::screenArea() const {

@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include "app/chime_window.h"
+#include "app/feature_hooks.h"
+#include "calendar/date_time.h"
 #include "platform/animation_object.h"
 
 class QAction;
@@ -22,7 +24,9 @@ class AnimationBox;
 class Application;
 class BalloonTip;
 class Clock;
+class DeskPage;
 class MonthGrid;
+class NotesPage;
 class PictureButton;
 class TodayPanel;
 class TrayIcon;
@@ -38,8 +42,8 @@ class MainWindow : public QWidget {
     QTabWidget* mainproject() const { return mainproject_; }
     AnimationBox* wnlbox() const { return wnlbox_; }
     AnimationBox* ylBox() const { return ylBox_; }
-    QListWidget* biao() const { return biao_; }
-    QWidget* mydesk() const { return mydesk_; }
+    QListWidget* biao() const;
+    QWidget* mydesk() const;
     BalloonTip* qqts() const { return qqts_; }
     QMenu* tpcd() const { return tpcd_; }
     const AnimationObject& tqTi() const { return tqTi_; }
@@ -47,6 +51,9 @@ class MainWindow : public QWidget {
     ChimeWindow* chimeWindow() const { return chimeWindow_; }
     TodayPanel* todayPanel() const { return todayPanel_; }
     MonthGrid* monthGrid() const { return monthGrid_; }
+    DeskPage* deskPage() const { return deskPage_; }
+    NotesPage* notesPage() const { return notesPage_; }
+    bool isHiddenMode() const { return hiddenMode_; }
 
     // Handlers, public so that the tray, the timers and tests reach them alike.
     void hideToCorner();                     // close button and auto-hide tick
@@ -73,14 +80,12 @@ class MainWindow : public QWidget {
     void createTrayMenu();
     void createPages();
     void createCalendarPage();
-    void createDeskPage();
     void createMonthPage();
     void createToolButtons();
     void createTimers();
-    void resetSharedState();
-    void setCalendarBackground();
     void attachToolTips();
-    void startTimers();
+    void buildTodayPanel();
+    void createMonthGrid();
 
     PictureButton* createButton(int tag, QWidget* parent);
     void connectToolButtons();
@@ -94,16 +99,7 @@ class MainWindow : public QWidget {
     void layoutPages();
     QRect screenArea() const;
 
-    // Hooks of the features whose windows and pages come with their own
-    // parts; their bodies live in main_window_hooks.cpp.
-    void buildTodayPanel();
-    void createMonthGrid();
-    void writeTodaysMonth();
-    void openAlmanacWindow();
-    void loadDeskPage(bool force);
-    void openSettingsWindow();
-    void openAboutWindow();
-    void openHelp();
+    void openAlmanac(DateTime moment);
     void onWeatherTimer();
     void onUpdateTimer();
     void onNoteTimer();
@@ -117,8 +113,6 @@ class MainWindow : public QWidget {
     QTabWidget* mainproject_ = nullptr;
     AnimationBox* wnlbox_ = nullptr;
     AnimationBox* ylBox_ = nullptr;
-    QListWidget* biao_ = nullptr;
-    QWidget* mydesk_ = nullptr;
     BalloonTip* qqts_ = nullptr;
     TrayIcon* tray_ = nullptr;
     QMenu* tpcd_ = nullptr;
@@ -135,6 +129,10 @@ class MainWindow : public QWidget {
     QPointer<ChimeWindow> chimeWindow_;
     TodayPanel* todayPanel_ = nullptr;
     MonthGrid* monthGrid_ = nullptr;
+    DeskPage* deskPage_ = nullptr;
+    NotesPage* notesPage_ = nullptr;
+    FeatureHooks hooks_;
+    bool hiddenMode_ = false;  // set once the window has been hidden to the corner
     // A window shown by the "置顶" command keeps its topmost state through the
     // activation that its showing brings.
     bool keepTopmostOnActivation_ = false;

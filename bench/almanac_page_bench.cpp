@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "almanac/almanac_page.h"
-#include "almanac/ui/almanac_window.h"
+#include "almanac_window/almanac_window.h"
 #include "calendar/date_time.h"
 #include "platform/clock.h"
 
@@ -40,9 +40,9 @@ void WindowUpdate(benchmark::State& state, bool paint) {
     const std::vector<DateTime> days = DaysOf2014At1430();
     QWidget mainWindow(nullptr, Qt::FramelessWindowHint);
     mainWindow.move(1000, 400);
-    AlmanacState almanac;
+    DateTime almanacTime = 0;
     FixedClock clock(days.front());
-    const AlmanacContext context{almanac, clock, AlmanacPageAddresses{}};
+    const AlmanacContext context{almanacTime, clock, AlmanacPageAddresses{}};
     AlmanacWindow* window = OpenAlmanacAt(mainWindow, context, days.front());
     std::size_t next = 0;
     for (auto _ : state) {

@@ -7,14 +7,14 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "app/app_state.h"
 #include "platform/animation_box.h"
+#include "platform/app_state.h"
 #include "platform/balloon_tip.h"
 #include "platform/clock.h"
 #include "platform/colorref.h"
 #include "platform/picture_button.h"
+#include "platform/song_font.h"
 #include "resources/pictures.h"
-#include "views/song_font.h"
 #include "views/today_texts.h"
 
 namespace lumeo {
@@ -60,7 +60,7 @@ QString DisplayedText(const std::string& text) {
 }  // namespace
 
 MonthGrid::MonthGrid(AnimationBox& ylBox, MonthStepButtons buttons, const AnimationObject& tqTi, BalloonTip& qqts,
-                     AppState& state, const Clock& clock, QObject* parent)
+                     const AppState& state, const Clock& clock, QObject* parent)
     : QObject(parent), ylBox_(ylBox), tqTi_(tqTi), qqts_(qqts), app_(state), clock_(clock), buttons_(buttons) {
     connectStepButtons();
     createNavigationBoxes();
@@ -142,13 +142,15 @@ void MonthGrid::makeCell(int k) {
 }
 
 void MonthGrid::ShowMonth(DateTime moment) {
-    const bool built = app_.monthGridFlag != 0;
+    const bool built = built_;
     if (!built) drawGridLines();
     state_ = MonthStateOf(moment);
     for (int k = 1; k <= kGridCells; ++k) {
         if (!built) makeCell(k);
         QLabel* label = cell(k);
         const GridCell content = NextGridCell(state_, k);
+        cellDates_[static_cast<std::size_t>(k - 1)] =
+            content.hasDay ? MakeDateTime(content.year, content.month, content.day) : 0;
         label->setText(DisplayedText(content.text));
         SetTextColour(*label, ToQColor(content.colour));
         QString& tip = cellTips_[static_cast<std::size_t>(k - 1)];
@@ -157,11 +159,11 @@ void MonthGrid::ShowMonth(DateTime moment) {
         if (!built) label->show();
     }
     placeTodayMarker();
-    app_.monthGridFlag = 1;
+    built_ = true;
 }
 
 void MonthGrid::placeTodayMarker() {
-    int& marker = app_.todayPanelObjects[kTodayMarkerSlot];
+    int& marker = todayMarker_;
     const bool todaysMonth = app_.today.year == state_.year && app_.today.month == state_.month;
     if (todaysMonth && marker == -1) {
         const GridRect place = CellRect(app_.today.day + state_.leadingCells);
@@ -187,11 +189,8 @@ void MonthGrid::writeYear(int year) {
 }
 
 void MonthGrid::writeMonth(int month) {
+    shownMonth_ = month;
     celMonthBox_->setText(QString::number(month));
-}
-
-int MonthGrid::shownMonthNumber() const {
-    return celMonthBox_->text().toInt();
 }
 
 void MonthGrid::onYearTextChanged(const QString& text) {
@@ -206,7 +205,7 @@ void MonthGrid::onYearTextChanged(const QString& text) {
             showYearWarning();
             return;
         case YearBoxVerdict::kShow:
-            ShowMonth(MakeDateTime(year, shownMonthNumber(), 1, 1, 1, 1));
+            ShowMonth(MakeDateTime(year, shownMonth_, 1, 1, 1, 1));
             return;
     }
 }
@@ -291,8 +290,7 @@ void MonthGrid::writeTodaysMonth() {
 
 void MonthGrid::onCellReleased(int tag) {
     if (tag <= kCellTagBase || tag > kCellTagBase + kGridCells) return;
-    const QString& tip = cellTips_[static_cast<std::size_t>(tag - kCellTagBase - 1)];
-    const DateTime date = DateOfCellTip(tip.toStdString());
+    const DateTime date = cellDate(tag - kCellTagBase);
     if (date == 0) return;
     const DateTimeParts day = SplitDateTime(date);
     const DateTimeParts now = SplitDateTime(clock_.Now());

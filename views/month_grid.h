@@ -1,6 +1,8 @@
 #pragma once
 // The month page: the navigation row, the 42 day cells over ylBox with their
-// tips, the grid lines, the today marker and the month menu "yue".
+// tips, the grid lines, the today marker and the month menu "yue". The grid
+// keeps its own state: whether it is built, the marker, each cell's date and
+// the shown month.
 
 #include <QObject>
 #include <QString>
@@ -36,10 +38,10 @@ struct MonthStepButtons {
 class MonthGrid : public QObject {
     Q_OBJECT
   public:
-    // The other controls are made as children of `ylBox`; `state` holds
-    // GridBuilt, GridToday and the marker's slot, set by the main window at its creation.
+    // The other controls are made as children of `ylBox`; `state` gives today's
+    // date, set by the main window at its creation.
     MonthGrid(AnimationBox& ylBox, MonthStepButtons buttons, const AnimationObject& tqTi, BalloonTip& qqts,
-              AppState& state, const Clock& clock, QObject* parent = nullptr);
+              const AppState& state, const Clock& clock, QObject* parent = nullptr);
 
     // Builds the grid for the moment's year and month (years 1901-2048).
     void ShowMonth(DateTime moment);
@@ -65,6 +67,9 @@ class MonthGrid : public QObject {
     const MonthState& monthState() const { return state_; }
     QLabel* cell(int k) const { return cells_[static_cast<std::size_t>(k - 1)]; }  // null before the first build
     const QString& cellTip(int k) const { return cellTips_[static_cast<std::size_t>(k - 1)]; }
+    DateTime cellDate(int k) const { return cellDates_[static_cast<std::size_t>(k - 1)]; }  // 0 = no day
+    bool isBuilt() const { return built_; }
+    int todayMarker() const { return todayMarker_; }  // -1 when the shown month is not today's
     QLineEdit* celYearBox() const { return celYearBox_; }
     QLabel* celMonthBox() const { return celMonthBox_; }
     const MonthStepButtons& buttons() const { return buttons_; }
@@ -85,13 +90,12 @@ class MonthGrid : public QObject {
     void showYearWarning();
     void writeYear(int year);
     void writeMonth(int month);
-    int shownMonthNumber() const;
     void applyStep(StepKind kind);
 
     AnimationBox& ylBox_;
     const AnimationObject& tqTi_;
     BalloonTip& qqts_;
-    AppState& app_;
+    const AppState& app_;
     const Clock& clock_;
     MonthState state_;
 
@@ -102,6 +106,10 @@ class MonthGrid : public QObject {
     QMenu* yue_ = nullptr;
     std::array<QLabel*, kGridCells> cells_{};
     std::array<QString, kGridCells> cellTips_;
+    std::array<DateTime, kGridCells> cellDates_{};
+    bool built_ = false;    // the cells and lines exist
+    int todayMarker_ = -1;  // the marker object in ylBox
+    int shownMonth_ = 0;    // the month written into celMonthBox
     int warningObject_ = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "views/month_state.h"
 
-#include <cstdio>
-
 #include "calendar/festivals.h"
 #include "calendar/lunar.h"
 #include "calendar/text.h"
@@ -94,16 +92,6 @@ GridCell NextGridCell(MonthState& state, int k) {
     }
     DescribeDay(state, cell);
     return cell;
-}
-
-DateTime DateOfCellTip(const std::string& tip) {
-    const std::string firstLine = tip.substr(0, tip.find(kLineBreak));
-    const std::string prefix = kGregorianPrefix;
-    if (firstLine.compare(0, prefix.size(), prefix) != 0) return 0;
-    int year = 0, month = 0, day = 0;
-    if (std::sscanf(firstLine.c_str() + prefix.size(), "%d年%d月%d日", &year, &month, &day) != 3) return 0;
-    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return 0;
-    return MakeDateTime(year, month, day);
 }
 
 GridRect CellRect(int k) {

@@ -57,9 +57,6 @@ struct GridCell {
 // leading cells count on through the record's prevDayCounter.
 GridCell NextGridCell(MonthState& state, int k);
 
-// The date a cell's tip names (its first line, after "阳历:"), 0 when the tip names none.
-DateTime DateOfCellTip(const std::string& tip);
-
 struct GridRect {
     int x = 0;
     int y = 0;

@@ -1,14 +1,16 @@
 #include "views/today_panel.h"
 
+#include <QFileInfo>
 #include <QTime>
 #include <QTimer>
 
-#include "app/app_state.h"
 #include "platform/animation_box.h"
+#include "platform/app_state.h"
 #include "platform/clock.h"
 #include "platform/colorref.h"
 #include "platform/named_timer.h"
-#include "views/song_font.h"
+#include "platform/song_font.h"
+#include "resources/pictures.h"
 #include "views/tick_alignment.h"
 
 namespace lumeo {
@@ -29,7 +31,7 @@ QPoint ToQPoint(PanelPoint point) {
 
 }  // namespace
 
-TodayPanel::TodayPanel(AnimationBox& wnlbox, const AnimationObject& tqTi, AppState& state, const Clock& clock,
+TodayPanel::TodayPanel(AnimationBox& wnlbox, const AnimationObject& tqTi, const AppState& state, const Clock& clock,
                        QObject* parent)
     : QObject(parent),
       wnlbox_(wnlbox),
@@ -38,14 +40,36 @@ TodayPanel::TodayPanel(AnimationBox& wnlbox, const AnimationObject& tqTi, AppSta
       clock_(clock),
       mytime_(CreateNamedTimer(this, QStringLiteral("mytime"), Qt::PreciseTimer)),
       secondPhase_([] { return QTime::currentTime().msec(); }) {
+    objects_.fill(-1);
+    const DateTimeParts now = SplitDateTime(clock_.Now());
+    lastDay_ = now.day;
+    lastHour_ = now.hour;
     connect(mytime_, &QTimer::timeout, this, [this] {
         ClockTick();
         aimNextTick();
     });
+    connect(&state_.settingsSignal, &SettingsSignal::changed, this, &TodayPanel::ApplySettings);
 }
 
 int& TodayPanel::handleOf(int slot) {
-    return state_.todayPanelObjects[static_cast<std::size_t>(slot)];
+    return objects_[static_cast<std::size_t>(slot)];
+}
+
+void TodayPanel::ApplyBackdrop() {
+    const QString chosen = QString::fromStdString(state_.settings.bqbackdrop);
+    QPixmap background;
+    if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) background.load(chosen);
+    // A missing or unreadable file falls back to the built-in picture; the setting stays.
+    if (background.isNull()) background = QPixmap(QString::fromLatin1(pictures::kCalendarBackground));
+    wnlbox_.setBackground(background);
+}
+
+void TodayPanel::ApplySettings() {
+    ApplyBackdrop();
+    const TodayFacts facts = TodayFactsOf(clock_.Now());
+    for (const TodaySlotLayout& layout : TodaySlotLayouts()) {
+        if (handleOf(layout.slot) != -1) applySlotColour(layout.slot, facts);
+    }
 }
 
 void TodayPanel::BuildTodayPanel() {
@@ -71,7 +95,7 @@ void TodayPanel::setSlotText(int slot, const TodayFacts& facts, std::string_view
     wnlbox_.setObjectText(handleOf(slot), ToQString(TodaySlotText(slot, facts, festivalSeparator)));
 }
 
-void TodayPanel::colourByWeekendRule(int slot, const TodayFacts& facts) {
+void TodayPanel::applySlotColour(int slot, const TodayFacts& facts) {
     const TodaySlotLayout* layout = TodaySlotLayoutOf(slot);
     wnlbox_.setObjectTextColor(handleOf(slot), ToQColor(TodaySlotColour(*layout, state_.settings, facts.weekday)));
 }
@@ -81,20 +105,20 @@ void TodayPanel::refreshDay(const TodayFacts& facts) {
         if (slot == kDayNumberSlot) wnlbox_.moveObject(handleOf(slot), ToQPoint(DayNumberPosition(facts.parts.day)));
         setSlotText(slot, facts, kDayChangeSeparator);
     }
-    colourByWeekendRule(kDayNumberSlot, facts);
-    colourByWeekendRule(kWeekdaySlot, facts);
+    applySlotColour(kDayNumberSlot, facts);
+    applySlotColour(kWeekdaySlot, facts);
 }
 
 void TodayPanel::ClockTick() {
     const TodayFacts facts = TodayFactsOf(clock_.Now());
-    if (facts.parts.day != state_.clockLastDay) {
+    if (facts.parts.day != lastDay_) {
         refreshDay(facts);
-        state_.clockLastDay = facts.parts.day;
-        state_.clockLastHour = facts.parts.hour;
+        lastDay_ = facts.parts.day;
+        lastHour_ = facts.parts.hour;
     }
-    if (facts.parts.hour != state_.clockLastHour) {
+    if (facts.parts.hour != lastHour_) {
         setSlotText(kPillarsSlot, facts, kDayChangeSeparator);
-        state_.clockLastHour = facts.parts.hour;
+        lastHour_ = facts.parts.hour;
     }
     setSlotText(kClockSlot, facts, kDayChangeSeparator);
 }

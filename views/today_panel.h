@@ -1,8 +1,10 @@
 #pragma once
 // The today panel of the calendar page: the text objects of slots 2-12 in
-// wnlbox, and the clock timer `mytime` that keeps them current.
+// wnlbox, the clock timer `mytime` that keeps them current, and the page's
+// backdrop. It keeps its own object handles and the clock's memory.
 
 #include <QObject>
+#include <array>
 #include <functional>
 
 #include "platform/animation_object.h"
@@ -19,17 +21,24 @@ struct AppState;
 class TodayPanel : public QObject {
     Q_OBJECT
   public:
-    // `state` holds the object table and the clock memory, both set by the
-    // main window before the panel is built.
-    TodayPanel(AnimationBox& wnlbox, const AnimationObject& tqTi, AppState& state, const Clock& clock,
+    // The clock memory starts at the clock's current day and hour. The panel
+    // re-applies its colours and backdrop when `state` signals changed settings.
+    TodayPanel(AnimationBox& wnlbox, const AnimationObject& tqTi, const AppState& state, const Clock& clock,
                QObject* parent = nullptr);
 
     // Creates the objects whose slot is still -1 (re-texts the others) and starts `mytime`.
     void BuildTodayPanel();
     // One tick of `mytime`: full refresh at a change of day, the pillars at a change of hour, the clock always.
     void ClockTick();
+    // The settings' backdrop picture behind wnlbox (the built-in one when the file cannot be read).
+    void ApplyBackdrop();
+    // The backdrop and the colours of the built objects, from the current settings.
+    void ApplySettings();
 
     QTimer* mytime() const { return mytime_; }
+    int objectOf(int slot) const { return objects_[static_cast<std::size_t>(slot)]; }  // -1 = not created
+    int lastDay() const { return lastDay_; }                                           // day of month at the last tick
+    int lastHour() const { return lastHour_; }                                         // hour at the last tick
 
     // Milliseconds (0-999) past the current whole second of the system's
     // time, used only to aim the ticks; tests replace it.
@@ -38,14 +47,17 @@ class TodayPanel : public QObject {
   private:
     int& handleOf(int slot);
     void setSlotText(int slot, const TodayFacts& facts, std::string_view festivalSeparator);
-    void colourByWeekendRule(int slot, const TodayFacts& facts);
+    void applySlotColour(int slot, const TodayFacts& facts);
     void refreshDay(const TodayFacts& facts);
     void aimNextTick();
 
     AnimationBox& wnlbox_;
     const AnimationObject& tqTi_;
-    AppState& state_;
+    const AppState& state_;
     const Clock& clock_;
+    std::array<int, kTodayPanelSlots> objects_;
+    int lastDay_ = 0;
+    int lastHour_ = 0;
     QTimer* mytime_;
     std::function<int()> secondPhase_;
 };

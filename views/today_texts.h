@@ -28,9 +28,8 @@ enum TodayPanelSlot {
     kTaiSuiSlot = 10,
     kDayClashSlot = 11,
     kFestivalsSlot = 12,
-    kTodayMarkerSlot = 13,
 };
-inline constexpr int kTodayPanelSlots = 14;
+inline constexpr int kTodayPanelSlots = 13;
 
 // Separators of the festival line: when the panel is built, and when the line
 // is rebuilt at a change of day.

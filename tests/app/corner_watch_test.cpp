@@ -69,14 +69,14 @@ TEST_F(HideAndReappearTest, PointerInTheCornerShowsTheWindowAndLeavingLeftHidesI
 }
 
 TEST_F(HideAndReappearTest, HintBalloonOnlyOnTheFirstHide) {
-    EXPECT_EQ(state().hiddenMode, 0);
+    EXPECT_FALSE(window->isHiddenMode());
     window->hideToCorner();
     const HintBalloon* hint = window->qqts()->hint();
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
     EXPECT_EQ(hint->text(), "Hi,Lumeo己为您隐藏在这里，您要看我只需鼠标移动到这里，我将为您随隐随现哦！");
     EXPECT_EQ(hint->tailPoint(), QPoint(screenSize().width() - 60, screenSize().height() - 35));
-    EXPECT_EQ(state().hiddenMode, 1);
+    EXPECT_TRUE(window->isHiddenMode());
 
     const_cast<HintBalloon*>(hint)->hide();
     window->show();
@@ -90,7 +90,7 @@ TEST_F(HideAndReappearTest, ActivationInHiddenModeStartsTheHideWatch) {
     QCoreApplication::sendEvent(window, &activate);
     EXPECT_FALSE(timer("suiyinTime")->isActive());
 
-    state().hiddenMode = 1;
+    window->hideToCorner();  // hidden mode from now on
     QCoreApplication::sendEvent(window, &activate);
     EXPECT_TRUE(timer("suiyinTime")->isActive());
 }

@@ -8,10 +8,12 @@
 #include <QTabWidget>
 
 #include "app/tool_buttons.h"
+#include "notes/notes_page.h"
 #include "platform/animation_box.h"
 #include "platform/balloon_tip.h"
 #include "platform/picture_button.h"
 #include "tests/app/main_window_fixture.h"
+#include "views/today_panel.h"
 
 namespace lumeo {
 namespace {
@@ -30,13 +32,13 @@ QAction* MenuAction(const QMenu* menu, const QString& text) {
 }
 
 TEST_F(MainWindowTest, CreationSetsTheStateAndStartsTheTimers) {
-    EXPECT_EQ(state().clockLastDay, 2);
-    EXPECT_EQ(state().clockLastHour, 13);
+    EXPECT_EQ(window->todayPanel()->lastDay(), 2);
+    EXPECT_EQ(window->todayPanel()->lastHour(), 13);
     EXPECT_EQ(state().today.year, 2014);
     EXPECT_EQ(state().today.month, 10);
     EXPECT_EQ(state().today.day, 2);
-    EXPECT_EQ(state().hiddenMode, 0);
-    EXPECT_EQ(state().noteStatusObject, -1);
+    EXPECT_FALSE(window->isHiddenMode());
+    EXPECT_EQ(window->notesPage()->statusObject(), -1);
 
     const std::pair<const char*, int> periods[] = {
         {"tianQiUpdateTime", 1000}, {"upDatetime", 30000}, {"showBianJianTime", 3000}, {"自动隐藏时钟", 60000}};
@@ -94,7 +96,7 @@ TEST_F(MainWindowTest, PageButtonsSwitchPagesAndTheCloseButtonHides) {
     }
     window->buttonOfTag(23)->click();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(state().hiddenMode, 1);
+    EXPECT_TRUE(window->isHiddenMode());
 }
 
 TEST_F(MainWindowTest, TrayDoubleClickTogglesTheWindow) {

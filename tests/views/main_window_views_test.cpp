@@ -8,6 +8,7 @@
 #include "platform/picture_button.h"
 #include "tests/app/main_window_fixture.h"
 #include "views/month_grid.h"
+#include "views/today_panel.h"
 #include "views/today_texts.h"
 
 namespace lumeo {
@@ -17,13 +18,14 @@ using MainWindowViewsTest = MainWindowTest;
 
 TEST_F(MainWindowViewsTest, CreationBuildsThePanelAndStartsTheClock) {
     const AnimationBox* wnlbox = window->wnlbox();
-    const int clockObject = state().todayPanelObjects[kClockSlot];
+    const int clockObject = window->todayPanel()->objectOf(kClockSlot);
     ASSERT_TRUE(wnlbox->hasObject(clockObject));
     EXPECT_EQ(wnlbox->object(clockObject)->text, "13时5分9秒");
     QTimer* mytime = timer("mytime");
     ASSERT_NE(mytime, nullptr);
     EXPECT_TRUE(mytime->isActive());
-    EXPECT_EQ(state().todayPanelObjects[kTodayMarkerSlot], -1);  // the month page is not drawn yet
+    EXPECT_FALSE(window->monthGrid()->isBuilt());  // the month page is not drawn yet
+    EXPECT_EQ(window->monthGrid()->todayMarker(), -1);
 }
 
 TEST_F(MainWindowViewsTest, MonthButtonAndTrayCommandShowTodaysMonth) {
@@ -32,7 +34,7 @@ TEST_F(MainWindowViewsTest, MonthButtonAndTrayCommandShowTodaysMonth) {
     MonthGrid* grid = window->monthGrid();
     EXPECT_EQ(grid->monthState().year, 2014);
     EXPECT_EQ(grid->monthState().month, 10);
-    EXPECT_NE(state().todayPanelObjects[kTodayMarkerSlot], -1);
+    EXPECT_NE(grid->todayMarker(), -1);
 
     window->buttonOfTag(28)->click();  // nextMonthButton
     EXPECT_EQ(grid->monthState().month, 11);

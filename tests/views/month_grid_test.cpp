@@ -21,7 +21,7 @@ class MonthGridTest : public ::testing::Test, protected MonthPage {
     }
 
     std::uint32_t CellColour(int k) const { return ToColorRef(grid.cell(k)->palette().color(QPalette::WindowText)); }
-    int Marker() const { return state.todayPanelObjects[kTodayMarkerSlot]; }
+    int Marker() const { return grid.todayMarker(); }
     void TypeYear(const QString& text) { grid.celYearBox()->setText(text); }
     void Show(int year, int month) {
         TypeYear(QString::number(year));
@@ -48,7 +48,7 @@ TEST_F(MonthGridTest, TodaysMonthShowsOctober2014WithColoursTipsAndMarker) {
 
     ASSERT_NE(Marker(), -1);
     EXPECT_EQ(ylBox.object(Marker())->position, QPoint(230, 42));
-    EXPECT_EQ(state.monthGridFlag, 1);
+    EXPECT_TRUE(grid.isBuilt());
 }
 
 TEST_F(MonthGridTest, CellsAreMadeOnceAndTheMarkerOnlyInTodaysMonth) {

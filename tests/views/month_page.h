@@ -3,8 +3,8 @@
 // grid over ylBox with its five step buttons, on its own state and a pinned
 // clock. Shared by the month-grid tests and benchmark.
 
-#include "app/app_state.h"
 #include "platform/animation_box.h"
+#include "platform/app_state.h"
 #include "platform/balloon_tip.h"
 #include "platform/clock.h"
 #include "platform/picture_button.h"
@@ -15,7 +15,6 @@ namespace lumeo {
 struct MonthPage {
     MonthPage() {
         ylBox.resize(390, 220);
-        state.todayPanelObjects.fill(-1);
         state.today = {2014, 10, 2};
     }
 

@@ -107,7 +107,7 @@ TEST(MonthState, DaysBeforeTheFirstLunarYearShowTheGregorianDayAlone) {
 }
 
 // Every grid of the range holds 42 consecutive days with the whole month in the
-// white cells, and every cell's tip names its own date.
+// white cells.
 TEST(MonthState, EveryMonthOfTheRangeIsAConsecutiveRunOfDays) {
     for (int year = kFirstGridYear; year <= kLastGridYear; ++year) {
         for (int month = 1; month <= 12; ++month) {
@@ -121,19 +121,10 @@ TEST(MonthState, EveryMonthOfTheRangeIsAConsecutiveRunOfDays) {
                 if (!cell.hasDay) continue;
                 const DateTime expected = AddDays(first, k - 1 - grid.state.leadingCells);
                 ASSERT_EQ(MakeDateTime(cell.year, cell.month, cell.day), expected) << year << "-" << month << " k" << k;
-                ASSERT_EQ(DateOfCellTip(cell.tip), expected);
                 ASSERT_EQ(cell.colour == kWhite, cell.month == month) << year << "-" << month << " k" << k;
             }
         }
     }
-}
-
-TEST(MonthState, CellTipDateNeedsTheGregorianFirstLine) {
-    EXPECT_EQ(DateOfCellTip("阳历:2014年9月28日\r\n农历:x"), MakeDateTime(2014, 9, 28));
-    EXPECT_EQ(DateOfCellTip("阳历:1900年12月31日"), MakeDateTime(1900, 12, 31));
-    EXPECT_EQ(DateOfCellTip(""), 0);
-    EXPECT_EQ(DateOfCellTip("农历:2014年9月28日"), 0);
-    EXPECT_EQ(DateOfCellTip("阳历:2014年2月30日"), 0);
 }
 
 TEST(MonthState, CellsAndLinesFollowTheGridGeometry) {

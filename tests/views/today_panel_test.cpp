@@ -5,11 +5,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
-#include "app/app_state.h"
 #include "platform/animation_box.h"
+#include "platform/app_state.h"
 #include "platform/clock.h"
 #include "platform/colorref.h"
+#include "tests/support/temp_dir.h"
 #include "views/tick_alignment.h"
 
 namespace lumeo {
@@ -32,24 +34,21 @@ AppSettings DistinctColours() {
     return settings;
 }
 
-// The panel as the main window builds it: object table reset, clock memory set.
+// The panel as the main window makes and builds it at `now`.
 class TodayPanelTest : public ::testing::Test {
   protected:
     void Build(DateTime now) {
         clock.Set(now);
         state.settings = DistinctColours();
-        state.todayPanelObjects.fill(-1);
-        const DateTimeParts parts = SplitDateTime(now);
-        state.clockLastDay = parts.day;
-        state.clockLastHour = parts.hour;
-        panel.setSecondPhaseSource([this] { return secondPhase; });
-        panel.BuildTodayPanel();
+        panel = std::make_unique<TodayPanel>(wnlbox, tqTi, state, clock);
+        panel->setSecondPhaseSource([this] { return secondPhase; });
+        panel->BuildTodayPanel();
     }
     void TickAfter(int seconds) {
         clock.AdvanceSeconds(seconds);
-        panel.ClockTick();
+        panel->ClockTick();
     }
-    const AnimationObject& Object(int slot) const { return *wnlbox.object(state.todayPanelObjects[slot]); }
+    const AnimationObject& Object(int slot) const { return *wnlbox.object(panel->objectOf(slot)); }
     std::string Text(int slot) const { return Object(slot).text.toStdString(); }
     std::uint32_t Colour(int slot) const { return ToColorRef(Object(slot).textColor); }
 
@@ -58,7 +57,7 @@ class TodayPanelTest : public ::testing::Test {
     AppState state;
     FixedClock clock{0};
     int secondPhase = 50;
-    TodayPanel panel{wnlbox, tqTi, state, clock};
+    std::unique_ptr<TodayPanel> panel;
 };
 
 TEST_F(TodayPanelTest, BuildsEveryTextPlaceAndColourOfAThursday) {
@@ -97,8 +96,8 @@ TEST_F(TodayPanelTest, BuildsEveryTextPlaceAndColourOfAThursday) {
         {kSolarTermSlot, 0x00808080},
     };
     for (const auto& [slot, colour] : colours) EXPECT_EQ(Colour(slot), colour) << "slot " << slot;
-    EXPECT_EQ(state.todayPanelObjects[kWeatherIconSlot], -1);
-    EXPECT_EQ(state.todayPanelObjects[kTodayMarkerSlot], -1);
+    EXPECT_EQ(panel->objectOf(kWeatherIconSlot), -1);
+    EXPECT_EQ(panel->objectOf(kWeatherTextSlot), -1);
     EXPECT_EQ(wnlbox.handles().size(), 11);
 }
 
@@ -113,7 +112,7 @@ TEST_F(TodayPanelTest, WeekendColoursFollowTheDayAcrossMidnight) {
     EXPECT_EQ(Colour(kWeekdaySlot), kSunday);
 
     clock.Set(MakeDateTime(2014, 10, 5, 23, 59, 59));
-    panel.ClockTick();
+    panel->ClockTick();
     TickAfter(1);  // Monday
     EXPECT_EQ(Text(kWeekdaySlot), "星期一");
     EXPECT_EQ(Colour(kDayNumberSlot), 2u);
@@ -134,7 +133,7 @@ TEST_F(TodayPanelTest, PillarsTurnToTheNextDayAndZiHourWithinOneTick) {
     EXPECT_EQ(Text(kPillarsSlot), "甲午年 癸酉月 丁未日 庚子时");
     EXPECT_EQ(Text(kClockSlot), "23时0分0秒");
     EXPECT_EQ(Text(kDayNumberSlot), "2");  // the calendar day itself has not changed
-    EXPECT_EQ(state.clockLastHour, 23);
+    EXPECT_EQ(panel->lastHour(), 23);
 }
 
 TEST_F(TodayPanelTest, DayChangeRebuildsTheDateTextsWithLineBreakSeparators) {
@@ -144,8 +143,8 @@ TEST_F(TodayPanelTest, DayChangeRebuildsTheDateTextsWithLineBreakSeparators) {
     EXPECT_EQ(Text(kFestivalsSlot), "国际和平与民主自由斗争日\r\n重阳节");
     EXPECT_EQ(Text(kLunarDateSlot), "二○一四年九月初九日");
     EXPECT_EQ(Text(kClockSlot), "0时0分0秒");
-    EXPECT_EQ(state.clockLastDay, 2);
-    EXPECT_EQ(state.clockLastHour, 0);
+    EXPECT_EQ(panel->lastDay(), 2);
+    EXPECT_EQ(panel->lastHour(), 0);
 }
 
 TEST_F(TodayPanelTest, LeapMonthDayShowsTheLeapMarkAndTheMonthsFestivals) {
@@ -170,11 +169,33 @@ TEST_F(TodayPanelTest, TheTenthMovesTheDayNumberLeft) {
     EXPECT_EQ(Text(kYearMonthSlot), "2014年10月");
 }
 
+TEST_F(TodayPanelTest, ChangedSettingsRecolourTheTextsAndReplaceTheBackdrop) {
+    Build(MakeDateTime(2014, 10, 2, 13, 5, 9));
+    test_support::TempDir dir;
+    QPixmap backdrop(12, 7);
+    backdrop.fill(Qt::red);
+    const QString file = QString::fromStdString(dir.str() + "/backdrop.png");
+    ASSERT_TRUE(backdrop.save(file));
+    state.settings.bqbackdrop = file.toStdString();
+    state.settings.ymcolour = 0x00123456;
+    state.settings.daycolour = 0x00654321;
+
+    emit state.settingsSignal.changed();
+    EXPECT_EQ(Colour(kYearMonthSlot), 0x00123456u);
+    EXPECT_EQ(Colour(kDayNumberSlot), 0x00654321u);
+    EXPECT_EQ(Colour(kFestivalsSlot), 9u);
+    EXPECT_EQ(wnlbox.background().size(), QSize(12, 7));
+
+    state.settings.bqbackdrop = dir.str() + "/missing.png";  // falls back to the built-in picture
+    emit state.settingsSignal.changed();
+    EXPECT_EQ(wnlbox.background().size(), QSize(390, 220));
+}
+
 TEST_F(TodayPanelTest, RebuildOnlyRetextsExistingObjects) {
     Build(MakeDateTime(2014, 10, 2, 13, 5, 9));
     const QList<int> handles = wnlbox.handles();
     clock.Set(MakeDateTime(2014, 10, 3, 8, 0, 0));
-    panel.BuildTodayPanel();
+    panel->BuildTodayPanel();
     EXPECT_EQ(wnlbox.handles(), handles);
     EXPECT_EQ(Text(kDayNumberSlot), "3");
 }
@@ -182,7 +203,7 @@ TEST_F(TodayPanelTest, RebuildOnlyRetextsExistingObjects) {
 TEST_F(TodayPanelTest, ClockTimerIsAimedJustPastTheWholeSecond) {
     secondPhase = 998;
     Build(MakeDateTime(2014, 10, 2, 13, 5, 9));
-    QTimer* mytime = panel.mytime();
+    QTimer* mytime = panel->mytime();
     EXPECT_EQ(mytime->objectName(), "mytime");
     ASSERT_TRUE(mytime->isActive());
     EXPECT_EQ(mytime->interval(), 2 + kTickMarginMs);

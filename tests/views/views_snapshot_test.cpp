@@ -37,14 +37,14 @@ TEST_F(ViewsSnapshotTest, CalendarPageTextsStayInsideTheBoxAndApart) {
     const AnimationBox* wnlbox = window->wnlbox();
     const QRect box(QPoint(0, 0), QSize(390, 220));
     for (int slot = kYearMonthSlot; slot <= kFestivalsSlot; ++slot) {
-        const int handle = state().todayPanelObjects[slot];
+        const int handle = window->todayPanel()->objectOf(slot);
         ASSERT_TRUE(wnlbox->hasObject(handle)) << slot;
         if (wnlbox->object(handle)->text.isEmpty()) continue;
         EXPECT_TRUE(box.contains(wnlbox->objectRect(handle))) << "slot " << slot;
     }
     // The big day number's glyphs end above the weekday's glyphs.
-    const int dayNumber = state().todayPanelObjects[kDayNumberSlot];
-    const int weekday = state().todayPanelObjects[kWeekdaySlot];
+    const int dayNumber = window->todayPanel()->objectOf(kDayNumberSlot);
+    const int weekday = window->todayPanel()->objectOf(kWeekdaySlot);
     EXPECT_LT(InkRect(*wnlbox, dayNumber).bottom(), InkRect(*wnlbox, weekday).top());
 }
 
@@ -54,10 +54,10 @@ TEST_F(ViewsSnapshotTest, VerticalSeasonalLabelStandsClearOfTheDate) {
     window->mainproject()->setCurrentIndex(MainWindow::kCalendarPage);
     Snapshot(window, "views_calendar_dog_days");
     const AnimationBox* wnlbox = window->wnlbox();
-    const QRect label = wnlbox->objectRect(state().todayPanelObjects[kDayLabelSlot]);
+    const QRect label = wnlbox->objectRect(window->todayPanel()->objectOf(kDayLabelSlot));
     ASSERT_FALSE(label.isEmpty());
-    EXPECT_FALSE(label.intersects(InkRect(*wnlbox, state().todayPanelObjects[kYearMonthSlot])));
-    EXPECT_FALSE(label.intersects(InkRect(*wnlbox, state().todayPanelObjects[kDayNumberSlot])));
+    EXPECT_FALSE(label.intersects(InkRect(*wnlbox, window->todayPanel()->objectOf(kYearMonthSlot))));
+    EXPECT_FALSE(label.intersects(InkRect(*wnlbox, window->todayPanel()->objectOf(kDayNumberSlot))));
     EXPECT_LT(label.bottom(), 220);
 }
 

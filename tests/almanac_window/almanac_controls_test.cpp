@@ -2,9 +2,9 @@
 
 #include <QUrl>
 
-#include "almanac/ui/hour_choices.h"
-#include "almanac/ui/safe_link.h"
-#include "almanac/ui/window_placement.h"
+#include "almanac_window/hour_choices.h"
+#include "almanac_window/safe_link.h"
+#include "almanac_window/window_placement.h"
 
 namespace lumeo {
 namespace {

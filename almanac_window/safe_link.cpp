@@ -1,4 +1,4 @@
-#include "almanac/ui/safe_link.h"
+#include "almanac_window/safe_link.h"
 
 namespace lumeo {
 

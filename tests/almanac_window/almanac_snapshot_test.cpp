@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTextBrowser>
 
-#include "almanac/ui/almanac_window.h"
+#include "almanac_window/almanac_window.h"
 #include "platform/clock.h"
 
 namespace lumeo {
@@ -15,8 +15,8 @@ namespace {
 TEST(AlmanacSnapshot, WindowForTheSecondOfOctober2014) {
     QWidget mainWindow(nullptr, Qt::FramelessWindowHint);
     FixedClock clock(MakeDateTime(2014, 10, 2, 14, 30, 0));
-    AlmanacState state;
-    const AlmanacContext context{state, clock, {"http://home.test/", "http://sections.test/"}};
+    DateTime almanacTime = 0;
+    const AlmanacContext context{almanacTime, clock, {"http://home.test/", "http://sections.test/"}};
     AlmanacWindow* window = OpenAlmanacAt(mainWindow, context, clock.Now());
     ASSERT_NE(window, nullptr);
 

@@ -1,4 +1,4 @@
-#include "almanac/ui/almanac_window.h"
+#include "almanac_window/almanac_window.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 #include "almanac/almanac_page.h"
 #include "almanac/rules/qimen_chart.h"
-#include "almanac/ui/chart_box_cells.h"
+#include "almanac_window/chart_box_cells.h"
 #include "platform/animation_box.h"
 #include "platform/clock.h"
 #include "platform/picture_button.h"
@@ -37,7 +37,9 @@ class AlmanacWindowTest : public ::testing::Test {
 
     // The texts of palace cells 1..9 and the title cell.
     std::array<std::string, 10> ChartTexts() {
-        ChartBoxCells cells(*AlmanacWindow::Find(mainWindow_)->qmbox(), state_);
+        AlmanacWindow* window = AlmanacWindow::Find(mainWindow_);
+        ChartCellHandles handles = window->chartCells();
+        ChartBoxCells cells(*window->qmbox(), handles);
         std::array<std::string, 10> texts;
         for (int palace = 1; palace <= 9; ++palace) texts[palace - 1] = cells.PalaceText(palace);
         texts[9] = cells.TitleText();
@@ -59,8 +61,8 @@ class AlmanacWindowTest : public ::testing::Test {
 
     QWidget mainWindow_{nullptr, Qt::FramelessWindowHint};  // borderless, as the main window is
     FixedClock clock_{MakeDateTime(2014, 10, 2, 1, 30, 0)};
-    AlmanacState state_;
-    AlmanacContext context_{state_, clock_, kAddresses};
+    DateTime almanacTime_ = 0;
+    AlmanacContext context_{almanacTime_, clock_, kAddresses};
 };
 
 TEST_F(AlmanacWindowTest, OpensFromTheToolButtonAtTheCurrentDoubleHour) {
@@ -68,7 +70,7 @@ TEST_F(AlmanacWindowTest, OpensFromTheToolButtonAtTheCurrentDoubleHour) {
     EXPECT_EQ(window->objectName(), "vomraHuanli");
     EXPECT_EQ(window->windowTitle(), "择吉黄历-Lumeo");
     EXPECT_EQ(window->size(), QSize(880, 600));
-    EXPECT_EQ(state_.almanacTime, MakeDateTime(2014, 10, 2, 1, 30));
+    EXPECT_EQ(almanacTime_, MakeDateTime(2014, 10, 2, 1, 30));
     EXPECT_TRUE(Page().contains("所测时间：公历2014年10月2日1时30分"));
     EXPECT_EQ(window->selectDayBox()->date(), QDate(2014, 10, 2));
     EXPECT_EQ(window->selectHourBox()->currentText(), "丑时[1点-3点]");
@@ -81,13 +83,13 @@ TEST_F(AlmanacWindowTest, TheHourBoxChoosesTheItemsHourWithTheCurrentMinuteAndSe
     clock_.Set(MakeDateTime(2014, 10, 2, 1, 47, 12));
     window->selectHourBox()->setCurrentIndex(0);
     emit window->selectHourBox()->activated(0);
-    EXPECT_EQ(state_.almanacTime, MakeDateTime(2014, 10, 2, 0, 47, 12));
+    EXPECT_EQ(almanacTime_, MakeDateTime(2014, 10, 2, 0, 47, 12));
     EXPECT_TRUE(Page().contains("公历2014年10月2日0时47分12秒"));
     EXPECT_EQ(ChartTexts(), ExpectedChart(MakeDateTime(2014, 10, 2, 0, 47, 12)));
 
     // A new date keeps the chosen double-hour; 子时 stays hour 0 of the chosen date.
     window->selectDayBox()->setDate(QDate(2014, 10, 5));
-    EXPECT_EQ(state_.almanacTime, MakeDateTime(2014, 10, 5, 0, 47, 12));
+    EXPECT_EQ(almanacTime_, MakeDateTime(2014, 10, 5, 0, 47, 12));
     EXPECT_TRUE(Page().contains("甲午年    癸酉月    己酉日    甲子时"));
 }
 
@@ -97,7 +99,7 @@ TEST_F(AlmanacWindowTest, TheMonthCalendarChangesThePageOnly) {
     window->selectCelBox()->setSelectedDate(QDate(2014, 10, 20));
     EXPECT_TRUE(Page().contains("所测时间：公历2014年10月20日  星期一"));
     EXPECT_TRUE(Page().contains("四柱：甲午年    甲戌月    甲子日    甲子时"));
-    EXPECT_EQ(state_.almanacTime, MakeDateTime(2014, 10, 2, 1, 30));
+    EXPECT_EQ(almanacTime_, MakeDateTime(2014, 10, 2, 1, 30));
     EXPECT_EQ(window->selectDayBox()->date(), QDate(2014, 10, 2));
     EXPECT_EQ(window->selectHourBox()->currentIndex(), 1);
     EXPECT_EQ(ChartTexts(), chart);
@@ -105,21 +107,22 @@ TEST_F(AlmanacWindowTest, TheMonthCalendarChangesThePageOnly) {
 
 TEST_F(AlmanacWindowTest, BuildsTheChartCellsOnceAndReusesThem) {
     AlmanacWindow* window = Open(MakeDateTime(2014, 10, 2, 14, 30));
-    const auto handles = state_.palaceCells;
-    EXPECT_FALSE(state_.hasNoPalaceCells());
+    const ChartCellHandles& cells = window->chartCells();
+    const auto handles = cells.palaceCells;
+    EXPECT_FALSE(cells.hasNoPalaceCells());
     EXPECT_EQ(window->qmbox()->handles().size(), 10);
     EXPECT_EQ(ChartTexts(), ExpectedChart(MakeDateTime(2014, 10, 2, 14, 30)));
-    EXPECT_EQ(window->qmbox()->object(state_.palaceCell(5))->textColor, QColor(Qt::white));
-    EXPECT_EQ(window->qmbox()->object(state_.palaceCell(4))->position, QPoint(11, 11));
-    EXPECT_EQ(window->qmbox()->object(state_.palaceCell(1))->position, QPoint(101, 171));
-    EXPECT_EQ(window->qmbox()->object(state_.chartTitleCell)->position, QPoint(20, 250));
+    EXPECT_EQ(window->qmbox()->object(cells.palaceCell(5))->textColor, QColor(Qt::white));
+    EXPECT_EQ(window->qmbox()->object(cells.palaceCell(4))->position, QPoint(11, 11));
+    EXPECT_EQ(window->qmbox()->object(cells.palaceCell(1))->position, QPoint(101, 171));
+    EXPECT_EQ(window->qmbox()->object(cells.chartTitleCell)->position, QPoint(20, 250));
     for (int palace = 1; palace <= 9; ++palace) {
-        const QRect drawn = window->qmbox()->objectRect(state_.palaceCell(palace));
+        const QRect drawn = window->qmbox()->objectRect(cells.palaceCell(palace));
         EXPECT_LE(drawn.bottom(), drawn.top() - 11 + 79) << "palace " << palace << " runs into the next row";
     }
 
     EXPECT_EQ(Open(MakeDateTime(2014, 6, 21, 9, 0)), window);
-    EXPECT_EQ(state_.palaceCells, handles);
+    EXPECT_EQ(cells.palaceCells, handles);
     EXPECT_EQ(window->qmbox()->handles().size(), 10);
     EXPECT_EQ(ChartTexts(), ExpectedChart(MakeDateTime(2014, 6, 21, 9, 0)));
 }
@@ -129,19 +132,18 @@ TEST_F(AlmanacWindowTest, ADayOutsideTheCalendarShowsTheErrorTextAndKeepsTheChar
     const auto chart = ChartTexts();
     Open(MakeDateTime(1901, 2, 18, 12, 0));
     EXPECT_EQ(Page(), "对不起！您输入的日期不正确，请确认你的月份是月大还月小，阳历月大是31天，月小30天；");
-    EXPECT_EQ(state_.almanacTime, MakeDateTime(1901, 2, 18, 12, 0));
+    EXPECT_EQ(almanacTime_, MakeDateTime(1901, 2, 18, 12, 0));
     EXPECT_EQ(ChartTexts(), chart);
 }
 
-TEST_F(AlmanacWindowTest, ClosingEmptiesThePalaceHandlesAndReopeningRebuildsThem) {
+TEST_F(AlmanacWindowTest, ClosingDropsTheChartCellsAndReopeningRebuildsThem) {
     AlmanacWindow* window = OpenFromToolButton();
     window->huangcloseButton()->click();
     DestroyClosedWindows();
     EXPECT_EQ(AlmanacWindow::Find(mainWindow_), nullptr);
-    EXPECT_TRUE(state_.hasNoPalaceCells());
 
     window = Open(MakeDateTime(2014, 10, 2, 14, 30));
-    EXPECT_FALSE(state_.hasNoPalaceCells());
+    EXPECT_FALSE(window->chartCells().hasNoPalaceCells());
     EXPECT_EQ(window->qmbox()->handles().size(), 10);
     EXPECT_EQ(ChartTexts(), ExpectedChart(MakeDateTime(2014, 10, 2, 14, 30)));
 }

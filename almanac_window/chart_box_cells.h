@@ -1,11 +1,11 @@
 #pragma once
 // The chart's cells as the chart box holds them: text objects of qmbox named
-// by the handles kept in the almanac state.
+// by the handles that the almanac window keeps.
 
 #include <string>
 
 #include "almanac/rules/qimen_chart.h"
-#include "almanac/ui/almanac_state.h"
+#include "almanac_window/chart_cell_handles.h"
 
 namespace lumeo {
 
@@ -13,7 +13,7 @@ class AnimationBox;
 
 class ChartBoxCells {
   public:
-    ChartBoxCells(AnimationBox& qmbox, AlmanacState& state) : qmbox_(qmbox), state_(state) {}
+    ChartBoxCells(AnimationBox& qmbox, ChartCellHandles& handles) : qmbox_(qmbox), handles_(handles) {}
 
     // Writes a drawn chart into the nine palace cells and the title cell.
     void Write(const QimenChartTexts& texts);
@@ -24,7 +24,7 @@ class ChartBoxCells {
     std::string CellText(int handle) const;
 
     AnimationBox& qmbox_;
-    AlmanacState& state_;
+    ChartCellHandles& handles_;
 };
 
 }  // namespace lumeo

@@ -7,7 +7,8 @@
 #include <functional>
 
 #include "almanac/almanac_page_addresses.h"
-#include "almanac/ui/almanac_state.h"
+#include "almanac_window/chart_cell_handles.h"
+#include "calendar/date_time.h"
 #include "platform/animation_object.h"
 
 class QCalendarWidget;
@@ -25,7 +26,7 @@ class PictureButton;
 
 // What the window shares with the rest of the program.
 struct AlmanacContext {
-    AlmanacState& state;
+    DateTime& almanacTime;  // AlmanacTime, kept in the shared state
     const Clock& clock;
     AlmanacPageAddresses addresses;
 };
@@ -34,7 +35,6 @@ class AlmanacWindow : public QWidget {
     Q_OBJECT
   public:
     AlmanacWindow(const AlmanacContext& context, QWidget* mainWindow);
-    ~AlmanacWindow() override;
 
     // The open window of `mainWindow`, or null.
     static AlmanacWindow* Find(const QWidget& mainWindow);
@@ -56,6 +56,7 @@ class AlmanacWindow : public QWidget {
     QComboBox* selectHourBox() const { return selectHourBox_; }
     QLabel* caption() const { return caption_; }
     PictureButton* huangcloseButton() const { return huangcloseButton_; }
+    const ChartCellHandles& chartCells() const { return chartCells_; }
 
     // Opens a web link; the desktop's browser unless a test replaces it.
     std::function<void(const QString& address)> openAddress;
@@ -80,6 +81,7 @@ class AlmanacWindow : public QWidget {
     QWidget* mainWindow_;
     QImage outline_;
     AnimationObject gong_;  // the pattern every chart cell is copied from
+    ChartCellHandles chartCells_;
 
     QTextBrowser* wnls_ = nullptr;
     AnimationBox* qmbox_ = nullptr;

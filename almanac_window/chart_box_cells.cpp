@@ -1,4 +1,4 @@
-#include "almanac/ui/chart_box_cells.h"
+#include "almanac_window/chart_box_cells.h"
 
 #include "platform/animation_box.h"
 
@@ -10,17 +10,17 @@ std::string ChartBoxCells::CellText(int handle) const {
 }
 
 std::string ChartBoxCells::PalaceText(int palace) const {
-    return CellText(state_.palaceCell(palace));
+    return CellText(handles_.palaceCell(palace));
 }
 
 std::string ChartBoxCells::TitleText() const {
-    return CellText(state_.chartTitleCell);
+    return CellText(handles_.chartTitleCell);
 }
 
 void ChartBoxCells::Write(const QimenChartTexts& texts) {
     for (int palace = 1; palace <= 9; ++palace)
-        qmbox_.setObjectText(state_.palaceCell(palace), QString::fromStdString(texts.palaces[palace - 1]));
-    qmbox_.setObjectText(state_.chartTitleCell, QString::fromStdString(texts.title));
+        qmbox_.setObjectText(handles_.palaceCell(palace), QString::fromStdString(texts.palaces[palace - 1]));
+    qmbox_.setObjectText(handles_.chartTitleCell, QString::fromStdString(texts.title));
 }
 
 }  // namespace lumeo

@@ -1,4 +1,4 @@
-#include "almanac/ui/hour_choices.h"
+#include "almanac_window/hour_choices.h"
 
 namespace lumeo {
 

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "almanac/ui/almanac_window.h"
+#include "almanac_window/almanac_window.h"
 #include "platform/picture_button.h"
 #include "tests/app/main_window_fixture.h"
 #include "views/month_grid.h"
@@ -17,9 +17,9 @@ TEST_F(AlmanacWiringTest, TheToolButtonOpensTheAlmanacAtTheCurrentMoment) {
     window->buttonOfTag(13)->click();
     const AlmanacWindow* almanac = AlmanacWindow::Find(*window);
     ASSERT_NE(almanac, nullptr);
-    EXPECT_EQ(state().almanac.almanacTime, MakeDateTime(2014, 10, 2, 13, 5, 9));
+    EXPECT_EQ(state().almanacTime, MakeDateTime(2014, 10, 2, 13, 5, 9));
     EXPECT_TRUE(almanac->wnls()->toPlainText().contains("所测时间：公历2014年10月2日13时5分9秒"));
-    EXPECT_FALSE(state().almanac.hasNoPalaceCells());
+    EXPECT_FALSE(almanac->chartCells().hasNoPalaceCells());
     EXPECT_EQ(almanac->x(), window->x() - 880 - 1);
 
     window->buttonOfTag(13)->click();
@@ -31,7 +31,7 @@ TEST_F(AlmanacWiringTest, ADayOfTheMonthGridOpensTheAlmanacForThatDayAtTheTimeOf
     QTest::mouseClick(window->monthGrid()->cell(1), Qt::LeftButton);
     const AlmanacWindow* almanac = AlmanacWindow::Find(*window);
     ASSERT_NE(almanac, nullptr);
-    EXPECT_EQ(state().almanac.almanacTime, MakeDateTime(2014, 9, 28, 13, 5, 9));
+    EXPECT_EQ(state().almanacTime, MakeDateTime(2014, 9, 28, 13, 5, 9));
     EXPECT_TRUE(almanac->wnls()->toPlainText().contains("所测时间：公历2014年9月28日13时5分9秒"));
 }
 

@@ -1,4 +1,4 @@
-#include "almanac/ui/almanac_window.h"
+#include "almanac_window/almanac_window.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -15,11 +15,11 @@
 
 #include "almanac/almanac_page.h"
 #include "almanac/rules/qimen_chart.h"
-#include "almanac/ui/chart_box_cells.h"
-#include "almanac/ui/chart_box_layout.h"
-#include "almanac/ui/hour_choices.h"
-#include "almanac/ui/safe_link.h"
-#include "almanac/ui/window_placement.h"
+#include "almanac_window/chart_box_cells.h"
+#include "almanac_window/chart_box_layout.h"
+#include "almanac_window/hour_choices.h"
+#include "almanac_window/safe_link.h"
+#include "almanac_window/window_placement.h"
 #include "platform/animation_box.h"
 #include "platform/clock.h"
 #include "platform/colorref.h"
@@ -27,8 +27,8 @@
 #include "platform/picture_button.h"
 #include "platform/shaped_window.h"
 #include "platform/shell_services.h"
+#include "platform/song_font.h"
 #include "resources/pictures.h"
-#include "views/song_font.h"
 
 namespace lumeo {
 namespace {
@@ -59,16 +59,14 @@ const QString kCellSample = QStringLiteral(
     "值符螣蛇太阴六合勾陈太常朱雀九地九天玄武白虎\n\n天蓬天芮天冲天辅天禽天心天柱天任天英\n\n"
     "休死伤杜中开惊生景\n\n戊己庚辛壬癸丁丙乙");
 
-// Song faces to try for the chart after the panel's own: SimSun, then one whose lines are no taller than its
-// characters.
-constexpr std::array<const char*, 2> kChartFamilies = {"SimSun", "AR PL UMing CN"};
-
 // The first chart font, by face and from 12 pixels down to 9, whose drawn palace cells stay inside their
 // grid cells (measured as drawn, so that glyphs from a fallback face count with their own line height);
-// the panel's face at 9 pixels when none fits.
+// the panel's face first, then the other Song faces in their order; the panel's face at 9 pixels when none fits.
 QFont ChartFont() {
     QStringList families = {SongFont(9).family()};
-    for (const char* family : kChartFamilies) families << QString::fromLatin1(family);
+    for (const QString& family : SongFamilies()) {
+        if (!families.contains(family)) families << family;
+    }
     for (const QString& family : families) {
         QFont font(family);
         for (int pixels = 12; pixels >= 9; --pixels) {
@@ -120,10 +118,6 @@ AlmanacWindow::AlmanacWindow(const AlmanacContext& context, QWidget* mainWindow)
     limitDates();
     showAlmanacTime();
     selectCurrentHour();
-}
-
-AlmanacWindow::~AlmanacWindow() {
-    context_.state.palaceCells.fill(AlmanacState::kNoCell);
 }
 
 AlmanacWindow* AlmanacWindow::Find(const QWidget& mainWindow) {
@@ -205,7 +199,7 @@ void AlmanacWindow::limitDates() {
 
 void AlmanacWindow::showAlmanacTime() {
     const QSignalBlocker quiet(selectDayBox_);
-    selectDayBox_->setDate(ToQDate(context_.state.almanacTime));
+    selectDayBox_->setDate(ToQDate(context_.almanacTime));
 }
 
 void AlmanacWindow::selectCurrentHour() {
@@ -215,35 +209,34 @@ void AlmanacWindow::selectCurrentHour() {
 
 void AlmanacWindow::BuildChartCells() {
     qmbox_->removeAllObjects();
-    AlmanacState& state = context_.state;
     for (int palace = 1; palace <= 9; ++palace) {
         AnimationObject cell = gong_;
         cell.text = QString::number(palace);
         cell.textColor = ToQColor(chart_box::kCellTextColour);
         cell.position = ToQPoint(chart_box::kPalaceCellPositions[static_cast<std::size_t>(palace - 1)]);
-        state.palaceCell(palace) = qmbox_->addObject(cell);
+        chartCells_.palaceCell(palace) = qmbox_->addObject(cell);
     }
     AnimationObject title = gong_;
     title.textColor = ToQColor(chart_box::kCellTextColour);
     title.position = ToQPoint(chart_box::kTitleCellPosition);
-    state.chartTitleCell = qmbox_->addObject(title);
+    chartCells_.chartTitleCell = qmbox_->addObject(title);
 }
 
 void AlmanacWindow::ComposeAlmanacPage(DateTime moment) {
-    if (context_.state.hasNoPalaceCells()) BuildChartCells();
+    if (chartCells_.hasNoPalaceCells()) BuildChartCells();
     const AlmanacPage page = ComposeAlmanacPageText(moment, context_.addresses);
     wnls_->setHtml(kPageStart + QString::fromStdString(page.text) + kPageEnd);
     if (!page.converted) return;  // the chart keeps its last drawing
-    QimenChart chart(context_.state.almanacTime);
+    QimenChart chart(context_.almanacTime);
     chart.Compute();
-    ChartBoxCells(*qmbox_, context_.state).Write(chart.Draw());
+    ChartBoxCells(*qmbox_, chartCells_).Write(chart.Draw());
 }
 
 void AlmanacWindow::onDateOrHourChosen() {
     const QDate day = selectDayBox_->date();
     const int choice = selectHourBox_->currentData().toInt();  // [1, 12]
-    context_.state.almanacTime = ChosenMoment(day.year(), day.month(), day.day(), choice, context_.clock.Now());
-    ComposeAlmanacPage(context_.state.almanacTime);
+    context_.almanacTime = ChosenMoment(day.year(), day.month(), day.day(), choice, context_.clock.Now());
+    ComposeAlmanacPage(context_.almanacTime);
 }
 
 void AlmanacWindow::onMonthCalendarChanged() {
@@ -273,7 +266,7 @@ void AlmanacWindow::placeBesideMainWindow() {
 }
 
 AlmanacWindow* OpenAlmanacAt(QWidget& mainWindow, const AlmanacContext& context, DateTime moment) {
-    context.state.almanacTime = moment;
+    context.almanacTime = moment;
     AlmanacWindow* window = AlmanacWindow::Find(mainWindow);
     if (window == nullptr) {
         window = new AlmanacWindow(context, &mainWindow);

@@ -1,0 +1,33 @@
+#include "app/feature_hooks.h"
+
+namespace lumeo {
+
+void FeatureHooks::LoadDeskPage(bool /*force*/) {
+    // The desk shortcuts page is not built yet.
+}
+
+void FeatureHooks::OpenSettingsWindow() {
+    // The settings window "vomraSet" is not built yet.
+}
+
+void FeatureHooks::OpenAboutWindow() {
+    // The about window is not built yet.
+}
+
+void FeatureHooks::OpenHelp() {
+    // The help page is not built yet.
+}
+
+void FeatureHooks::StartWeatherFetch() {
+    // The weather fetch is not built yet; its worker starts here.
+}
+
+void FeatureHooks::StartUpdateCheck() {
+    // The update check is not built yet; its worker starts here.
+}
+
+void FeatureHooks::PopUpWaitingNotes() {
+    // The pop-up of unshown notes is not built yet.
+}
+
+}  // namespace lumeo

@@ -1,0 +1,18 @@
+#pragma once
+// The main window's hooks into features whose windows and workers come with
+// their own parts of the program. Each body says what is still missing.
+
+namespace lumeo {
+
+class FeatureHooks {
+  public:
+    void LoadDeskPage(bool force);
+    void OpenSettingsWindow();
+    void OpenAboutWindow();
+    void OpenHelp();
+    void StartWeatherFetch();
+    void StartUpdateCheck();
+    void PopUpWaitingNotes();
+};
+
+}  // namespace lumeo
