@@ -26,8 +26,4 @@ void FeatureHooks::StartUpdateCheck() {
     // The update check is not built yet; its worker starts here.
 }
 
-void FeatureHooks::PopUpWaitingNotes() {
-    // The pop-up of unshown notes is not built yet.
-}
-
 }  // namespace lumeo

@@ -12,7 +12,6 @@ class FeatureHooks {
     void OpenHelp();
     void StartWeatherFetch();
     void StartUpdateCheck();
-    void PopUpWaitingNotes();
 };
 
 }  // namespace lumeo

@@ -1,11 +1,126 @@
 #include "notes/notes_page.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "notes/note_text.h"
+#include "platform/animation_box.h"
+#include "platform/clock.h"
+#include "platform/colorref.h"
+#include "platform/picture_button.h"
 #include "platform/theme.h"
+#include "resources/pictures.h"
+#include "store/store.h"
 
 namespace lumeo {
+namespace {
 
-NotesPage::NotesPage(QWidget* parent) : QWidget(parent) {
+constexpr ColorRef kStatusColour = 0x0000FFFF;  // yellow
+constexpr QPoint kStatusPlace{1, 5};
+constexpr int kEmptyMessageMs = 2000;
+constexpr int kPostedMessageMs = 3000;
+constexpr int kNextStartMessageMs = 2000;
+constexpr int kFailedMessageMs = 2000;
+
+const QString kEmptyMessage = QStringLiteral("您没有输入便笺内容哦...");
+const QString kPostedMessage = QStringLiteral("便笺保存成功,并加入贴出对列中...");
+const QString kSavedForNextStartMessage = QStringLiteral("保存便笺成功，将于下次启动时贴出...");
+const QString kFailedMessage = QStringLiteral("保存便笺失败……");
+
+}  // namespace
+
+NotesPage::NotesPage(const AnimationObject& tqTi, StoreOpener openStore, const Clock& clock, QWidget* parent)
+    : QWidget(parent), tqTi_(tqTi), openStore_(openStore), clock_(clock), poster_(std::move(openStore), clock, *this) {
     FillWithTheme(*this);
+    createControls();
+}
+
+void NotesPage::createControls() {
+    caption_ = new QLabel(QStringLiteral("便签内容:"), this);
+    caption_->setObjectName(QStringLiteral("标签1"));
+    caption_->setGeometry(7, 3, 376, 24);
+    QPalette captionColours = caption_->palette();
+    captionColours.setColor(QPalette::WindowText, Qt::white);
+    caption_->setPalette(captionColours);
+
+    bianqianTextBox_ = new QPlainTextEdit(this);
+    bianqianTextBox_->setObjectName(QStringLiteral("bianqianTextBox"));
+    bianqianTextBox_->setGeometry(2, 31, 381, 124);
+
+    bjtsBox_ = new AnimationBox(this);
+    bjtsBox_->setObjectName(QStringLiteral("bjtsBox"));
+    bjtsBox_->setGeometry(2, 159, 383, 28);
+    connect(bjtsBox_, &AnimationBox::objectDestroying, this, &NotesPage::onStatusEnding);
+
+    saveBianQianButton_ =
+        createButton(kSaveButtonTag, pictures::kSaveNoteButton, "saveBianQianButton", {11, 191, 108, 28});
+    connect(saveBianQianButton_, &PictureButton::clicked, this, &NotesPage::saveAndPostNow);
+    nextOpenSaveButton_ = createButton(kNextStartButtonTag, pictures::kSaveNoteNextStartButton, "nextOpenSaveButton",
+                                       {146, 191, 148, 28});
+    connect(nextOpenSaveButton_, &PictureButton::clicked, this, &NotesPage::saveForNextStart);
+    clearTextButton_ = createButton(kClearButtonTag, pictures::kClearNoteButton, "clearTextButton", {322, 191, 60, 28});
+    connect(clearTextButton_, &PictureButton::clicked, this, &NotesPage::clearText);
+}
+
+PictureButton* NotesPage::createButton(int tag, const char* picture, const char* name, QRect place) {
+    auto* button = new PictureButton(tag, QPixmap(QString::fromLatin1(picture)), this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    return button;
+}
+
+int NotesPage::ShowStatus(const QString& message, int lifetimeMs) {
+    AnimationObject status = tqTi_;
+    status.text = message;
+    status.textColor = ToQColor(kStatusColour);
+    status.position = kStatusPlace;
+    status.lifetimeMs = lifetimeMs;
+    return bjtsBox_->addObject(status);
+}
+
+bool NotesPage::addNote(const std::string& text) {
+    Note note;
+    note.bqtext = text;
+    note.bqtime = TimeStampNumber(clock_.Now());
+    return openStore_()->AddNote(note);
+}
+
+void NotesPage::saveAndPostNow() {
+    const std::string text = RemoveSpaces(bianqianTextBox_->toPlainText().toStdString());
+    if (text.empty()) {
+        ShowStatus(kEmptyMessage, kEmptyMessageMs);
+        return;
+    }
+    // A failed save says so and keeps the text, so that nothing is lost unnoticed.
+    if (!addNote(text)) {
+        statusObject_ = ShowStatus(kFailedMessage, kFailedMessageMs);
+        return;
+    }
+    statusObject_ = ShowStatus(kPostedMessage, kPostedMessageMs);
+    bianqianTextBox_->clear();
+    poster_.openWindow();
+}
+
+void NotesPage::saveForNextStart() {
+    const std::string text = bianqianTextBox_->toPlainText().toStdString();
+    if (IsBlankNote(text)) {
+        ShowStatus(kEmptyMessage, kEmptyMessageMs);
+        return;
+    }
+    const bool saved = addNote(text);
+    if (saved) bianqianTextBox_->clear();
+    statusObject_ = ShowStatus(saved ? kSavedForNextStartMessage : kFailedMessage, kNextStartMessageMs);
+}
+
+void NotesPage::clearText() {
+    bianqianTextBox_->clear();
+    bianqianTextBox_->setFocus();
+}
+
+void NotesPage::onStatusEnding(int handle) {
+    if (handle != statusObject_) return;
+    statusObject_ = -1;
+    emit saveMessageEnded();
 }
 
 }  // namespace lumeo
