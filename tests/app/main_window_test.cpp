@@ -5,9 +5,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 #include "app/tool_buttons.h"
+#include "notes/note_window.h"
 #include "notes/notes_page.h"
 #include "platform/animation_box.h"
 #include "platform/balloon_tip.h"
@@ -166,6 +168,25 @@ TEST_F(MainWindowTest, WithoutATrayTheMenuOpensOnARightClick) {
     QCoreApplication::sendEvent(window, &click);
     EXPECT_TRUE(window->tpcd()->isVisible());
     window->tpcd()->hide();
+}
+
+TEST_F(MainWindowTest, ASaveMessageEndingReturnsToTheCalendarAndTheStartTickPostsWaitingNotes) {
+    NotesPage* notes = window->notesPage();
+    window->buttonOfTag(16)->click();
+    notes->bianqianTextBox()->setPlainText(QStringLiteral("at the next start"));
+    notes->nextOpenSaveButton()->click();
+    ASSERT_EQ(window->mainproject()->currentIndex(), MainWindow::kNotesPage);
+    notes->bjtsBox()->removeObject(notes->statusObject());
+    EXPECT_EQ(window->mainproject()->currentIndex(), MainWindow::kCalendarPage);
+
+    QMetaObject::invokeMethod(timer("showBianJianTime"), "timeout");
+    EXPECT_FALSE(timer("showBianJianTime")->isActive());
+    NoteWindow* note = notes->poster().window();
+    ASSERT_NE(note, nullptr);
+    const QRect screen = window->screen()->geometry();
+    EXPECT_EQ(note->pos(), QPoint(screen.x() + screen.width() - 285, screen.y() + 10));
+    EXPECT_EQ(note->bjtextBox()->toPlainText(), QStringLiteral("at the next start"));
+    delete note;
 }
 
 }  // namespace

@@ -48,9 +48,13 @@ TEST_F(WindowSnapshotTest, EachPageRendersWithTheToolRowAndItsOwnSurface) {
             ASSERT_GE(opaque.x(), 0) << row.control;
             EXPECT_EQ(shot.pixel(QPoint(row.x, kToolRowY) + opaque), picture.pixel(opaque)) << row.control;
         }
-        // The notes page is still bare: the theme colour shows through.
+        // The notes page shows its save button's picture in place.
         if (page == 3) {
-            EXPECT_EQ(QColor(shot.pixel(200, 140)), ToQColor(kThemeColour));
+            const PictureButton* save = window->notesPage()->saveBianQianButton();
+            const QImage picture = save->picture().toImage();
+            const QPoint opaque = OpaquePixel(picture);
+            ASSERT_GE(opaque.x(), 0);
+            EXPECT_EQ(shot.pixel(save->mapTo(window, opaque)), picture.pixel(opaque));
         }
     }
 }

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# End to end, under an X server: a note saved through the notes page survives
+# the program being killed right after the save's message, and pops up in the
+# note window of the next start.
+set -u
+program=$1
+driver=$2
+run_dir=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$run_dir"' EXIT
+cp "$program" "$run_dir/lumeo"
+mkdir -p "$run_dir/data"
+# No network: switch off the weather and update features.
+printf '[Addresses]\nWeatherServerUrl=\nUpdateBaseUrl=\n' > "$run_dir/data/lumeo.ini"
+
+fail() { echo "FAIL: $*"; exit 1; }
+note_windows() { xwininfo -root -tree | grep '("lumeo" ' | grep -c ' 280x400+' ; }
+
+note="kept 'after' \"a kill\" 🙂"
+posted=$(timeout 30 "$driver" "$run_dir" "$note"); status=$?
+[ $status -eq 137 ] || fail "the saving copy did not die by SIGKILL (status $status)"
+[ "$posted" = "便笺保存成功,并加入贴出对列中..." ] || fail "message: $posted"
+db="$run_dir/data/vomra.sdb"
+expected=$(printf '%s' "${note// /}")
+[ "$(sqlite3 "$db" 'select bqtext from bianqiantable where bqstatus=0')" = "$expected" ] || fail "the note row"
+
+"$run_dir/lumeo" & restarted=$!
+sleep 2
+[ "$(note_windows)" -eq 0 ] || fail "the note window came before the start tick"
+sleep 1.5
+[ "$(note_windows)" -eq 1 ] || fail "no note window 3 s after the restart"
+kill -0 $restarted 2>/dev/null || fail "the restarted copy ended"
+[ "$(sqlite3 "$db" 'select count(*) from bianqiantable where bqstatus=0')" = 1 ] || fail "the note left the table"
+echo "e2e notes: ok"

@@ -1,0 +1,153 @@
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <thread>
+
+#include "notes/note_window.h"
+#include "platform/animation_box.h"
+#include "platform/colorref.h"
+#include "platform/picture_button.h"
+#include "tests/notes/notes_fixture.h"
+
+namespace lumeo {
+namespace {
+
+const QString kPosted = QStringLiteral("便笺保存成功,并加入贴出对列中...");
+const QString kSavedForNextStart = QStringLiteral("保存便笺成功，将于下次启动时贴出...");
+const QString kEmpty = QStringLiteral("您没有输入便笺内容哦...");
+const QString kFailed = QStringLiteral("保存便笺失败……");
+
+using NotesPageTest = NotesTest;
+
+TEST_F(NotesPageTest, ControlsStandAtTheirPlaces) {
+    const std::pair<const char*, QRect> places[] = {
+        {"标签1", {7, 3, 376, 24}},           {"bianqianTextBox", {2, 31, 381, 124}},
+        {"bjtsBox", {2, 159, 383, 28}},         {"saveBianQianButton", {11, 191, 108, 28}},
+        {"nextOpenSaveButton", {146, 191, 148, 28}}, {"clearTextButton", {322, 191, 60, 28}},
+    };
+    for (const auto& [name, place] : places) {
+        const QWidget* control = page->findChild<QWidget*>(QString::fromUtf8(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->geometry(), place) << name;
+    }
+}
+
+TEST_F(NotesPageTest, PostingNowDropsEverySpaceAndNextStartKeepsThem) {
+    page->bianqianTextBox()->setPlainText(QStringLiteral(" a b "));
+    page->saveBianQianButton()->click();
+    EXPECT_EQ(openStore()->LatestUnshownNote().bqtext, "ab");
+    EXPECT_EQ(openStore()->LatestUnshownNote().bqtime, 20140305090403LL);
+    EXPECT_EQ(statusText(page->statusObject()), kPosted);
+    EXPECT_EQ(page->bjtsBox()->object(page->statusObject())->lifetimeMs, 3000);
+    EXPECT_EQ(page->bjtsBox()->object(page->statusObject())->textColor, ToQColor(0x0000FFFF));
+    EXPECT_EQ(page->bjtsBox()->object(page->statusObject())->position, QPoint(1, 5));
+    EXPECT_TRUE(page->bianqianTextBox()->toPlainText().isEmpty());
+    ASSERT_NE(page->poster().window(), nullptr);
+    EXPECT_EQ(page->poster().window()->bjtextBox()->toPlainText(), QStringLiteral("ab"));
+
+    page->bianqianTextBox()->setPlainText(QStringLiteral(" a b "));
+    page->nextOpenSaveButton()->click();
+    EXPECT_EQ(openStore()->LatestUnshownNote().bqtext, " a b ");
+    EXPECT_EQ(statusText(page->statusObject()), kSavedForNextStart);
+    EXPECT_EQ(page->bjtsBox()->object(page->statusObject())->lifetimeMs, 2000);
+    EXPECT_TRUE(page->bianqianTextBox()->toPlainText().isEmpty());
+    EXPECT_EQ(page->poster().window()->bjtextBox()->toPlainText(), QStringLiteral("ab"));  // not reloaded
+    EXPECT_EQ(rowCount(), 2);
+}
+
+TEST_F(NotesPageTest, BlankTextStoresNothingAndItsMessageEndsQuietly) {
+    QSignalSpy ended(page, &NotesPage::saveMessageEnded);
+    for (PictureButton* button : {page->saveBianQianButton(), page->nextOpenSaveButton()}) {
+        page->bianqianTextBox()->setPlainText(QStringLiteral(" \u3000 "));
+        button->click();
+        EXPECT_EQ(statusText(lastStatus()), kEmpty);
+        EXPECT_EQ(page->bjtsBox()->object(lastStatus())->lifetimeMs, 2000);
+        EXPECT_EQ(page->statusObject(), -1);
+        page->bjtsBox()->removeObject(lastStatus());
+    }
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_EQ(rowCount(), 0);
+    EXPECT_EQ(page->poster().window(), nullptr);
+}
+
+TEST_F(NotesPageTest, TheEndOfASaveMessageIsAnnouncedOnce) {
+    QSignalSpy ended(page, &NotesPage::saveMessageEnded);
+    page->bianqianTextBox()->setPlainText(QStringLiteral("note"));
+    page->nextOpenSaveButton()->click();
+    const int message = page->statusObject();
+    ASSERT_GE(message, 1);
+    page->bjtsBox()->removeObject(message);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(page->statusObject(), -1);
+}
+
+TEST_F(NotesPageTest, ClearEmptiesTheBoxAndFocusesIt) {
+    page->bianqianTextBox()->setPlainText(QStringLiteral("draft"));
+    page->clearTextButton()->click();
+    EXPECT_TRUE(page->bianqianTextBox()->toPlainText().isEmpty());
+    EXPECT_EQ(host->focusWidget(), page->bianqianTextBox());
+}
+
+TEST_F(NotesPageTest, AFailedSaveSaysSoAndKeepsTheText) {
+    // Another connection holds the write lock and the store gives up at once.
+    const auto locker = raw();
+    ASSERT_TRUE(locker->Execute("BEGIN IMMEDIATE"));
+    failFast = true;
+    for (PictureButton* button : {page->saveBianQianButton(), page->nextOpenSaveButton()}) {
+        page->bianqianTextBox()->setPlainText(QStringLiteral("keep me"));
+        button->click();
+        EXPECT_EQ(statusText(page->statusObject()), kFailed) << button->objectName().toStdString();
+        EXPECT_EQ(page->bjtsBox()->object(page->statusObject())->lifetimeMs, 2000);
+        EXPECT_EQ(page->bianqianTextBox()->toPlainText(), QStringLiteral("keep me"));
+    }
+    EXPECT_EQ(page->poster().window(), nullptr);
+    ASSERT_TRUE(locker->Execute("COMMIT"));
+    EXPECT_EQ(rowCount(), 0);
+}
+
+TEST_F(NotesPageTest, ASaveWaitsForABriefLockAndFailsPastTheBusyTimeout) {
+    const auto locker = raw();
+    ASSERT_TRUE(locker->Execute("BEGIN IMMEDIATE"));
+    std::thread release([&locker] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        locker->Execute("COMMIT");
+    });
+    page->bianqianTextBox()->setPlainText(QStringLiteral("waited"));
+    page->saveBianQianButton()->click();
+    release.join();
+    EXPECT_EQ(statusText(page->statusObject()), kPosted);
+    EXPECT_EQ(rowCount(), 1);
+
+    ASSERT_TRUE(locker->Execute("BEGIN IMMEDIATE"));  // held past the whole busy timeout
+    page->bianqianTextBox()->setPlainText(QStringLiteral("refused"));
+    page->saveBianQianButton()->click();
+    EXPECT_EQ(statusText(page->statusObject()), kFailed);
+    EXPECT_EQ(page->bianqianTextBox()->toPlainText(), QStringLiteral("refused"));
+    ASSERT_TRUE(locker->Execute("COMMIT"));
+    EXPECT_EQ(rowCount(), 1);
+}
+
+TEST_F(NotesPageTest, AwkwardTextsAreStoredAndShownUnchanged) {
+    const QString texts[] = {
+        QStringLiteral("He said \"hi\" and 'bye'"),
+        QStringLiteral("C:\\path\\to\\n\\0"),
+        QStringLiteral("x'); drop table bianqiantable; --"),
+        QStringLiteral("🙂👨‍👩‍👧 emoji"),
+        QStringLiteral("한국어 ᚠᚢᚦ 𠀀 ⅓"),  // none of these has a GBK code
+        QString(10000, QChar(u'字')),
+    };
+    for (const QString& text : texts) {
+        page->bianqianTextBox()->setPlainText(text);
+        page->nextOpenSaveButton()->click();
+        ASSERT_EQ(statusText(page->statusObject()), kSavedForNextStart);
+        page->poster().openWindow();
+        NoteWindow* window = page->poster().window();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->bjtextBox()->toPlainText(), text);
+        window->closeNote();
+        runDeferredDeletes();
+    }
+    EXPECT_EQ(rowCount(), 0);
+}
+
+}  // namespace
+}  // namespace lumeo
