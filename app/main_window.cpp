@@ -30,8 +30,8 @@
 #include "platform/song_font.h"
 #include "platform/theme.h"
 #include "platform/tray_icon.h"
-#include "store/store.h"
 #include "resources/pictures.h"
+#include "store/store.h"
 #include "views/month_grid.h"
 #include "views/today_panel.h"
 
@@ -142,7 +142,8 @@ void MainWindow::createPages() {
     deskPage_ = new DeskPage([this](int tag, QWidget* parent) { return createButton(tag, parent); });
     mainproject_->addTab(deskPage_, QStringLiteral("桌面"));
     createMonthPage();
-    notesPage_ = new NotesPage(tqTi_, [this] { return application_.OpenStore(); }, clock_);
+    notesPage_ = new NotesPage(
+        tqTi_, [this] { return application_.OpenStore(); }, clock_);
     connect(notesPage_, &NotesPage::saveMessageEnded, this, [this] { mainproject_->setCurrentIndex(kCalendarPage); });
     mainproject_->addTab(notesPage_, QStringLiteral("便签"));
     mainproject_->setCurrentIndex(kCalendarPage);

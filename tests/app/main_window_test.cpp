@@ -4,8 +4,8 @@
 #include <QContextMenuEvent>
 #include <QListWidget>
 #include <QMenu>
-#include <QSystemTrayIcon>
 #include <QPlainTextEdit>
+#include <QSystemTrayIcon>
 #include <QTabWidget>
 
 #include "app/tool_buttons.h"

@@ -6,6 +6,7 @@
 
 #include "app/chime_window.h"
 #include "app/tool_buttons.h"
+#include "notes/notes_page.h"
 #include "platform/colorref.h"
 #include "platform/picture_button.h"
 #include "tests/app/main_window_fixture.h"
@@ -52,9 +53,9 @@ TEST_F(WindowSnapshotTest, EachPageRendersWithTheToolRowAndItsOwnSurface) {
         if (page == 3) {
             const PictureButton* save = window->notesPage()->saveBianQianButton();
             const QImage picture = save->picture().toImage();
-            const QPoint opaque = OpaquePixel(picture);
-            ASSERT_GE(opaque.x(), 0);
-            EXPECT_EQ(shot.pixel(save->mapTo(window, opaque)), picture.pixel(opaque));
+            const QPoint inside(8, picture.height() / 2);  // within the rounded outline
+            ASSERT_NE(picture.pixel(inside), ToQColor(kThemeColour).rgb());
+            EXPECT_EQ(shot.pixel(save->mapTo(window, inside)), picture.pixel(inside));
         }
     }
 }

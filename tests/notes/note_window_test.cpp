@@ -1,8 +1,9 @@
+#include "notes/note_window.h"
+
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
 
-#include "notes/note_window.h"
 #include "platform/picture_button.h"
 #include "tests/notes/notes_fixture.h"
 

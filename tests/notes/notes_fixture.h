@@ -25,7 +25,8 @@ class NotesTest : public ::testing::Test {
         ASSERT_TRUE(run_.OpenStore(store));
         store.CreateMissingTables();
         host = std::make_unique<QWidget>();
-        page = new NotesPage(tqTi, [this] { return openStore(); }, clock, host.get());
+        page = new NotesPage(
+            tqTi, [this] { return openStore(); }, clock, host.get());
         host->show();
     }
     void TearDown() override { delete page->poster().window(); }

@@ -20,9 +20,12 @@ using NotesPageTest = NotesTest;
 
 TEST_F(NotesPageTest, ControlsStandAtTheirPlaces) {
     const std::pair<const char*, QRect> places[] = {
-        {"标签1", {7, 3, 376, 24}},           {"bianqianTextBox", {2, 31, 381, 124}},
-        {"bjtsBox", {2, 159, 383, 28}},         {"saveBianQianButton", {11, 191, 108, 28}},
-        {"nextOpenSaveButton", {146, 191, 148, 28}}, {"clearTextButton", {322, 191, 60, 28}},
+        {"标签1", {7, 3, 376, 24}},
+        {"bianqianTextBox", {2, 31, 381, 124}},
+        {"bjtsBox", {2, 159, 383, 28}},
+        {"saveBianQianButton", {11, 191, 108, 28}},
+        {"nextOpenSaveButton", {146, 191, 148, 28}},
+        {"clearTextButton", {322, 191, 60, 28}},
     };
     for (const auto& [name, place] : places) {
         const QWidget* control = page->findChild<QWidget*>(QString::fromUtf8(name));
