@@ -1,7 +1,9 @@
 #include "notes/note_window.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QWindow>
 
 #include "notes/note_text.h"
 #include "platform/clock.h"
@@ -84,6 +86,11 @@ void NoteWindow::destroyWindow() {
 void NoteWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, shape_);
+}
+
+void NoteWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && windowHandle() != nullptr) windowHandle()->startSystemMove();
+    QWidget::mousePressEvent(event);
 }
 
 }  // namespace lumeo

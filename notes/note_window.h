@@ -42,6 +42,7 @@ class NoteWindow : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;  // a drag on the window moves it
 
   private:
     void createTextBox();
