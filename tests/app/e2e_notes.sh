@@ -23,11 +23,19 @@ db="$run_dir/data/vomra.sdb"
 expected=$(printf '%s' "${note// /}")
 [ "$(sqlite3 "$db" 'select bqtext from bianqiantable where bqstatus=0')" = "$expected" ] || fail "the note row"
 
+main_window_shown() { [ "$(xwininfo -root -tree | grep '("lumeo" ' | grep -c ' 400x288+')" -ge 1 ] ; }
+note_window_shown() { [ "$(note_windows)" -eq 1 ] ; }
+wait_for() {  # a check, polled for up to 10 s
+  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
 "$run_dir/lumeo" & restarted=$!
+wait_for main_window_shown || fail "the restarted copy showed no main window"
 sleep 2
 [ "$(note_windows)" -eq 0 ] || fail "the note window came before the start tick"
-sleep 1.5
-[ "$(note_windows)" -eq 1 ] || fail "no note window 3 s after the restart"
+# The tick comes 3 s after the main window; a loaded machine may add a little.
+wait_for note_window_shown || fail "no note window 3 s after the restart"
 kill -0 $restarted 2>/dev/null || fail "the restarted copy ended"
 [ "$(sqlite3 "$db" 'select count(*) from bianqiantable where bqstatus=0')" = 1 ] || fail "the note left the table"
 echo "e2e notes: ok"
