@@ -10,7 +10,7 @@ MomentFacts FactsOfMoment(DateTime moment, const TermZone& zone) {
     facts.parts = SplitDateTime(moment);
     facts.hasLunarDate = SolarToLunar(moment, &facts.lunarYear, &facts.lunarMonth, &facts.lunarDay, &facts.leapMonth);
     facts.pillars = PillarsOf(moment, zone);
-    facts.seasons.SetDate(moment);
+    facts.seasons.SetDate(moment, zone);
     return facts;
 }
 

@@ -90,9 +90,9 @@ std::string FestivalLine(const TodayFacts& facts, std::string_view separator) {
     return line;
 }
 
-std::string DayLabelText(DateTime now) {
+std::string DayLabelText(const TodayFacts& facts) {
     DayInfo info;
-    info.SetDate(now);
+    info.SetDate(facts.now, *facts.zone);
     return info.DayLabel(false);
 }
 
@@ -120,7 +120,7 @@ std::string TodaySlotText(int slot, const TodayFacts& facts, std::string_view fe
         case kYearMonthSlot:
             return Decimal(p.year) + "年" + Decimal(p.month) + "月";
         case kDayLabelSlot:
-            return DayLabelText(facts.now);
+            return DayLabelText(facts);
         case kDayNumberSlot:
             return Decimal(p.day);
         case kSolarTermSlot:

@@ -8,21 +8,12 @@
 #include "almanac/almanac_page.h"
 #include "almanac/page_labels.h"
 #include "almanac/rules/qimen_chart.h"
-#include "calendar/term_zone.h"
+#include "tests/support/fixed_offset_term_zone.h"
 
 namespace lumeo {
 namespace {
 
-class ThirteenHoursBehind final : public TermZone {
-  public:
-    DateTime LocalFromChina(DateTime chinaMoment) const override { return AddSeconds(chinaMoment, -kShift); }
-    DateTime ChinaFromLocal(DateTime localMoment) const override { return AddSeconds(localMoment, kShift); }
-
-  private:
-    static constexpr int kShift = 13 * 3600;
-};
-
-const ThirteenHoursBehind kZone;
+const FixedOffsetTermZone kZone(-13);
 const DateTime kSpringBegins = MakeDateTime(2014, 2, 3, 17, 3, 10);  // 02-04 06:03:10 in China
 
 TEST(AlmanacPageInAZone, ShowsTermTimesAndPillarsOnTheLocalClock) {
