@@ -57,8 +57,10 @@ constexpr std::string_view kNaYin[30] = {
     "天上火", "石榴木", "大海水",  //
 };
 
-// The four indices of a local moment; false for a year up to 1900.
-bool PillarIndices(DateTime moment, const TermZone& zone, int (&indices)[4]) {
+// The four indices of a local moment; false for a year up to 1900. A template
+// so that the China Standard Time clock, the common case, costs no call.
+template <typename Zone>
+bool PillarIndices(DateTime moment, const Zone& zone, int (&indices)[4]) {
     const DateTimeParts t = SplitDateTime(moment);
     if (t.year <= 1900) return false;
     int year = 0, month = 0, day = 0, hour = 0;
@@ -125,7 +127,7 @@ FourPillars PillarsOf(DateTime moment, const TermZone& zone) {
 
 bool GanZhiOfDate(DateTime moment, int* yearGZ, int* monthGZ, int* dayGZ, int* hourGZ) {
     int indices[4] = {};
-    if (!PillarIndices(moment, ChinaStandardTime(), indices)) return false;
+    if (!PillarIndices(moment, ChinaStandardTimeZone(), indices)) return false;
     if (yearGZ) *yearGZ = indices[0];
     if (monthGZ) *monthGZ = indices[1];
     if (dayGZ) *dayGZ = indices[2];

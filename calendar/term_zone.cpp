@@ -3,12 +3,6 @@
 namespace lumeo {
 namespace {
 
-class ChinaStandardTimeZone final : public TermZone {
-  public:
-    DateTime LocalFromChina(DateTime chinaMoment) const override { return chinaMoment; }
-    DateTime ChinaFromLocal(DateTime localMoment) const override { return localMoment; }
-};
-
 const ChinaStandardTimeZone kChinaStandardTime;
 
 }  // namespace

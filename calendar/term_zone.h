@@ -20,6 +20,11 @@ class TermZone {
 };
 
 // The zone of a clock that reads China Standard Time: both ways are the identity.
+class ChinaStandardTimeZone final : public TermZone {
+  public:
+    DateTime LocalFromChina(DateTime chinaMoment) const override { return chinaMoment; }
+    DateTime ChinaFromLocal(DateTime localMoment) const override { return localMoment; }
+};
 const TermZone& ChinaStandardTime();
 
 }  // namespace lumeo
