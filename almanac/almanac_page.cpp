@@ -52,8 +52,8 @@ std::string SectionLinks(std::string page, const std::string& sectionLinkUrl) {
 
 }  // namespace
 
-AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& addresses) {
-    const MomentFacts facts = FactsOfMoment(moment);
+AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& addresses, const TermZone& zone) {
+    const MomentFacts facts = FactsOfMoment(moment, zone);
     if (!facts.hasLunarDate) return {kAlmanacPageErrorText, false};
     const int ly = facts.lunarYear;
     const int lm = facts.lunarMonth;
@@ -89,9 +89,9 @@ AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& 
     page += "<br><br>     月像：    " + MonthSeasonText(gz.month.branchName(), lm) + " 月九星：" +
             MonthNineStar(gz.year.branchName(), lm) + "  " + MonthBuildName(lm) + "  本月总天数：" +
             std::to_string(monthDays) + (monthDays < 30 ? "天 （月小）" : "天 （月大）");
-    page += "<br><br> 当月节气：  " + MonthSolarTerms(parts.year, parts.month);
+    page += "<br><br> 当月节气：  " + MonthSolarTerms(parts.year, parts.month, zone);
     page += "<br><br>     日主：" + MoonPhaseName(ld) + "  " + DayClashHarmText(day.branchName()) + " 旬空：" +
-            XunKongText(day.index()) + "  日九星：" + DayNineStar(day.index(), parts.year, moment) + "  建星：" +
+            XunKongText(day.index()) + "  日九星：" + DayNineStar(day.index(), parts.year, moment, zone) + "  建星：" +
             officer;
     page += "<br><br> 今日宜忌：" + OfficerAdvice(officer) + " " + YangGongTaboo(lm, ld);
     page += "<br><br> 吉神方位：<font color=red>" + SpiritDirections(day.stemName()) +
@@ -109,7 +109,7 @@ AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& 
     DayGoodSpirits goodSpirits;
     goodSpirits.Compute(lm, day);
     page += "<br><br>   日吉神：<font color=red>" + goodSpirits.Text() + "</font>";
-    page += "<br><br> 时上九星：" + HourNineStars(day.branchName(), moment, gz.hour.branchName());
+    page += "<br><br> 时上九星：" + HourNineStars(day.branchName(), moment, gz.hour.branchName(), zone);
     LuckyHours luckyHours;
     luckyHours.Compute(day);
     page += "<br><br> 时家吉神：<font color=red>" + luckyHours.Text() + "</font>";

@@ -7,6 +7,7 @@
 
 #include "almanac/almanac_page_addresses.h"
 #include "calendar/date_time.h"
+#include "calendar/term_zone.h"
 
 namespace lumeo {
 
@@ -19,7 +20,9 @@ struct AlmanacPage {
     bool converted = false;  // false when the moment lies outside the lunar calendar's range
 };
 
-// The page of `moment`; the time of day feeds the hour fields and, from 23:00, the next day's pillar.
-AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& addresses);
+// The page of `moment` on the zone's clock; the time of day feeds the hour fields and, from 23:00,
+// the next day's pillar.
+AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& addresses,
+                                   const TermZone& zone = ChinaStandardTime());
 
 }  // namespace lumeo

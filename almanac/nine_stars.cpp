@@ -225,8 +225,8 @@ int DayIndexAt(DateTime moment) {
     return index;
 }
 
-DateTime PeriodStart(const DayPeriod& period, int year) {
-    return SolarTermMoment(year + period.startYearOffset, period.startTerm);
+DateTime PeriodStart(const DayPeriod& period, int year, const TermZone& zone) {
+    return SolarTermMoment(year + period.startYearOffset, period.startTerm, zone);
 }
 
 // The first 甲子 day on or after the day of `termMoment` (from 23:00 the day is already the next one's).
@@ -253,27 +253,28 @@ std::string MonthNineStar(std::string_view yearBranch, int lunarMonth) {
     return StarName(StarOfEntry(kMonthRuns[BranchGroup(yearBranch)], lunarMonth));
 }
 
-std::string DayNineStar(int dayIndex, int year, DateTime moment) {
+std::string DayNineStar(int dayIndex, int year, DateTime moment, const TermZone& zone) {
     const int rest = dayIndex % 9;
     const int p = rest > 0 ? rest : rest + 9;       // [1, 9]
     const DayPeriod* period = &kDayPeriods.back();  // every moment outside the bounded periods
     for (std::size_t i = 0; i + 1 < kDayPeriods.size(); ++i) {
         const DayPeriod& bounded = kDayPeriods[i];
-        if (PeriodStart(bounded, year) <= moment && moment < SolarTermMoment(year, *bounded.endTerm)) {
+        if (PeriodStart(bounded, year, zone) <= moment && moment < SolarTermMoment(year, *bounded.endTerm, zone)) {
             period = &bounded;
             break;
         }
     }
-    const StarRun run = moment < SwitchDate(PeriodStart(*period, year)) ? period->beforeSwitch : period->fromSwitch;
+    const StarRun run =
+        moment < SwitchDate(PeriodStart(*period, year, zone)) ? period->beforeSwitch : period->fromSwitch;
     return StarName(StarOfEntry(run, p));
 }
 
-std::string HourNineStarLine(std::string_view dayBranch, DateTime moment) {
+std::string HourNineStarLine(std::string_view dayBranch, DateTime moment, const TermZone& zone) {
     const int y = SplitDateTime(moment).year;
-    const DateTime winterBefore = SolarTermMoment(y - 1, kWinterSolstice);
-    const DateTime summer = SolarTermMoment(y, kSummerSolstice);
-    const DateTime winter = SolarTermMoment(y, kWinterSolstice);
-    const DateTime summerAfter = SolarTermMoment(y + 1, kSummerSolstice);
+    const DateTime winterBefore = SolarTermMoment(y - 1, kWinterSolstice, zone);
+    const DateTime summer = SolarTermMoment(y, kSummerSolstice, zone);
+    const DateTime winter = SolarTermMoment(y, kWinterSolstice, zone);
+    const DateTime summerAfter = SolarTermMoment(y + 1, kSummerSolstice, zone);
     HalfYear half;
     if (winterBefore <= moment && moment < summer) {
         half = kYang;
@@ -287,8 +288,9 @@ std::string HourNineStarLine(std::string_view dayBranch, DateTime moment) {
     return std::string(kHourStarLines[BranchGroup(dayBranch)][half]);
 }
 
-std::string HourNineStars(std::string_view dayBranch, DateTime moment, std::string_view hourBranch) {
-    std::string line = HourNineStarLine(dayBranch, moment);
+std::string HourNineStars(std::string_view dayBranch, DateTime moment, std::string_view hourBranch,
+                          const TermZone& zone) {
+    std::string line = HourNineStarLine(dayBranch, moment, zone);
     if (hourBranch.empty()) return line;
     // Both texts are UTF-8, so a byte match of a whole character starts on a character boundary.
     const std::size_t entryStart = line.find(hourBranch);

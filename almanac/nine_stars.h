@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calendar/date_time.h"
+#include "calendar/term_zone.h"
 
 namespace lumeo {
 
@@ -16,14 +17,16 @@ std::string YearNineStar(int lunarYear, std::string_view yearGanZhi);
 std::string MonthNineStar(std::string_view yearBranch, int lunarMonth);
 
 // dayIndex: the day pillar's index 1..60 at `moment`; year: the Gregorian year of `moment`.
-// The run of stars restarts on the first 甲子 day after 冬至, 雨水, 谷雨, 夏至, 处暑 and 霜降.
-std::string DayNineStar(int dayIndex, int year, DateTime moment);
+// The run of stars restarts on the first 甲子 day after 冬至, 雨水, 谷雨, 夏至, 处暑 and 霜降
+// (term instants on the zone's clock, as `moment` is).
+std::string DayNineStar(int dayIndex, int year, DateTime moment, const TermZone& zone = ChinaStandardTime());
 
 // The twelve double-hours with their stars for a day of that branch, in the half-year
 // (yang from 冬至, yin from 夏至) of `moment`; empty when the terms of the moment are unknown.
-std::string HourNineStarLine(std::string_view dayBranch, DateTime moment);
+std::string HourNineStarLine(std::string_view dayBranch, DateTime moment, const TermZone& zone = ChinaStandardTime());
 
 // HourNineStarLine with the entry of hourBranch set in colour.
-std::string HourNineStars(std::string_view dayBranch, DateTime moment, std::string_view hourBranch);
+std::string HourNineStars(std::string_view dayBranch, DateTime moment, std::string_view hourBranch,
+                          const TermZone& zone = ChinaStandardTime());
 
 }  // namespace lumeo

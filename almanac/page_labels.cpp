@@ -191,12 +191,12 @@ std::string MonthBuildName(int lunarMonth) {
     return std::string(kMonthBuildNames[lunarMonth - 1]);
 }
 
-std::string MonthSolarTerms(int year, int month) {
+std::string MonthSolarTerms(int year, int month, const TermZone& zone) {
     const MonthTermsRow& row = kMonthTerms[RowOrLast(month, kMonthTerms.size())];
     std::string text(row.firstLabel);
-    text.append(FullDateTimeText(SolarTermMoment(year, row.firstTerm)));
+    text.append(FullDateTimeText(SolarTermMoment(year, row.firstTerm, zone)));
     text.append(row.secondLabel);
-    text.append(FullDateTimeText(SolarTermMoment(year, row.secondTerm)));
+    text.append(FullDateTimeText(SolarTermMoment(year, row.secondTerm, zone)));
     return text;
 }
 

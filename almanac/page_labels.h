@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calendar/date_time.h"
+#include "calendar/term_zone.h"
 
 namespace lumeo {
 
@@ -22,8 +23,9 @@ std::string MonthSeasonText(std::string_view monthBranch, int lunarMonth);
 // "正月建寅" .. "腊月建丑"; empty outside 1..12.
 std::string MonthBuildName(int lunarMonth);
 
-// The two solar terms of a Gregorian month with their moments (any month outside 1..11 reads as December).
-std::string MonthSolarTerms(int year, int month);
+// The two solar terms of a Gregorian month with their moments on the zone's
+// clock (any month outside 1..11 reads as December).
+std::string MonthSolarTerms(int year, int month, const TermZone& zone = ChinaStandardTime());
 
 // The moon's phase on a lunar day 1..30 ("有明月" above 30, "夕月" at 0 and below).
 std::string MoonPhaseName(int lunarDay);

@@ -224,10 +224,10 @@ void AlmanacWindow::BuildChartCells() {
 
 void AlmanacWindow::ComposeAlmanacPage(DateTime moment) {
     if (chartCells_.hasNoPalaceCells()) BuildChartCells();
-    const AlmanacPage page = ComposeAlmanacPageText(moment, context_.addresses);
+    const AlmanacPage page = ComposeAlmanacPageText(moment, context_.addresses, zone_);
     wnls_->setHtml(kPageStart + QString::fromStdString(page.text) + kPageEnd);
     if (!page.converted) return;  // the chart keeps its last drawing
-    QimenChart chart(context_.almanacTime);
+    QimenChart chart(context_.almanacTime, zone_);
     chart.Compute();
     ChartBoxCells(*qmbox_, chartCells_).Write(chart.Draw());
 }

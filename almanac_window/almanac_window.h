@@ -10,6 +10,7 @@
 #include "almanac_window/chart_cell_handles.h"
 #include "calendar/date_time.h"
 #include "platform/animation_object.h"
+#include "platform/local_term_zone.h"
 
 class QCalendarWidget;
 class QComboBox;
@@ -78,6 +79,7 @@ class AlmanacWindow : public QWidget {
     void placeBesideMainWindow();
 
     AlmanacContext context_;
+    const LocalTermZone zone_;  // the system's zone when the window is made
     QWidget* mainWindow_;
     QImage outline_;
     AnimationObject gong_;  // the pattern every chart cell is copied from

@@ -84,6 +84,10 @@ DateTime AddDays(DateTime value, int days) {
     return FromTotalSeconds(TotalSeconds(value) + static_cast<std::int64_t>(days) * kSecondsPerDay);
 }
 
+DateTime AddSeconds(DateTime value, std::int64_t seconds) {
+    return FromTotalSeconds(TotalSeconds(value) + seconds);
+}
+
 int DaysBetween(DateTime from, DateTime to) {
     return static_cast<int>(DateOf(to) - DateOf(from));
 }

@@ -64,6 +64,7 @@ DateTimeParts SplitDateTime(DateTime value);
 int WeekdayOf(DateTime value);    // 1 = Sunday .. 7 = Saturday
 DateTime DateOf(DateTime value);  // the calendar date at 00:00:00
 DateTime AddDays(DateTime value, int days);
+DateTime AddSeconds(DateTime value, std::int64_t seconds);
 int DaysBetween(DateTime from, DateTime to);  // calendar days from the date of `from` to the date of `to`
 
 }  // namespace lumeo

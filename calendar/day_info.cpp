@@ -40,10 +40,11 @@ int DayBranchAt(DateTime moment) {
 
 }  // namespace
 
-void DayInfo::SetDate(DateTime moment) {
+void DayInfo::SetDate(DateTime moment, const TermZone& zone) {
     date_ = moment;
+    zone_ = &zone;
     year_ = SplitDateTime(moment).year;
-    autumnBegins_ = SolarTermMoment(year_, SolarTerm::kAutumnBegins);
+    autumnBegins_ = SolarTermMoment(year_, SolarTerm::kAutumnBegins, *zone_);
     // A day outside the lunar tables has no lunar year or month.
     lunarYear_ = 0;
     lunarMonth_ = 0;
@@ -56,7 +57,7 @@ void DayInfo::SetDate(DateTime moment) {
 
 void DayInfo::ComputeDogDaysStart() {
     // The third 庚 day counting the 夏至 day itself.
-    const DateTime solstice = SolarTermMoment(year_, SolarTerm::kSummerSolstice);
+    const DateTime solstice = SolarTermMoment(year_, SolarTerm::kSummerSolstice, *zone_);
     const int stem = DayStemAt(solstice);
     const int offset = stem == 7 ? 20 : stem < 7 ? (7 - stem) + 20 : (10 - stem) + 27;
     dogDaysStart_ = AddDays(solstice, offset);
@@ -71,17 +72,17 @@ void DayInfo::ComputeLastDogPeriodStart() {
 
 void DayInfo::ComputePlumRains() {
     // 入梅: the first 丙 day on or after 芒种; 出梅: the first 未 day on or after 小暑.
-    const DateTime grainInEar = SolarTermMoment(year_, SolarTerm::kGrainInEar);
+    const DateTime grainInEar = SolarTermMoment(year_, SolarTerm::kGrainInEar, *zone_);
     const int stem = DayStemAt(grainInEar);
     plumRainStart_ = AddDays(grainInEar, stem == 3 ? 0 : stem < 3 ? 3 - stem : (10 - stem) + 3);
-    const DateTime slightHeat = SolarTermMoment(year_, SolarTerm::kSlightHeat);
+    const DateTime slightHeat = SolarTermMoment(year_, SolarTerm::kSlightHeat, *zone_);
     const int branch = DayBranchAt(slightHeat);
     plumRainEnd_ = AddDays(slightHeat, branch == 8 ? 0 : branch < 8 ? 8 - branch : (12 - branch) + 8);
 }
 
 void DayInfo::ComputeWinterSolstices() {
-    lastWinterSolstice_ = SolarTermMoment(year_ - 1, SolarTerm::kWinterSolstice);
-    winterSolstice_ = SolarTermMoment(year_, SolarTerm::kWinterSolstice);
+    lastWinterSolstice_ = SolarTermMoment(year_ - 1, SolarTerm::kWinterSolstice, *zone_);
+    winterSolstice_ = SolarTermMoment(year_, SolarTerm::kWinterSolstice, *zone_);
 }
 
 std::string DayInfo::SeasonSummary() const {

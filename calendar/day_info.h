@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calendar/date_time.h"
+#include "calendar/term_zone.h"
 
 namespace lumeo {
 
@@ -15,7 +16,9 @@ class DayInfo {
   public:
     DayInfo() = default;
 
-    void SetDate(DateTime moment);
+    // The day of `moment` on the zone's clock; its periods count from the
+    // local days of the term instants (the zone must outlive this object).
+    void SetDate(DateTime moment, const TermZone& zone = ChinaStandardTime());
     void ComputeDogDaysStart();
     void ComputeLastDogPeriodStart();
     void ComputePlumRains();
@@ -41,6 +44,7 @@ class DayInfo {
     std::optional<int> DaysIntoNines() const;
 
     DateTime date_ = 0;
+    const TermZone* zone_ = &ChinaStandardTime();
     int year_ = 0;
     int lunarYear_ = 0;
     int lunarMonth_ = 0;

@@ -6,6 +6,7 @@
 #include "calendar/date_time.h"
 #include "calendar/day_info.h"
 #include "calendar/sexagenary.h"
+#include "calendar/term_zone.h"
 
 namespace lumeo {
 
@@ -21,6 +22,7 @@ struct MomentFacts {
     DayInfo seasons;
 };
 
-MomentFacts FactsOfMoment(DateTime moment);
+// The facts of a moment on the zone's clock.
+MomentFacts FactsOfMoment(DateTime moment, const TermZone& zone = ChinaStandardTime());
 
 }  // namespace lumeo

@@ -57,6 +57,44 @@ constexpr std::string_view kNaYin[30] = {
     "天上火", "石榴木", "大海水",  //
 };
 
+// The four indices of a local moment; false for a year up to 1900. A template
+// so that the China Standard Time clock, the common case, costs no call.
+template <typename Zone>
+bool PillarIndices(DateTime moment, const Zone& zone, int (&indices)[4]) {
+    const DateTimeParts t = SplitDateTime(moment);
+    if (t.year <= 1900) return false;
+    int year = 0, month = 0, day = 0, hour = 0;
+    // The pillars are known from 1901-02-19 to the end of 2048 (local dates).
+    if (t.year <= 2048 && std::tuple(t.year, t.month, t.day) >= std::tuple(1901, 2, 19)) {
+        // Year and month follow the term instants: both are read on the table's clock.
+        const DateTime china = zone.ChinaFromLocal(moment);
+        const DateTimeParts c = china == moment ? t : SplitDateTime(china);
+        year = (c.year - 1901) % 60 + 38;  // 1901 = 辛丑
+        if (year > 60) year -= 60;
+
+        const std::optional<SolarTerm> inForce = SolarTermInForce(c.year, c.month, c.day, c.hour, c.minute, c.second);
+        const int slot = inForce ? SlotOf(*inForce) : 0;  // [0, 24]
+        if (slot <= 2) year = year == 1 ? 60 : year - 1;  // the year pillar changes at 立春
+
+        const int term = slot >= 1 ? (slot - 1) / 2 : 11;           // [0, 11]
+        const int monthBranch = term <= 10 ? term + 2 : term - 10;  // 小寒 丑 .. 大雪 子
+        month = GanZhiIndex(kMonthStems[(StemOf(year) - 1) % 5][monthBranch - 1], monthBranch);
+
+        day = DaysSince1901(t.year, t.month, t.day) % 60 + 16;  // 1901-01-01 = 己卯
+        if (day > 60) day -= 60;
+        if (t.hour >= 23) day = day == 60 ? 1 : day + 1;  // the day pillar changes at 23:00
+
+        const int hourBranch = t.hour == 23 || t.hour == 0 ? 1 : (t.hour - 1) / 2 + 2;  // [1, 12]
+        const int hourStem = (kRatHourStems[(StemOf(day) - 1) % 5] + hourBranch - 2) % 10 + 1;
+        hour = GanZhiIndex(hourStem, hourBranch);
+    }
+    indices[0] = year;
+    indices[1] = month;
+    indices[2] = day;
+    indices[3] = hour;
+    return true;
+}
+
 }  // namespace
 
 int GanZhiIndex(int stem, int branch) {
@@ -80,41 +118,20 @@ GanZhi GanZhi::OfName(std::string_view name) {
     return OfIndex(GanZhiIndex(StemNumber(CharAt(name, 0)), BranchNumber(CharAt(name, 1))));
 }
 
-FourPillars PillarsOf(DateTime moment) {
-    int year = 0, month = 0, day = 0, hour = 0;
-    GanZhiOfDate(moment, &year, &month, &day, &hour);
-    return {GanZhi::OfIndex(year), GanZhi::OfIndex(month), GanZhi::OfIndex(day), GanZhi::OfIndex(hour)};
+FourPillars PillarsOf(DateTime moment, const TermZone& zone) {
+    int indices[4] = {};
+    PillarIndices(moment, zone, indices);
+    return {GanZhi::OfIndex(indices[0]), GanZhi::OfIndex(indices[1]), GanZhi::OfIndex(indices[2]),
+            GanZhi::OfIndex(indices[3])};
 }
 
 bool GanZhiOfDate(DateTime moment, int* yearGZ, int* monthGZ, int* dayGZ, int* hourGZ) {
-    const DateTimeParts t = SplitDateTime(moment);
-    if (t.year <= 1900) return false;
-    int year = 0, month = 0, day = 0, hour = 0;
-    // The pillars are known from 1901-02-19 to the end of 2048.
-    if (t.year <= 2048 && std::tuple(t.year, t.month, t.day) >= std::tuple(1901, 2, 19)) {
-        year = (t.year - 1901) % 60 + 38;  // 1901 = 辛丑
-        if (year > 60) year -= 60;
-
-        const std::optional<SolarTerm> inForce = SolarTermInForce(t.year, t.month, t.day, t.hour, t.minute, t.second);
-        const int slot = inForce ? SlotOf(*inForce) : 0;  // [0, 24]
-        if (slot <= 2) year = year == 1 ? 60 : year - 1;  // the year pillar changes at 立春
-
-        const int term = slot >= 1 ? (slot - 1) / 2 : 11;           // [0, 11]
-        const int monthBranch = term <= 10 ? term + 2 : term - 10;  // 小寒 丑 .. 大雪 子
-        month = GanZhiIndex(kMonthStems[(StemOf(year) - 1) % 5][monthBranch - 1], monthBranch);
-
-        day = DaysSince1901(t.year, t.month, t.day) % 60 + 16;  // 1901-01-01 = 己卯
-        if (day > 60) day -= 60;
-        if (t.hour >= 23) day = day == 60 ? 1 : day + 1;  // the day pillar changes at 23:00
-
-        const int hourBranch = t.hour == 23 || t.hour == 0 ? 1 : (t.hour - 1) / 2 + 2;  // [1, 12]
-        const int hourStem = (kRatHourStems[(StemOf(day) - 1) % 5] + hourBranch - 2) % 10 + 1;
-        hour = GanZhiIndex(hourStem, hourBranch);
-    }
-    if (yearGZ) *yearGZ = year;
-    if (monthGZ) *monthGZ = month;
-    if (dayGZ) *dayGZ = day;
-    if (hourGZ) *hourGZ = hour;
+    int indices[4] = {};
+    if (!PillarIndices(moment, ChinaStandardTimeZone(), indices)) return false;
+    if (yearGZ) *yearGZ = indices[0];
+    if (monthGZ) *monthGZ = indices[1];
+    if (dayGZ) *dayGZ = indices[2];
+    if (hourGZ) *hourGZ = indices[3];
     return true;
 }
 

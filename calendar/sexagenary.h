@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calendar/date_time.h"
+#include "calendar/term_zone.h"
 
 namespace lumeo {
 
@@ -63,10 +64,14 @@ struct FourPillars {
     GanZhi day;
     GanZhi hour;
 };
-FourPillars PillarsOf(DateTime moment);
+// The pillars of a moment on the zone's clock: the year and month pillars
+// change at the instants of 立春 and of each month's 节, the day pillar with
+// the local date (at 23:00), the hour pillar with the local hour.
+FourPillars PillarsOf(DateTime moment, const TermZone& zone = ChinaStandardTime());
 
-// False for a moment in a year up to 1900 (outputs untouched). True otherwise;
-// before 1901-02-19 or from 2049 on, all four outputs are 0.
+// For a moment in China Standard Time: false for a moment in a year up to 1900
+// (outputs untouched). True otherwise; before 1901-02-19 or from 2049 on, all
+// four outputs are 0.
 bool GanZhiOfDate(DateTime moment, int* yearGZ = nullptr, int* monthGZ = nullptr, int* dayGZ = nullptr,
                   int* hourGZ = nullptr);
 // As GanZhiOfDate, with the names (empty where the index is 0).

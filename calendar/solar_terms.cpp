@@ -40,6 +40,11 @@ TermEntry EntryOf(int year, int slot) {
     return {&kSolarTermTable[static_cast<std::size_t>(entry) * kSolarTermEntryBytes]};
 }
 
+// The entry's moment in China Standard Time.
+DateTime ChinaMomentOf(int year, TermEntry entry) {
+    return MakeDateTime(year, entry.Month(), entry.Day(), entry.bytes[2], entry.bytes[3], entry.bytes[4]);
+}
+
 static_assert(SolarTermOfNumber(1) == SolarTerm::kSpringBegins && SolarTermOfNumber(22) == SolarTerm::kWinterSolstice &&
               SolarTermOfNumber(23) == SolarTerm::kMinorCold && SolarTermOfNumber(24) == SolarTerm::kMajorCold &&
               !SolarTermOfNumber(0) && !SolarTermOfNumber(25));
@@ -48,24 +53,31 @@ static_assert(TermNumberOf(SolarTerm::kSpringBegins) == 1 && TermNumberOf(SolarT
 
 }  // namespace
 
-DateTime SolarTermMoment(int year, SolarTerm term) {
+DateTime SolarTermMoment(int year, SolarTerm term, const TermZone& zone) {
     const int slot = SlotOf(term);
     if (!InTermRange(year) || slot < 1 || slot > kSlots) return kNoDate;
-    const TermEntry entry = EntryOf(year, slot);
-    return MakeDateTime(year, entry.Month(), entry.Day(), entry.bytes[2], entry.bytes[3], entry.bytes[4]);
+    return zone.LocalFromChina(ChinaMomentOf(year, EntryOf(year, slot)));
 }
 
-DateTime SolarTermDate(int year, int number) {
+DateTime SolarTermDate(int year, int number, const TermZone& zone) {
     const std::optional<SolarTerm> term = SolarTermOfNumber(number);
-    return term ? SolarTermMoment(year, *term) : kNoDate;
+    return term ? SolarTermMoment(year, *term, zone) : kNoDate;
 }
 
-std::optional<SolarTerm> SolarTermOfDay(int year, int month, int day) {
+std::optional<SolarTerm> SolarTermOfDay(int year, int month, int day, const TermZone& zone) {
     if (!InTermRange(year)) return std::nullopt;
+    // Every civil zone lies within a day of UTC+8, and terms are weeks apart,
+    // so only an entry on the day or a neighbouring one can land on it; no term
+    // lies near the turn of the year.
+    const std::int64_t target = DayNumber(year, month, day);
     for (int slot = 1; slot <= kSlots; ++slot) {
         const TermEntry entry = EntryOf(year, slot);
-        if (entry.Month() == month && entry.Day() == day) return SolarTermAtSlot(slot);
-        if (entry.Month() > month) return std::nullopt;
+        const std::int64_t chinaDay = DayNumber(year, entry.Month(), entry.Day());
+        if (chinaDay > target + 1) return std::nullopt;
+        if (chinaDay < target - 1) continue;
+        if (DateOf(zone.LocalFromChina(ChinaMomentOf(year, entry))) == static_cast<DateTime>(target)) {
+            return SolarTermAtSlot(slot);
+        }
     }
     return std::nullopt;
 }
@@ -91,10 +103,11 @@ std::optional<SolarTerm> SolarTermInForce(int year, int month, int day, int hour
     return SolarTermAtSlot(slot);
 }
 
-std::string SolarTermOnLunarDate(int lunarYear, int lunarMonth, int lunarDay, bool isLeapMonth, int* termNo) {
+std::string SolarTermOnLunarDate(int lunarYear, int lunarMonth, int lunarDay, bool isLeapMonth, int* termNo,
+                                 const TermZone& zone) {
     int year = 0, month = 0, day = 0;
     if (!LunarToSolar(lunarYear, lunarMonth, lunarDay, isLeapMonth, &year, &month, &day)) return {};
-    const std::optional<SolarTerm> term = SolarTermOfDay(year, month, day);
+    const std::optional<SolarTerm> term = SolarTermOfDay(year, month, day, zone);
     if (termNo) *termNo = term ? TermNumberOf(*term) : 0;
     return term ? SolarTermName(*term) : std::string();
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calendar/date_time.h"
+#include "calendar/term_zone.h"
 
 namespace lumeo {
 
@@ -63,19 +64,23 @@ constexpr std::optional<SolarTerm> SolarTermOfNumber(int number) {
     return SolarTermAtSlot(number >= 23 ? number - 22 : number + 2);
 }
 
-// The term's moment (UTC+8, to the second); kNoDate when the year is out of range.
-DateTime SolarTermMoment(int year, SolarTerm term);
+// The term's moment on the zone's clock (to the second; the table's own
+// China Standard Time by default); kNoDate when the year is out of range.
+DateTime SolarTermMoment(int year, SolarTerm term, const TermZone& zone = ChinaStandardTime());
 // The same by term number from 立春; kNoDate when year or number is out of range.
-DateTime SolarTermDate(int year, int number);
-// The term falling on that day; nothing when none or out of range.
-std::optional<SolarTerm> SolarTermOfDay(int year, int month, int day);
+DateTime SolarTermDate(int year, int number, const TermZone& zone = ChinaStandardTime());
+// The term whose moment falls on that day of the zone's calendar; nothing when
+// none or out of range.
+std::optional<SolarTerm> SolarTermOfDay(int year, int month, int day, const TermZone& zone = ChinaStandardTime());
 std::string SolarTermName(SolarTerm term);
-// The term in force at that moment of the year: the latest term reached by
-// then (a term counts as reached at its own second); nothing before 小寒 or
-// when the year is out of range.
+// The term in force at that China Standard Time moment of the year: the
+// latest term reached by then (a term counts as reached at its own second);
+// nothing before 小寒 or when the year is out of range.
 std::optional<SolarTerm> SolarTermInForce(int year, int month, int day, int hour, int minute, int second);
-// Name of the term on the Gregorian day of a lunar date; termNo gets 1-24 (from 立春) or 0,
-// and is left alone when the lunar date cannot be converted.
-std::string SolarTermOnLunarDate(int lunarYear, int lunarMonth, int lunarDay, bool isLeapMonth, int* termNo = nullptr);
+// Name of the term on the Gregorian day of a lunar date (that day of the zone's
+// calendar); termNo gets 1-24 (from 立春) or 0, and is left alone when the
+// lunar date cannot be converted.
+std::string SolarTermOnLunarDate(int lunarYear, int lunarMonth, int lunarDay, bool isLeapMonth, int* termNo = nullptr,
+                                 const TermZone& zone = ChinaStandardTime());
 
 }  // namespace lumeo

@@ -66,14 +66,14 @@ void TodayPanel::ApplyBackdrop() {
 
 void TodayPanel::ApplySettings() {
     ApplyBackdrop();
-    const TodayFacts facts = TodayFactsOf(clock_.Now());
+    const TodayFacts facts = TodayFactsOf(clock_.Now(), zone_);
     for (const TodaySlotLayout& layout : TodaySlotLayouts()) {
         if (handleOf(layout.slot) != -1) applySlotColour(layout.slot, facts);
     }
 }
 
 void TodayPanel::BuildTodayPanel() {
-    const TodayFacts facts = TodayFactsOf(clock_.Now());
+    const TodayFacts facts = TodayFactsOf(clock_.Now(), zone_);
     for (const TodaySlotLayout& layout : TodaySlotLayouts()) {
         int& handle = handleOf(layout.slot);
         const QString text = ToQString(TodaySlotText(layout.slot, facts, kBuildSeparator));
@@ -110,7 +110,7 @@ void TodayPanel::refreshDay(const TodayFacts& facts) {
 }
 
 void TodayPanel::ClockTick() {
-    const TodayFacts facts = TodayFactsOf(clock_.Now());
+    const TodayFacts facts = TodayFactsOf(clock_.Now(), zone_);
     if (facts.parts.day != lastDay_) {
         refreshDay(facts);
         lastDay_ = facts.parts.day;

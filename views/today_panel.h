@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/animation_object.h"
+#include "platform/local_term_zone.h"
 #include "views/today_texts.h"
 
 class QTimer;
@@ -55,6 +56,7 @@ class TodayPanel : public QObject {
     const AnimationObject& tqTi_;
     const AppState& state_;
     const Clock& clock_;
+    const LocalTermZone zone_;  // the system's zone when the panel is made
     std::array<int, kTodayPanelSlots> objects_;
     int lastDay_ = 0;
     int lastHour_ = 0;

@@ -57,10 +57,10 @@ std::string LunarDateText(const TodayFacts& facts) {
            LunarMonthName(facts.lunarMonth, false) + LunarDayName(facts.lunarDay) + "日";
 }
 
-std::string PillarsText(DateTime now) {
-    std::string year, month, day, hour;
-    GanZhiTextsOfDate(now, &year, &month, &day, &hour);
-    return year + "年 " + month + "月 " + day + "日 " + hour + "时";
+std::string PillarsText(const TodayFacts& facts) {
+    const FourPillars pillars = PillarsOf(facts.now, *facts.zone);
+    return pillars.year.name() + "年 " + pillars.month.name() + "月 " + pillars.day.name() + "日 " +
+           pillars.hour.name() + "时";
 }
 
 std::string TaiSuiLine(const TodayFacts& facts) {
@@ -90,22 +90,24 @@ std::string FestivalLine(const TodayFacts& facts, std::string_view separator) {
     return line;
 }
 
-std::string DayLabelText(DateTime now) {
+std::string DayLabelText(const TodayFacts& facts) {
     DayInfo info;
-    info.SetDate(now);
+    info.SetDate(facts.now, *facts.zone);
     return info.DayLabel(false);
 }
 
 std::string SolarTermText(const TodayFacts& facts) {
     if (!facts.hasLunarDate) return {};
-    return SolarTermOnLunarDate(facts.lunarYear, facts.lunarMonth, facts.lunarDay, facts.leapMonth);
+    return SolarTermOnLunarDate(facts.lunarYear, facts.lunarMonth, facts.lunarDay, facts.leapMonth, nullptr,
+                                *facts.zone);
 }
 
 }  // namespace
 
-TodayFacts TodayFactsOf(DateTime now) {
+TodayFacts TodayFactsOf(DateTime now, const TermZone& zone) {
     TodayFacts facts;
     facts.now = now;
+    facts.zone = &zone;
     facts.parts = SplitDateTime(now);
     facts.weekday = WeekdayOf(now);
     facts.hasLunarDate = SolarToLunar(now, &facts.lunarYear, &facts.lunarMonth, &facts.lunarDay, &facts.leapMonth);
@@ -118,7 +120,7 @@ std::string TodaySlotText(int slot, const TodayFacts& facts, std::string_view fe
         case kYearMonthSlot:
             return Decimal(p.year) + "年" + Decimal(p.month) + "月";
         case kDayLabelSlot:
-            return DayLabelText(facts.now);
+            return DayLabelText(facts);
         case kDayNumberSlot:
             return Decimal(p.day);
         case kSolarTermSlot:
@@ -130,7 +132,7 @@ std::string TodaySlotText(int slot, const TodayFacts& facts, std::string_view fe
         case kLunarDateSlot:
             return LunarDateText(facts);
         case kPillarsSlot:
-            return PillarsText(facts.now);
+            return PillarsText(facts);
         case kTaiSuiSlot:
             return TaiSuiLine(facts);
         case kDayClashSlot:

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calendar/date_time.h"
+#include "calendar/term_zone.h"
 #include "store/app_settings.h"
 
 namespace lumeo {
@@ -46,9 +47,11 @@ struct TodayFacts {
     int lunarMonth = 0;
     int lunarDay = 0;
     bool leapMonth = false;
+    const TermZone* zone = &ChinaStandardTime();  // the clock's zone, for the term instants
 };
 
-TodayFacts TodayFactsOf(DateTime now);
+// The facts of `now` on the zone's clock.
+TodayFacts TodayFactsOf(DateTime now, const TermZone& zone = ChinaStandardTime());
 
 // The text of one of the panel's own slots (2-12); empty for any other slot.
 std::string TodaySlotText(int slot, const TodayFacts& facts, std::string_view festivalSeparator);

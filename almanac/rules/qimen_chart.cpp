@@ -5,15 +5,15 @@
 
 namespace lumeo {
 
-QimenChart::QimenChart(DateTime moment) : chartMoment(moment), year(SplitDateTime(moment).year) {
-    const FourPillars pillars = PillarsOf(moment);
+QimenChart::QimenChart(DateTime moment, const TermZone& zone) : chartMoment(moment), year(SplitDateTime(moment).year) {
+    const FourPillars pillars = PillarsOf(moment, zone);
     dayGanZhi = pillars.day;
     hourGanZhi = pillars.hour;
-    termMoments[0] = SolarTermMoment(year - 1, SolarTerm::kWinterSolstice);
+    termMoments[0] = SolarTermMoment(year - 1, SolarTerm::kWinterSolstice, zone);
     // T1..T24 follow the term numbers from 立春, so T23 and T24 are this January's 小寒 and 大寒.
-    for (int k = 1; k <= kSolarTermCount; ++k) termMoments[k] = SolarTermDate(year, k);
-    termMoments[25] = SolarTermMoment(year + 1, SolarTerm::kMinorCold);
-    termMoments[26] = SolarTermMoment(year + 1, SolarTerm::kSummerSolstice);
+    for (int k = 1; k <= kSolarTermCount; ++k) termMoments[k] = SolarTermDate(year, k, zone);
+    termMoments[25] = SolarTermMoment(year + 1, SolarTerm::kMinorCold, zone);
+    termMoments[26] = SolarTermMoment(year + 1, SolarTerm::kSummerSolstice, zone);
 }
 
 void QimenChart::ComputeChart() {

@@ -10,6 +10,7 @@
 
 #include "calendar/date_time.h"
 #include "calendar/sexagenary.h"
+#include "calendar/term_zone.h"
 
 namespace lumeo {
 
@@ -30,7 +31,8 @@ class QimenChart {
 
     QimenChart() = default;
     // Takes the year, the day and hour names and the term moments T0..T25, T27 of the moment.
-    explicit QimenChart(DateTime moment);
+    // The moment and the term moments are read on the zone's clock.
+    explicit QimenChart(DateTime moment, const TermZone& zone = ChinaStandardTime());
 
     // The whole computation: dun and ju, then the plates.
     void ComputeChart();

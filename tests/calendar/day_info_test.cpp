@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calendar/date_time.h"
+#include "tests/support/fixed_offset_term_zone.h"
 
 namespace lumeo {
 namespace {
@@ -102,6 +103,21 @@ TEST(DayInfo, HorizontalLabels) {
     };
     for (const Case& c : kCases) {
         EXPECT_EQ(At(c.year, c.month, c.day).DayLabel(true), c.label) << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
+TEST(DayInfo, CountsFromTheLocalDayOfTheTermInstant) {
+    // 冬至 2018 is 12-22 06:22:42 in China, 12-21 17:22:42 thirteen hours behind.
+    const FixedOffsetTermZone zone(-13);
+    struct Case {
+        int day;
+        const char* label;
+    };
+    const Case kCases[] = {{20, ""}, {21, "初九第一天"}, {29, "初九第九天"}, {30, "二九第一天"}};
+    for (const Case& c : kCases) {
+        DayInfo info;
+        info.SetDate(MakeDateTime(2018, 12, c.day, 12), zone);
+        EXPECT_EQ(info.DayLabel(true), c.label) << c.day;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <ctime>
 #include <memory>
 
 #include "platform/animation_box.h"
@@ -224,6 +225,43 @@ TEST(TickAlignment, KeepsTheStepWhileEarlyAndReAimsWhenLate) {
         {500, 500 + kTickMarginMs}, {999, 1 + kTickMarginMs},
     };
     for (const auto& [phase, interval] : cases) EXPECT_EQ(NextTickIntervalMs(phase), interval) << phase;
+}
+
+// Runs the rest of a test with the process's time zone set to `zone`.
+class PinnedTimeZone {
+  public:
+    explicit PinnedTimeZone(const char* zone) : saved_(qgetenv("TZ")), hadZone_(qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~PinnedTimeZone() {
+        if (hadZone_) {
+            qputenv("TZ", saved_);
+        } else {
+            qunsetenv("TZ");
+        }
+        tzset();
+    }
+
+  private:
+    QByteArray saved_;
+    bool hadZone_;
+};
+
+TEST_F(TodayPanelTest, InNewYorkTheYearAndMonthChangeAtTheLocalMomentOfSpringBegins) {
+    const PinnedTimeZone newYork("America/New_York");
+    // 立春 2014 is 02-04 06:03:10 in China: 02-03 17:03:10 in New York.
+    Build(MakeDateTime(2014, 2, 3, 17, 3, 9));
+    EXPECT_EQ(Text(kSolarTermSlot), "立春");
+    EXPECT_EQ(Text(kLunarDateSlot), "二○一四年正月初四日");
+    EXPECT_EQ(Text(kPillarsSlot), "癸巳年 乙丑月 乙巳日 乙酉时");
+
+    clock.AdvanceSeconds(1);
+    panel->BuildTodayPanel();
+    EXPECT_EQ(Text(kPillarsSlot), "甲午年 丙寅月 乙巳日 乙酉时");
+
+    TickAfter(24 * 3600);  // the next local day carries no term
+    EXPECT_EQ(Text(kSolarTermSlot), "");
 }
 
 }  // namespace
