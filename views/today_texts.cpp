@@ -60,6 +60,7 @@ std::string LunarDateText(const TodayFacts& facts) {
 std::string PillarsText(DateTime now) {
     std::string year, month, day, hour;
     GanZhiTextsOfDate(now, &year, &month, &day, &hour);
+    if (year.empty() || month.empty() || day.empty() || hour.empty()) return {};
     return year + "年 " + month + "月 " + day + "日 " + hour + "时";
 }
 
@@ -78,21 +79,23 @@ std::string DayClashLine(DateTime now) {
     return DayClashText(CharAt(dayName, 1)) + "  旬空：" + XunKongText(dayIndex);
 }
 
-std::string FestivalLine(const TodayFacts& facts, std::string_view separator) {
+std::string FestivalLine(const TodayFacts& facts) {
+    const std::string separator(kFestivalSeparator);
     const std::string gregorianKey = FestivalKey(facts.parts.month, facts.parts.day);
     std::string line = GregorianFestival(gregorianKey);
     if (facts.hasLunarDate) {
         const std::string lunar = LunarFestival(FestivalKey(facts.lunarMonth, facts.lunarDay));
-        if (!lunar.empty()) line += std::string(separator) + lunar;
+        if (!lunar.empty()) line += separator + lunar;
     }
     const std::string anniversary = Anniversary(gregorianKey);
-    if (!anniversary.empty()) line += std::string(separator) + anniversary;
+    if (!anniversary.empty()) line += separator + anniversary;
     return line;
 }
 
-std::string DayLabelText(DateTime now) {
+std::string DayLabelText(const TodayFacts& facts) {
+    if (!facts.hasLunarDate) return {};
     DayInfo info;
-    info.SetDate(now);
+    info.SetDate(facts.now);
     return info.DayLabel(false);
 }
 
@@ -112,13 +115,13 @@ TodayFacts TodayFactsOf(DateTime now) {
     return facts;
 }
 
-std::string TodaySlotText(int slot, const TodayFacts& facts, std::string_view festivalSeparator) {
+std::string TodaySlotText(int slot, const TodayFacts& facts) {
     const DateTimeParts& p = facts.parts;
     switch (slot) {
         case kYearMonthSlot:
             return Decimal(p.year) + "年" + Decimal(p.month) + "月";
         case kDayLabelSlot:
-            return DayLabelText(facts.now);
+            return DayLabelText(facts);
         case kDayNumberSlot:
             return Decimal(p.day);
         case kSolarTermSlot:
@@ -136,7 +139,7 @@ std::string TodaySlotText(int slot, const TodayFacts& facts, std::string_view fe
         case kDayClashSlot:
             return DayClashLine(facts.now);
         case kFestivalsSlot:
-            return FestivalLine(facts, festivalSeparator);
+            return FestivalLine(facts);
         default:
             return {};
     }
