@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -15,6 +17,7 @@
 
 #include "almanac/almanac_page.h"
 #include "almanac/rules/qimen_chart.h"
+#include "almanac_window/almanac_range.h"
 #include "almanac_window/chart_box_cells.h"
 #include "almanac_window/chart_box_layout.h"
 #include "almanac_window/hour_choices.h"
@@ -36,8 +39,10 @@ namespace {
 constexpr int kWidth = 880;
 constexpr int kHeight = 600;
 constexpr int kCloseButtonTag = 1;
-const QDate kFirstChoosableDay(1902, 1, 1);
-const QDate kLastChoosableDay(2048, 12, 31);
+const QDate kFirstChoosableDay(kFirstAlmanacYear, 1, 1);
+const QDate kLastChoosableDay(kLastAlmanacYear, 12, 31);
+// The strip above the page and the chart box, by which the window is dragged.
+constexpr int kTitleBarHeight = 38;
 // The page keeps its runs of blanks: its labels are aligned with them.
 const QString kPageStart = QStringLiteral("<body style=\"white-space:pre-wrap\">");
 const QString kPageEnd = QStringLiteral("</body>");
@@ -148,7 +153,8 @@ void AlmanacWindow::createPickers() {
     selectCelBox_->setGeometry(606, 312, 270, 185);
     selectCelBox_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     selectCelBox_->setLocale(QLocale(QLocale::Chinese, QLocale::China));  // month and weekday names in Chinese
-    selectCelBox_->setSelectedDate(ToQDate(context_.clock.Now()));  // today, by the program's clock
+    // Today by the program's clock, or the nearest day the calendar offers.
+    selectCelBox_->setSelectedDate(ToQDate(NearestAlmanacMoment(context_.clock.Now())));
     connect(selectCelBox_, &QCalendarWidget::selectionChanged, this, &AlmanacWindow::onMonthCalendarChanged);
 
     caption_ = new QLabel(QStringLiteral("  选择择吉时间时辰："), this);
@@ -245,6 +251,36 @@ void AlmanacWindow::onMonthCalendarChanged() {
 
 void AlmanacWindow::onLinkClicked(const QUrl& link) {
     if (OpensInBrowser(link)) openAddress(link.toString());
+}
+
+void AlmanacWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void AlmanacWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && event->position().y() < kTitleBarHeight) {
+        dragOffset_ = event->globalPosition().toPoint() - pos();
+        dragging_ = true;
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void AlmanacWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_ && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - dragOffset_);
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void AlmanacWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) dragging_ = false;
+    QWidget::mouseReleaseEvent(event);
 }
 
 void AlmanacWindow::paintEvent(QPaintEvent*) {

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QWindow>
 
+#include "almanac_window/almanac_range.h"
 #include "almanac_window/almanac_window.h"
 #include "app/application.h"
 #include "app/chime.h"
@@ -193,7 +194,7 @@ void MainWindow::connectToolButtons() {
     const std::pair<int, std::function<void()>> clicks[] = {
         {11, [this] { mainproject_->setCurrentIndex(kCalendarPage); }},
         {12, [this] { showTodaysMonthPage(); }},
-        {13, [this] { openAlmanac(clock_.Now()); }},
+        {13, [this] { openAlmanac(NearestAlmanacMoment(clock_.Now())); }},
         {14, [url = addresses.onlineTvUrl] { OpenAddress(url); }},
         {15,
          [this] {

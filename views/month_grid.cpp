@@ -66,6 +66,7 @@ MonthGrid::MonthGrid(AnimationBox& ylBox, MonthStepButtons buttons, const Animat
     createNavigationBoxes();
     createMonthMenu();
     createCellTemplate();
+    createWeekdayHeaders();
 }
 
 void MonthGrid::connectStepButtons() {
@@ -120,6 +121,19 @@ void MonthGrid::createCellTemplate() {
     ylbu_->hide();
 }
 
+// The weekday names over the columns, in the cells' face; Saturday and Sunday
+// in the panel's weekend colours.
+void MonthGrid::createWeekdayHeaders() {
+    for (int column = 0; column < kGridColumns; ++column) {
+        const GridRect place = WeekdayHeaderRect(column);
+        QLabel* header = MakeWhiteLabel(&ylBox_, QRect(place.x, place.y, place.width, place.height),
+                                        QString::fromStdString(WeekdayHeaderText(column)));
+        header->setFont(ylbu_->font());
+        SetTextColour(*header, ToQColor(WeekendColour(column + 1, kNavigationTextColour)));
+        weekdayHeaders_[static_cast<std::size_t>(column)] = header;
+    }
+}
+
 void MonthGrid::drawGridLines() {
     ylBox_.setPenColor(ToQColor(kGridLineColour));
     for (int i = 0; i < kGridLines; ++i) {
@@ -160,6 +174,7 @@ void MonthGrid::ShowMonth(DateTime moment) {
     }
     placeTodayMarker();
     built_ = true;
+    applyStepRules();
 }
 
 void MonthGrid::placeTodayMarker() {
@@ -227,8 +242,8 @@ void MonthGrid::onMonthMenu(int month) {
     ShowMonth(MakeDateTime(celYearBox_->text().toInt(), month, 1, 1, 1, 1));
 }
 
-void MonthGrid::applyStep(StepKind kind) {
-    const StepButtons enabled = AfterStep(kind, state_.year, state_.month);
+void MonthGrid::applyStepRules() {
+    const StepButtons enabled = StepButtonsOf(state_.year, state_.month);
     buttons_.backYear->setEnabled(enabled.backYear);
     buttons_.backMonth->setEnabled(enabled.backMonth);
     buttons_.nextMonth->setEnabled(enabled.nextMonth);
@@ -244,7 +259,6 @@ void MonthGrid::onBackMonth() {
     } else {
         ShowMonth(MakeDateTime(shown.year, shown.prevMonth, 1, 1, 1, 1));
     }
-    applyStep(StepKind::kBackMonth);
 }
 
 void MonthGrid::onNextMonth() {
@@ -256,7 +270,6 @@ void MonthGrid::onNextMonth() {
     } else {
         ShowMonth(MakeDateTime(shown.year, shown.nextMonth, 1, 1, 1, 1));
     }
-    applyStep(StepKind::kNextMonth);
 }
 
 void MonthGrid::onBackYear() {
@@ -264,7 +277,6 @@ void MonthGrid::onBackYear() {
     const MonthState shown = state_;
     writeYear(shown.year - 1);
     writeMonth(shown.month);
-    applyStep(StepKind::kBackYear);
 }
 
 void MonthGrid::onNextYear() {
@@ -272,20 +284,17 @@ void MonthGrid::onNextYear() {
     const MonthState shown = state_;
     writeYear(shown.year + 1);
     writeMonth(shown.month);
-    applyStep(StepKind::kNextYear);
 }
 
 void MonthGrid::onGoToday() {
-    for (PictureButton* button : {buttons_.backYear, buttons_.backMonth, buttons_.nextMonth, buttons_.nextYear}) {
-        button->setEnabled(true);
-    }
     writeTodaysMonth();
 }
 
 void MonthGrid::writeTodaysMonth() {
     const DateTimeParts today = SplitDateTime(clock_.Now());
-    writeMonth(today.month);
-    writeYear(today.year);
+    const GridMonth shown = NearestGridMonth(today.year, today.month);
+    writeMonth(shown.month);
+    writeYear(shown.year);
 }
 
 void MonthGrid::onCellReleased(int tag) {

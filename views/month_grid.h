@@ -43,11 +43,13 @@ class MonthGrid : public QObject {
     MonthGrid(AnimationBox& ylBox, MonthStepButtons buttons, const AnimationObject& tqTi, BalloonTip& qqts,
               const AppState& state, const Clock& clock, QObject* parent = nullptr);
 
-    // Builds the grid for the moment's year and month (years 1901-2048).
+    // Builds the grid for the moment's year and month (years 1901-2048) and
+    // enables the step buttons whose step stays inside those years.
     void ShowMonth(DateTime moment);
 
     // The month button and the tray command: today's month into celMonthBox,
-    // today's year into celYearBox, which shows the month.
+    // today's year into celYearBox, which shows the month. A clock outside the
+    // grid's years shows the nearest month inside them.
     void writeTodaysMonth();
 
     // Called with AlmanacTime (the cell's date at the current time of day)
@@ -74,6 +76,7 @@ class MonthGrid : public QObject {
     QLabel* celMonthBox() const { return celMonthBox_; }
     const MonthStepButtons& buttons() const { return buttons_; }
     QMenu* yue() const { return yue_; }
+    QLabel* weekdayHeader(int column) const { return weekdayHeaders_[static_cast<std::size_t>(column)]; }
     int warningObject() const { return warningObject_; }  // 0 when none was shown
 
   protected:
@@ -84,13 +87,14 @@ class MonthGrid : public QObject {
     void createNavigationBoxes();
     void createMonthMenu();
     void createCellTemplate();
+    void createWeekdayHeaders();
     void drawGridLines();
     void makeCell(int k);
     void placeTodayMarker();
     void showYearWarning();
     void writeYear(int year);
     void writeMonth(int month);
-    void applyStep(StepKind kind);
+    void applyStepRules();
 
     AnimationBox& ylBox_;
     const AnimationObject& tqTi_;
@@ -104,6 +108,7 @@ class MonthGrid : public QObject {
     QLabel* celMonthBox_ = nullptr;
     QLabel* ylbu_ = nullptr;
     QMenu* yue_ = nullptr;
+    std::array<QLabel*, kGridColumns> weekdayHeaders_{};
     std::array<QLabel*, kGridCells> cells_{};
     std::array<QString, kGridCells> cellTips_;
     std::array<DateTime, kGridCells> cellDates_{};

@@ -1,5 +1,7 @@
 #include "views/month_state.h"
 
+#include <array>
+
 #include "calendar/festivals.h"
 #include "calendar/lunar.h"
 #include "calendar/text.h"
@@ -15,6 +17,11 @@ constexpr int kCellWidth = 57;
 constexpr int kCellHeight = 28;
 constexpr int kRowPitch = 30;
 constexpr int kFirstRowTop = 42;
+constexpr int kWeekdayHeaderTop = 21;     // below the 20-pixel buttons of the navigation row
+constexpr int kWeekdayHeaderHeight = 19;  // down to the first horizontal grid line at 40
+
+// The columns' weekday names, Sunday first, as the grid's columns run.
+constexpr std::array<const char*, kGridColumns> kWeekdayHeaders = {"日", "一", "二", "三", "四", "五", "六"};
 
 constexpr char kGregorianPrefix[] = "阳历:";
 constexpr char kLineBreak[] = "\r\n";
@@ -100,6 +107,14 @@ GridRect CellRect(int k) {
     return {kCellWidth * column, kRowPitch * row + kFirstRowTop, kCellWidth, kCellHeight};
 }
 
+std::string WeekdayHeaderText(int column) {
+    return kWeekdayHeaders[static_cast<std::size_t>(column)];
+}
+
+GridRect WeekdayHeaderRect(int column) {
+    return {kCellWidth * column, kWeekdayHeaderTop, kCellWidth, kWeekdayHeaderHeight};
+}
+
 GridLine GridLineAt(int index) {
     const int i = index % 6 + 1;  // [1, 6]
     if (index < 6) return {kCellWidth * i, 41, kCellWidth * i, 219};
@@ -118,22 +133,19 @@ YearBoxVerdict JudgeYearBox(const std::string& text, int* year) {
     return YearBoxVerdict::kShow;
 }
 
-StepButtons AfterStep(StepKind kind, int year, int month) {
-    const bool firstMonth = year == kFirstGridYear && month == 1;
-    const bool lastMonth = year == kLastGridYear && month == 12;
+StepButtons StepButtonsOf(int year, int month) {
     const bool firstYear = year == kFirstGridYear;
     const bool lastYear = year == kLastGridYear;
-    switch (kind) {
-        case StepKind::kBackMonth:
-            return {.backYear = !firstYear, .backMonth = !firstMonth, .nextMonth = true, .nextYear = !lastYear};
-        case StepKind::kNextMonth:
-            return {.backYear = !firstYear, .backMonth = true, .nextMonth = !lastMonth, .nextYear = !lastYear};
-        case StepKind::kBackYear:
-            return {.backYear = !firstYear, .backMonth = !firstMonth, .nextMonth = true, .nextYear = true};
-        case StepKind::kNextYear:
-            return {.backYear = true, .backMonth = true, .nextMonth = !lastMonth, .nextYear = !lastYear};
-    }
-    return {};
+    return {.backYear = !firstYear,
+            .backMonth = !(firstYear && month == 1),
+            .nextMonth = !(lastYear && month == 12),
+            .nextYear = !lastYear};
+}
+
+GridMonth NearestGridMonth(int year, int month) {
+    if (year < kFirstGridYear) return {kFirstGridYear, 1};
+    if (year > kLastGridYear) return {kLastGridYear, 12};
+    return {year, month};
 }
 
 }  // namespace lumeo

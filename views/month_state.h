@@ -69,6 +69,11 @@ GridRect CellRect(int k);  // k in 1..42
 struct GridLine {
     int x1, y1, x2, y2;
 };
+// The weekday names over the grid's columns, Sunday (column 0) first, in the
+// band between the navigation row and the first grid line.
+std::string WeekdayHeaderText(int column);  // column in 0..6
+GridRect WeekdayHeaderRect(int column);
+
 // The six vertical lines, then the six horizontal ones.
 GridLine GridLineAt(int index);  // index in 0..11
 inline constexpr int kGridLines = 12;
@@ -87,10 +92,16 @@ struct StepButtons {
     bool nextYear = true;
     bool operator==(const StepButtons&) const = default;
 };
-enum class StepKind { kBackYear, kBackMonth, kNextMonth, kNextYear };
-// The states after a step through the button `kind` has brought the display
-// to `year`/`month`. Every step sets all four (the button first disables
-// itself, then each rule sets a button's state).
-StepButtons AfterStep(StepKind kind, int year, int month);
+// The states while `year`/`month` is shown, whatever showed it: a button is
+// enabled when its step leads to a month inside the range.
+StepButtons StepButtonsOf(int year, int month);
+
+struct GridMonth {
+    int year = 0;
+    int month = 0;
+    bool operator==(const GridMonth&) const = default;
+};
+// The month of the grid's range nearest to `year`/`month` (itself when inside).
+GridMonth NearestGridMonth(int year, int month);
 
 }  // namespace lumeo

@@ -11,6 +11,7 @@
 #include "platform/named_timer.h"
 #include "platform/song_font.h"
 #include "resources/pictures.h"
+#include "views/day_number_place.h"
 #include "views/tick_alignment.h"
 
 namespace lumeo {
@@ -27,6 +28,14 @@ QString ToQString(const std::string& text) {
 
 QPoint ToQPoint(PanelPoint point) {
     return {point.x, point.y};
+}
+
+// Where a slot's object in `font` stands on the day of `facts`; the day number
+// is measured in its own face so that it clears the weekday line.
+QPoint SlotPlace(const TodaySlotLayout& layout, const TodayFacts& facts, const QFont& font) {
+    const PanelPoint designed = TodaySlotPosition(layout, facts);
+    if (layout.slot != kDayNumberSlot) return ToQPoint(designed);
+    return DayNumberPlace(designed, font, TodaySlotLayoutOf(kWeekdaySlot)->position.y);
 }
 
 }  // namespace
@@ -76,13 +85,13 @@ void TodayPanel::BuildTodayPanel() {
     const TodayFacts facts = TodayFactsOf(clock_.Now(), zone_);
     for (const TodaySlotLayout& layout : TodaySlotLayouts()) {
         int& handle = handleOf(layout.slot);
-        const QString text = ToQString(TodaySlotText(layout.slot, facts, kBuildSeparator));
+        const QString text = ToQString(TodaySlotText(layout.slot, facts));
         if (handle == -1) {
             AnimationObject object = tqTi_;
             object.text = text;
             if (layout.fontPoints > 0) object.font = SongFont(layout.fontPoints);
             object.textColor = ToQColor(TodaySlotColour(layout, state_.settings, facts.weekday));
-            object.position = ToQPoint(TodaySlotPosition(layout, facts));
+            object.position = SlotPlace(layout, facts, object.font);
             handle = wnlbox_.addObject(object);
         } else {
             wnlbox_.setObjectText(handle, text);
@@ -91,8 +100,8 @@ void TodayPanel::BuildTodayPanel() {
     }
 }
 
-void TodayPanel::setSlotText(int slot, const TodayFacts& facts, std::string_view festivalSeparator) {
-    wnlbox_.setObjectText(handleOf(slot), ToQString(TodaySlotText(slot, facts, festivalSeparator)));
+void TodayPanel::setSlotText(int slot, const TodayFacts& facts) {
+    wnlbox_.setObjectText(handleOf(slot), ToQString(TodaySlotText(slot, facts)));
 }
 
 void TodayPanel::applySlotColour(int slot, const TodayFacts& facts) {
@@ -102,8 +111,11 @@ void TodayPanel::applySlotColour(int slot, const TodayFacts& facts) {
 
 void TodayPanel::refreshDay(const TodayFacts& facts) {
     for (const int slot : kDayRefreshSlots) {
-        if (slot == kDayNumberSlot) wnlbox_.moveObject(handleOf(slot), ToQPoint(DayNumberPosition(facts.parts.day)));
-        setSlotText(slot, facts, kDayChangeSeparator);
+        if (slot == kDayNumberSlot) {
+            const int handle = handleOf(slot);
+            wnlbox_.moveObject(handle, SlotPlace(*TodaySlotLayoutOf(slot), facts, wnlbox_.object(handle)->font));
+        }
+        setSlotText(slot, facts);
     }
     applySlotColour(kDayNumberSlot, facts);
     applySlotColour(kWeekdaySlot, facts);
@@ -117,10 +129,10 @@ void TodayPanel::ClockTick() {
         lastHour_ = facts.parts.hour;
     }
     if (facts.parts.hour != lastHour_) {
-        setSlotText(kPillarsSlot, facts, kDayChangeSeparator);
+        setSlotText(kPillarsSlot, facts);
         lastHour_ = facts.parts.hour;
     }
-    setSlotText(kClockSlot, facts, kDayChangeSeparator);
+    setSlotText(kClockSlot, facts);
 }
 
 void TodayPanel::aimNextTick() {

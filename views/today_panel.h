@@ -47,7 +47,7 @@ class TodayPanel : public QObject {
 
   private:
     int& handleOf(int slot);
-    void setSlotText(int slot, const TodayFacts& facts, std::string_view festivalSeparator);
+    void setSlotText(int slot, const TodayFacts& facts);
     void applySlotColour(int slot, const TodayFacts& facts);
     void refreshDay(const TodayFacts& facts);
     void aimNextTick();

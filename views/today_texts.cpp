@@ -59,6 +59,7 @@ std::string LunarDateText(const TodayFacts& facts) {
 
 std::string PillarsText(const TodayFacts& facts) {
     const FourPillars pillars = PillarsOf(facts.now, *facts.zone);
+    if (pillars.year.empty() || pillars.month.empty() || pillars.day.empty() || pillars.hour.empty()) return {};
     return pillars.year.name() + "年 " + pillars.month.name() + "月 " + pillars.day.name() + "日 " +
            pillars.hour.name() + "时";
 }
@@ -78,19 +79,21 @@ std::string DayClashLine(DateTime now) {
     return DayClashText(CharAt(dayName, 1)) + "  旬空：" + XunKongText(dayIndex);
 }
 
-std::string FestivalLine(const TodayFacts& facts, std::string_view separator) {
+std::string FestivalLine(const TodayFacts& facts) {
+    const std::string separator(kFestivalSeparator);
     const std::string gregorianKey = FestivalKey(facts.parts.month, facts.parts.day);
     std::string line = GregorianFestival(gregorianKey);
     if (facts.hasLunarDate) {
         const std::string lunar = LunarFestival(FestivalKey(facts.lunarMonth, facts.lunarDay));
-        if (!lunar.empty()) line += std::string(separator) + lunar;
+        if (!lunar.empty()) line += separator + lunar;
     }
     const std::string anniversary = Anniversary(gregorianKey);
-    if (!anniversary.empty()) line += std::string(separator) + anniversary;
+    if (!anniversary.empty()) line += separator + anniversary;
     return line;
 }
 
 std::string DayLabelText(const TodayFacts& facts) {
+    if (!facts.hasLunarDate) return {};
     DayInfo info;
     info.SetDate(facts.now, *facts.zone);
     return info.DayLabel(false);
@@ -114,7 +117,7 @@ TodayFacts TodayFactsOf(DateTime now, const TermZone& zone) {
     return facts;
 }
 
-std::string TodaySlotText(int slot, const TodayFacts& facts, std::string_view festivalSeparator) {
+std::string TodaySlotText(int slot, const TodayFacts& facts) {
     const DateTimeParts& p = facts.parts;
     switch (slot) {
         case kYearMonthSlot:
@@ -138,7 +141,7 @@ std::string TodaySlotText(int slot, const TodayFacts& facts, std::string_view fe
         case kDayClashSlot:
             return DayClashLine(facts.now);
         case kFestivalsSlot:
-            return FestivalLine(facts, festivalSeparator);
+            return FestivalLine(facts);
         default:
             return {};
     }

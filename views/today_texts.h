@@ -32,10 +32,9 @@ enum TodayPanelSlot {
 };
 inline constexpr int kTodayPanelSlots = 13;
 
-// Separators of the festival line: when the panel is built, and when the line
-// is rebuilt at a change of day.
-inline constexpr std::string_view kBuildSeparator = "  ";
-inline constexpr std::string_view kDayChangeSeparator = "\r\n";
+// Joins the parts of the festival line, when the panel is built and when the
+// line is rebuilt at a change of day alike: the line has room for one row only.
+inline constexpr std::string_view kFestivalSeparator = "  ";
 
 // Everything the panel's texts are made of, computed once per moment.
 struct TodayFacts {
@@ -54,7 +53,9 @@ struct TodayFacts {
 TodayFacts TodayFactsOf(DateTime now, const TermZone& zone = ChinaStandardTime());
 
 // The text of one of the panel's own slots (2-12); empty for any other slot.
-std::string TodaySlotText(int slot, const TodayFacts& facts, std::string_view festivalSeparator);
+// Outside the lunar calendar's range only the Gregorian date, the weekday,
+// the clock and the Gregorian festivals have a text.
+std::string TodaySlotText(int slot, const TodayFacts& facts);
 
 struct PanelPoint {
     int x = 0;

@@ -8,7 +8,10 @@
 #include <QDateEdit>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
@@ -16,6 +19,7 @@
 
 #include "almanac/almanac_page.h"
 #include "almanac/rules/qimen_chart.h"
+#include "almanac_window/almanac_range.h"
 #include "almanac_window/chart_box_cells.h"
 #include "platform/animation_box.h"
 #include "platform/clock.h"
@@ -31,7 +35,7 @@ class AlmanacWindowTest : public ::testing::Test {
     AlmanacWindowTest() { mainWindow_.move(1000, 400); }
 
     AlmanacWindow* Open(DateTime moment) { return OpenAlmanacAt(mainWindow_, context_, moment); }
-    AlmanacWindow* OpenFromToolButton() { return Open(clock_.Now()); }
+    AlmanacWindow* OpenFromToolButton() { return Open(NearestAlmanacMoment(clock_.Now())); }
 
     QString Page() { return AlmanacWindow::Find(mainWindow_)->wnls()->toPlainText(); }
 
@@ -233,6 +237,56 @@ TEST_F(AlmanacWindowTest, OpensOnlyWebLinksInTheBrowser) {
         emit window->wnls()->anchorClicked(QUrl(QString::fromLatin1(link)));
     }
     EXPECT_EQ(opened, QStringList({"http://sections.test/", "https://x.test/a"}));
+}
+
+// Sends a mouse event at the screen point `global`, with `held` the buttons down after it.
+void SendMouse(QWidget* window, QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(window->mapFromGlobal(global)), QPointF(global), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+TEST_F(AlmanacWindowTest, TheStripAboveThePageDragsTheWindow) {
+    AlmanacWindow* window = OpenFromToolButton();
+    const QPoint first = window->pos();
+    ASSERT_EQ(first.x(), 1000 - 880 - 1);
+    const QPoint grip = window->mapToGlobal(QPoint(400, 15));
+
+    SendMouse(window, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(window, QEvent::MouseMove, grip + QPoint(-50, 30), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(window->pos(), first + QPoint(-50, 30));
+    SendMouse(window, QEvent::MouseMove, grip + QPoint(20, 50), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(window->pos(), first + QPoint(20, 50));
+    SendMouse(window, QEvent::MouseButtonRelease, grip + QPoint(20, 50), Qt::LeftButton, Qt::NoButton);
+    const QPoint dropped = window->pos();
+    SendMouse(window, QEvent::MouseMove, grip, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window->pos(), dropped);
+
+    // Below the strip, and with the right button, the window stays put.
+    const QPoint low = window->mapToGlobal(QPoint(400, 585));
+    SendMouse(window, QEvent::MouseButtonPress, low, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(window, QEvent::MouseMove, low + QPoint(-100, -80), Qt::NoButton, Qt::LeftButton);
+    SendMouse(window, QEvent::MouseButtonRelease, low + QPoint(-100, -80), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(window->pos(), dropped);
+    const QPoint top = window->mapToGlobal(QPoint(400, 15));
+    SendMouse(window, QEvent::MouseButtonPress, top, Qt::RightButton, Qt::RightButton);
+    SendMouse(window, QEvent::MouseMove, top + QPoint(-100, 5), Qt::NoButton, Qt::RightButton);
+    EXPECT_EQ(window->pos(), dropped);
+}
+
+TEST_F(AlmanacWindowTest, EscapeClosesTheWindow) {
+    QPointer<AlmanacWindow> window = OpenFromToolButton();
+    QTest::keyClick(window->wnls(), Qt::Key_A);
+    DestroyClosedWindows();
+    ASSERT_FALSE(window.isNull());
+    QTest::keyClick(window->wnls(), Qt::Key_Escape);  // passed up from the page box
+    DestroyClosedWindows();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(AlmanacWindow::Find(mainWindow_), nullptr);
+
+    window = OpenFromToolButton();
+    QTest::keyClick(window, Qt::Key_Escape);
+    DestroyClosedWindows();
+    EXPECT_TRUE(window.isNull());
 }
 
 }  // namespace

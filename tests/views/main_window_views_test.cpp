@@ -1,9 +1,17 @@
 // The today panel and the month page inside the main window: built at its
 // creation, reached through the month button and the tray command.
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
 
+#include "almanac/rules/qimen_chart.h"
+#include "almanac_window/almanac_window.h"
+#include "almanac_window/chart_box_cells.h"
 #include "platform/animation_box.h"
 #include "platform/picture_button.h"
 #include "tests/app/main_window_fixture.h"
@@ -44,6 +52,60 @@ TEST_F(MainWindowViewsTest, MonthButtonAndTrayCommandShowTodaysMonth) {
     EXPECT_EQ(grid->monthState().month, 10);
     EXPECT_EQ(grid->celMonthBox()->text(), "10");
 }
+
+// A system clock outside the calendar: the panel, the month page and the
+// almanac window each show the nearest day they can, and agree on it.
+struct OutsideClockCase {
+    DateTime now;
+    const char* yearMonthText;
+    int gridYear, gridMonth;                    // the month page's nearest month
+    int almanacYear, almanacMonth, almanacDay;  // the almanac's nearest day
+};
+
+class ClockOutsideTheCalendarTest : public MainWindowTest, public ::testing::WithParamInterface<OutsideClockCase> {
+  protected:
+    ClockOutsideTheCalendarTest() { clock.Set(GetParam().now); }
+    QString PanelText(int slot) const { return window->wnlbox()->object(window->todayPanel()->objectOf(slot))->text; }
+};
+
+TEST_P(ClockOutsideTheCalendarTest, EveryViewShowsOneMomentInsideTheCalendar) {
+    const OutsideClockCase& c = GetParam();
+    EXPECT_EQ(PanelText(kYearMonthSlot), QString::fromUtf8(c.yearMonthText));
+    EXPECT_EQ(PanelText(kWeekdaySlot), "星期五");
+    EXPECT_EQ(PanelText(kClockSlot), "12时0分0秒");
+    for (const int slot : {kDayLabelSlot, kLunarDateSlot, kPillarsSlot, kTaiSuiSlot, kDayClashSlot}) {
+        EXPECT_EQ(PanelText(slot), "") << "slot " << slot;
+    }
+
+    window->showMonthCommand();
+    const MonthGrid* grid = window->monthGrid();
+    EXPECT_EQ(grid->monthState().year, c.gridYear);
+    EXPECT_EQ(grid->monthState().month, c.gridMonth);
+    EXPECT_EQ(grid->warningObject(), 0);
+
+    window->buttonOfTag(13)->click();  // tiaijiButton
+    const AlmanacWindow* almanac = AlmanacWindow::Find(*window);
+    ASSERT_NE(almanac, nullptr);
+    const DateTime moment = MakeDateTime(c.almanacYear, c.almanacMonth, c.almanacDay, 12, 0, 0);
+    const QDate day(c.almanacYear, c.almanacMonth, c.almanacDay);
+    EXPECT_EQ(state().almanacTime, moment);
+    const QString measured =
+        QStringLiteral("所测时间：公历%1年%2月%3日12时").arg(day.year()).arg(day.month()).arg(day.day());
+    EXPECT_TRUE(almanac->wnls()->toPlainText().contains(measured)) << measured.toStdString();
+    EXPECT_EQ(almanac->selectDayBox()->date(), day);
+    EXPECT_EQ(almanac->selectCelBox()->selectedDate(), day);
+    EXPECT_EQ(almanac->selectHourBox()->currentText(), "午时[11点-13点]");
+    QimenChart chart(moment);
+    chart.Compute();
+    ChartCellHandles handles = almanac->chartCells();
+    EXPECT_EQ(ChartBoxCells(*almanac->qmbox(), handles).TitleText(), chart.Draw().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PastAndBefore, ClockOutsideTheCalendarTest,
+    ::testing::Values(OutsideClockCase{MakeDateTime(2049, 1, 1, 12, 0, 0), "2049年1月", 2048, 12, 2048, 12, 31},
+                      OutsideClockCase{MakeDateTime(2100, 1, 1, 12, 0, 0), "2100年1月", 2048, 12, 2048, 12, 31},
+                      OutsideClockCase{MakeDateTime(1900, 6, 1, 12, 0, 0), "1900年6月", 1901, 1, 1902, 1, 1}));
 
 }  // namespace
 }  // namespace lumeo

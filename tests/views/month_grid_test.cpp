@@ -92,13 +92,72 @@ TEST_F(MonthGridTest, YearBoxOutOfRangePutsTheCurrentYearBackWithAWarning) {
     EXPECT_EQ(ylBox.handles().size(), warnings);
 }
 
-TEST_F(MonthGridTest, ClockPastTheRangePutsTheLastYearBack) {
-    clock.Set(MakeDateTime(2050, 3, 1, 9, 0, 0));
-    grid.writeTodaysMonth();
-    EXPECT_EQ(grid.celYearBox()->text(), "2048");
-    EXPECT_EQ(grid.monthState().year, 2048);
-    EXPECT_EQ(grid.monthState().month, 3);
-    EXPECT_TRUE(ylBox.hasObject(grid.warningObject()));
+TEST_F(MonthGridTest, AClockOutsideTheYearsOpensTheNearestMonthWithoutAWarning) {
+    struct Case {
+        DateTime now;
+        int year, month;
+    };
+    const Case cases[] = {
+        {MakeDateTime(2049, 1, 1, 12, 0, 0), 2048, 12},
+        {MakeDateTime(2100, 1, 1, 12, 0, 0), 2048, 12},
+        {MakeDateTime(2050, 3, 1, 9, 0, 0), 2048, 12},
+        {MakeDateTime(1900, 6, 1, 12, 0, 0), 1901, 1},
+    };
+    for (const Case& c : cases) {
+        clock.Set(c.now);
+        goToday.click();
+        EXPECT_EQ(grid.celYearBox()->text(), QString::number(c.year));
+        EXPECT_EQ(grid.celMonthBox()->text(), QString::number(c.month));
+        EXPECT_EQ(grid.monthState().year, c.year);
+        EXPECT_EQ(grid.monthState().month, c.month);
+        EXPECT_EQ(grid.buttons().nextMonth->isEnabled(), c.year != 2048);
+        EXPECT_EQ(grid.buttons().backMonth->isEnabled(), c.year != 1901);
+    }
+    EXPECT_EQ(grid.warningObject(), 0);
+    EXPECT_TRUE(ylBox.handles().isEmpty());
+}
+
+TEST_F(MonthGridTest, StepButtonsFollowEveryShownMonthWhateverShowedIt) {
+    Show(2048, 11);
+    nextMonth.click();  // December 2048: the forward steps stop
+    ASSERT_FALSE(grid.buttons().nextMonth->isEnabled());
+    ASSERT_FALSE(grid.buttons().nextYear->isEnabled());
+
+    Show(1901, 2);  // the year box and the month menu
+    EXPECT_TRUE(grid.buttons().nextMonth->isEnabled());
+    EXPECT_TRUE(grid.buttons().nextYear->isEnabled());
+    EXPECT_TRUE(grid.buttons().backMonth->isEnabled());
+    EXPECT_FALSE(grid.buttons().backYear->isEnabled());
+
+    grid.onMonthMenu(1);  // January 1901 through the menu alone
+    EXPECT_FALSE(grid.buttons().backMonth->isEnabled());
+    TypeYear("2048");  // January 2048
+    EXPECT_TRUE(grid.buttons().backMonth->isEnabled());
+    EXPECT_TRUE(grid.buttons().backYear->isEnabled());
+    EXPECT_FALSE(grid.buttons().nextYear->isEnabled());
+    EXPECT_TRUE(grid.buttons().nextMonth->isEnabled());
+}
+
+TEST_F(MonthGridTest, WeekdayNamesHeadTheColumnsFromSunday) {
+    const char* names[] = {"日", "一", "二", "三", "四", "五", "六"};
+    for (int column = 0; column < kGridColumns; ++column) {
+        const QLabel* header = grid.weekdayHeader(column);
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->text(), QString::fromUtf8(names[column]));
+        const QRect place = header->geometry();
+        EXPECT_EQ(place.left(), CellRect(column + 1).x) << column;
+        EXPECT_EQ(place.width(), CellRect(column + 1).width) << column;
+        EXPECT_GE(place.top(), 21);     // below the navigation row
+        EXPECT_LE(place.bottom(), 39);  // above the first grid line
+        const QRect ink = header->fontMetrics().boundingRect(header->text());
+        EXPECT_LE(ink.height(), place.height()) << column;
+    }
+    const auto colour = [this](int column) {
+        return ToColorRef(grid.weekdayHeader(column)->palette().color(QPalette::WindowText));
+    };
+    EXPECT_EQ(colour(0), 0x00000080u);  // Sunday
+    EXPECT_EQ(colour(6), 0x00FF0000u);  // Saturday
+    for (int column = 1; column <= 5; ++column) EXPECT_EQ(colour(column), 0x00FFFFFFu) << column;
 }
 
 TEST_F(MonthGridTest, SteppingBackFromJanuary1902ReachesDecember1901) {

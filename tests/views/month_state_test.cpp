@@ -161,27 +161,33 @@ TEST(MonthState, YearBoxTakesFourCharacterYearsInRange) {
     }
 }
 
-TEST(MonthState, StepsEnableTheButtonsThatLeadInsideTheRange) {
+TEST(MonthState, StepButtonsEnableTheStepsThatLeadInsideTheRange) {
     struct Case {
-        StepKind kind;
         int year, month;
-        StepButtons after;
+        StepButtons enabled;
     };
     const Case cases[] = {
-        {StepKind::kBackMonth, 1901, 12, {.backYear = false, .backMonth = true, .nextMonth = true, .nextYear = true}},
-        {StepKind::kBackMonth, 1901, 1, {.backYear = false, .backMonth = false, .nextMonth = true, .nextYear = true}},
-        {StepKind::kBackMonth, 2048, 11, {.backYear = true, .backMonth = true, .nextMonth = true, .nextYear = false}},
-        {StepKind::kNextMonth, 2048, 12, {.backYear = true, .backMonth = true, .nextMonth = false, .nextYear = false}},
-        {StepKind::kNextMonth, 1901, 2, {.backYear = false, .backMonth = true, .nextMonth = true, .nextYear = true}},
-        {StepKind::kBackYear, 1901, 1, {.backYear = false, .backMonth = false, .nextMonth = true, .nextYear = true}},
-        {StepKind::kBackYear, 1901, 5, {.backYear = false, .backMonth = true, .nextMonth = true, .nextYear = true}},
-        {StepKind::kNextYear, 2048, 12, {.backYear = true, .backMonth = true, .nextMonth = false, .nextYear = false}},
-        {StepKind::kNextYear, 2048, 3, {.backYear = true, .backMonth = true, .nextMonth = true, .nextYear = false}},
-        {StepKind::kNextYear, 2014, 3, {}},
+        {1901, 12, {.backYear = false, .backMonth = true, .nextMonth = true, .nextYear = true}},
+        {1901, 1, {.backYear = false, .backMonth = false, .nextMonth = true, .nextYear = true}},
+        {1901, 2, {.backYear = false, .backMonth = true, .nextMonth = true, .nextYear = true}},
+        {2048, 11, {.backYear = true, .backMonth = true, .nextMonth = true, .nextYear = false}},
+        {2048, 12, {.backYear = true, .backMonth = true, .nextMonth = false, .nextYear = false}},
+        {2014, 3, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StepButtonsOf(c.year, c.month), c.enabled) << c.year << "-" << c.month;
+}
+
+TEST(MonthState, NearestGridMonthKeepsTheGridInsideItsYears) {
+    struct Case {
+        int year, month;
+        GridMonth nearest;
+    };
+    const Case cases[] = {
+        {2014, 10, {2014, 10}}, {2049, 1, {2048, 12}}, {2100, 1, {2048, 12}},
+        {1900, 6, {1901, 1}},   {1901, 1, {1901, 1}},  {2048, 12, {2048, 12}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AfterStep(c.kind, c.year, c.month), c.after)
-            << static_cast<int>(c.kind) << " " << c.year << "-" << c.month;
+        EXPECT_EQ(NearestGridMonth(c.year, c.month), c.nearest) << c.year << "-" << c.month;
     }
 }
 

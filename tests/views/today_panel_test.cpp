@@ -137,15 +137,51 @@ TEST_F(TodayPanelTest, PillarsTurnToTheNextDayAndZiHourWithinOneTick) {
     EXPECT_EQ(panel->lastHour(), 23);
 }
 
-TEST_F(TodayPanelTest, DayChangeRebuildsTheDateTextsWithLineBreakSeparators) {
+TEST_F(TodayPanelTest, DayChangeRebuildsTheFestivalLineAsItIsBuilt) {
     Build(MakeDateTime(2014, 10, 1, 23, 59, 59));
     EXPECT_EQ(Text(kFestivalsSlot), "国庆节 国际音乐日 国际老人节");
-    TickAfter(1);
-    EXPECT_EQ(Text(kFestivalsSlot), "国际和平与民主自由斗争日\r\n重阳节");
+    TickAfter(6);
+    EXPECT_EQ(Text(kFestivalsSlot), "国际和平与民主自由斗争日  重阳节");
     EXPECT_EQ(Text(kLunarDateSlot), "二○一四年九月初九日");
-    EXPECT_EQ(Text(kClockSlot), "0时0分0秒");
+    EXPECT_EQ(Text(kClockSlot), "0时0分5秒");
     EXPECT_EQ(panel->lastDay(), 2);
     EXPECT_EQ(panel->lastHour(), 0);
+
+    // The rebuilt line is one row, as tall as the line built at start.
+    const QRect rebuilt = wnlbox.objectRect(panel->objectOf(kFestivalsSlot));
+    AnimationBox fresh;
+    TodayPanel started(fresh, tqTi, state, clock);
+    started.BuildTodayPanel();
+    EXPECT_EQ(fresh.object(started.objectOf(kFestivalsSlot))->text, Object(kFestivalsSlot).text);
+    EXPECT_EQ(fresh.objectRect(started.objectOf(kFestivalsSlot)), rebuilt);
+}
+
+TEST_F(TodayPanelTest, OutsideTheCalendarOnlyTheGregorianLinesHaveTexts) {
+    struct Case {
+        DateTime now;
+        const char* yearMonth;
+        const char* day;
+    };
+    const Case cases[] = {
+        {MakeDateTime(2049, 1, 1, 12, 0, 0), "2049年1月", "1"},
+        {MakeDateTime(2100, 1, 1, 12, 0, 0), "2100年1月", "1"},
+        {MakeDateTime(1900, 6, 1, 12, 0, 0), "1900年6月", "1"},
+    };
+    for (const Case& c : cases) {
+        wnlbox.removeAllObjects();
+        Build(c.now);
+        EXPECT_EQ(Text(kYearMonthSlot), c.yearMonth);
+        EXPECT_EQ(Text(kDayNumberSlot), c.day);
+        EXPECT_EQ(Text(kWeekdaySlot), "星期五");
+        EXPECT_EQ(Text(kClockSlot), "12时0分0秒");
+        for (const int slot :
+             {kDayLabelSlot, kSolarTermSlot, kLunarDateSlot, kPillarsSlot, kTaiSuiSlot, kDayClashSlot}) {
+            EXPECT_EQ(Text(slot), "") << c.yearMonth << " slot " << slot;
+        }
+        TickAfter(1);  // the clock runs on; the hour and day texts stay empty
+        EXPECT_EQ(Text(kClockSlot), "12时0分1秒");
+        EXPECT_EQ(Text(kPillarsSlot), "");
+    }
 }
 
 TEST_F(TodayPanelTest, LeapMonthDayShowsTheLeapMarkAndTheMonthsFestivals) {
