@@ -8,6 +8,7 @@
 
 #include "platform/balloon_tip.h"
 #include "platform/named_timer.h"
+#include "platform/pointer_strip.h"
 
 namespace lumeo {
 namespace {
@@ -32,6 +33,23 @@ CornerHiding::CornerHiding(QWidget& window, BalloonTip& tips)
       suiyinTime_(CreateNamedTimer(&window, QStringLiteral("suiyinTime"))) {
     connect(suixianTime_, &QTimer::timeout, this, [this] { reappearWatchTick(QCursor::pos()); });
     connect(suiyinTime_, &QTimer::timeout, this, [this] { hideWatchTick(QCursor::pos()); });
+    strip_ = PointerStrip::create();
+    if (strip_ != nullptr) connect(strip_.get(), &PointerStrip::entered, this, &CornerHiding::reappearWatchTick);
+}
+
+CornerHiding::~CornerHiding() = default;
+
+void CornerHiding::watchReappearStrip() {
+    if (strip_ != nullptr) {
+        strip_->watch(places().reappearStrip);
+    } else {
+        SetTimerPeriod(*suixianTime_, kWatchPeriodMs);
+    }
+}
+
+void CornerHiding::stopWatchingReappearStrip() {
+    if (strip_ != nullptr) strip_->stopWatching();
+    SetTimerPeriod(*suixianTime_, 0);
 }
 
 CornerPlaces CornerHiding::places() const {
@@ -46,12 +64,12 @@ void CornerHiding::hideToCorner() {
     window_.setVisible(false);
     if (!hiddenMode_) tips_.showHint(places().hintPoint, kHidingHint, kHintDisplayMs);
     hiddenMode_ = true;
-    SetTimerPeriod(*suixianTime_, kWatchPeriodMs);
+    watchReappearStrip();
 }
 
 void CornerHiding::reappearWatchTick(QPoint pointer) {
     if (!places().reappearStrip.contains(pointer)) return;
-    SetTimerPeriod(*suixianTime_, 0);
+    stopWatchingReappearStrip();
     window_.setVisible(true);
     window_.activateWindow();
     SetTimerPeriod(*suiyinTime_, kWatchPeriodMs);
@@ -61,7 +79,7 @@ void CornerHiding::hideWatchTick(QPoint pointer) {
     if (!LeftAcrossLeftOrTop(pointer, window_.frameGeometry())) return;
     SetTimerPeriod(*suiyinTime_, 0);
     window_.setVisible(false);
-    SetTimerPeriod(*suixianTime_, kWatchPeriodMs);
+    watchReappearStrip();
 }
 
 void CornerHiding::onWindowActivated() {
