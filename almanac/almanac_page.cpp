@@ -42,9 +42,43 @@ std::string LunarText(const MomentFacts& facts) {
            std::to_string(facts.parts.hour) + "点" + std::to_string(facts.parts.minute) + "分";
 }
 
+// The text with the characters that end an attribute value or start markup
+// replaced by their entities, fit for quoted attribute values and page text alike.
+std::string EscapedHtml(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            case '\'':
+                escaped += "&#39;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// A link to `address` around `text` (already page text), opening a new browser window.
+std::string Link(const std::string& address, const std::string& text) {
+    return "<a href=\"" + EscapedHtml(address) + "\" target=_blank>" + text + "</a>";
+}
+
 std::string SectionLinks(std::string page, const std::string& sectionLinkUrl) {
     for (std::string_view name : kSectionNames) {
-        const std::string link = "<a href=" + sectionLinkUrl + " target=_blank>" + std::string(name) + "</a>";
+        const std::string link = Link(sectionLinkUrl, std::string(name));
         page = ReplaceAll(std::move(page), name, link);
     }
     return page;
@@ -94,9 +128,8 @@ AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& 
             XunKongText(day.index()) + "  日九星：" + DayNineStar(day.index(), parts.year, moment, zone) + "  建星：" +
             officer;
     page += "<br><br> 今日宜忌：" + OfficerAdvice(officer) + " " + YangGongTaboo(lm, ld);
-    page += "<br><br> 吉神方位：<font color=red>" + SpiritDirections(day.stemName()) +
-            "</font>     <a href=" + addresses.homePageUrl + " target=_blank>官方网站:" + addresses.homePageUrl +
-            "</a>";
+    page += "<br><br> 吉神方位：<font color=red>" + SpiritDirections(day.stemName()) + "</font>     " +
+            Link(addresses.homePageUrl, "官方网站:" + EscapedHtml(addresses.homePageUrl));
     page += "<br><br> 二十八宿：" + LunarMansion(moment);
 
     // The rule classes, in the order of their rows, each computed just before it is read.

@@ -1,5 +1,8 @@
 #include "app/application.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "app/main_window.h"
 #include "store/store.h"
 
@@ -9,18 +12,26 @@ Application::Application(AppInstance& instance, Clock& clock) : instance_(instan
 
 Application::~Application() = default;
 
-std::unique_ptr<Store> Application::OpenStore(std::chrono::steady_clock::time_point busyDeadline) const {
+std::unique_ptr<Store> Application::MakeStore(std::chrono::steady_clock::time_point busyDeadline) const {
     auto store = std::make_unique<Store>();
     store->InitPaths(instance_.RunDirectory(), instance_.ExecutablePath());
     store->SetBusyDeadline(busyDeadline);
+    return store;
+}
+
+std::unique_ptr<Store> Application::OpenStore(std::chrono::steady_clock::time_point busyDeadline) const {
+    std::unique_ptr<Store> store = MakeStore(busyDeadline);
     store->Open();  // a failed open makes every later operation fail softly
     return store;
 }
 
 int Application::StartProgram() {
     instance_.CreateDataDirectory();  // once per run; later stores only open the file
-    std::unique_ptr<Store> store = OpenStore(std::chrono::steady_clock::now() + Store::kBusyTimeout);
+    std::unique_ptr<Store> store = MakeStore(std::chrono::steady_clock::now() + Store::kBusyTimeout);
+    const bool opened = store->Open();
     if (!instance_.PassesStartupTest()) return 1;
+    const QString dataFolder = QString::fromStdString(instance_.DataDirectory());
+    if (!opened || !QFileInfo(dataFolder).isWritable()) unsavedDataFolder_ = QDir::toNativeSeparators(dataFolder);
     store->CreateMissingTables();
     state_.settings = store->LoadSettings();
     addresses_ = LoadAddresses(QString::fromStdString(instance_.DataDirectory() + "lumeo.ini"));

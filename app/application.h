@@ -16,7 +16,7 @@ class MainWindow;
 class Store;
 
 class Application {
-public:
+  public:
     // `clock` gives every "now" of the windows; tests pin it.
     Application(AppInstance& instance, Clock& clock);
     ~Application();
@@ -42,12 +42,18 @@ public:
     Clock& clock() const { return clock_; }
     const Addresses& addresses() const { return addresses_; }
     MainWindow* mainWindow() const { return mainWindow_.get(); }
+    // The data folder when this run can store nothing in it (the folder cannot
+    // be written or the database cannot be opened); otherwise empty.
+    const QString& unsavedDataFolder() const { return unsavedDataFolder_; }
 
-private:
+  private:
+    std::unique_ptr<Store> MakeStore(std::chrono::steady_clock::time_point busyDeadline) const;
+
     AppInstance& instance_;
     Clock& clock_;
     AppState state_;
     Addresses addresses_;
+    QString unsavedDataFolder_;
     std::unique_ptr<MainWindow> mainWindow_;
 };
 

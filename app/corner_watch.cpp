@@ -1,21 +1,22 @@
 #include "app/corner_watch.h"
 
 namespace lumeo {
+namespace {
 
-QPoint MainWindowCornerPosition(QSize screen, QSize window) {
-    return {screen.width() - window.width(), screen.height() - window.height() - 40};
-}
+constexpr int kGapAboveBottom = 40;
+constexpr int kStripWidthUnderWindow = 99;
 
-bool InReappearCorner(QPoint pointer, const QRect& window) {
-    return pointer.x() > window.x() + window.width() - 100 && pointer.y() > window.y() + window.height();
+}  // namespace
+
+CornerPlaces CornerPlacesIn(const QRect& available, QSize window) {
+    const QPoint end = available.bottomRight() + QPoint(1, 1);  // just past the area
+    const QRect frame(end - QPoint(window.width(), window.height() + kGapAboveBottom), window);
+    const QRect strip(QPoint(frame.right() + 1 - kStripWidthUnderWindow, frame.bottom() + 1), available.bottomRight());
+    return {frame, strip, end - QPoint(60, 35)};
 }
 
 bool LeftAcrossLeftOrTop(QPoint pointer, const QRect& window) {
     return pointer.x() < window.x() + 1 || pointer.y() < window.y() + 1;
-}
-
-QPoint HidingHintPoint(QSize screen) {
-    return {screen.width() - 60, screen.height() - 35};
 }
 
 }  // namespace lumeo

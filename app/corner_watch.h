@@ -1,7 +1,7 @@
 #pragma once
 // Where the main window sits and the pointer tests of its hide-and-reappear
-// behaviour. Sizes and points are screen pixels; `window` is the main window's
-// frame (left, top, width, height).
+// behaviour. Rectangles and points are screen pixels; `available` is the
+// screen's area without its panels, `window` the main window's frame.
 
 #include <QPoint>
 #include <QRect>
@@ -9,17 +9,16 @@
 
 namespace lumeo {
 
-// Right edge on the screen's right edge, bottom edge 40 pixels above the screen's bottom.
-QPoint MainWindowCornerPosition(QSize screen, QSize window);
+struct CornerPlaces {
+    QRect window;         // right edge on the area's right edge, bottom edge 40 pixels above its bottom
+    QRect reappearStrip;  // the 40-pixel gap under the window's right 99 pixels, out to the area's right edge
+    QPoint hintPoint;     // where the hint balloon of the first hide points: inside the strip
+};
 
-// The taskbar strip under the window's right 100 pixels.
-bool InReappearCorner(QPoint pointer, const QRect& window);
+CornerPlaces CornerPlacesIn(const QRect& available, QSize window);
 
 // The pointer has left the window across its left or top edge (the right and
 // bottom edges are not watched).
 bool LeftAcrossLeftOrTop(QPoint pointer, const QRect& window);
-
-// The point near the tray at which the hint balloon of the first hide points.
-QPoint HidingHintPoint(QSize screen);
 
 }  // namespace lumeo

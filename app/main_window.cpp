@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -18,8 +19,9 @@
 #include "app/application.h"
 #include "app/chime.h"
 #include "app/chime_window.h"
-#include "app/corner_watch.h"
+#include "app/corner_hiding.h"
 #include "app/tool_buttons.h"
+#include "app/tray_menu.h"
 #include "desk/desk_page.h"
 #include "notes/notes_page.h"
 #include "platform/animation_box.h"
@@ -39,16 +41,19 @@
 namespace lumeo {
 namespace {
 
-constexpr int kWatchPeriodMs = 100;
 constexpr int kAutoHidePeriodMs = 60000;
-constexpr int kHintDisplayMs = 15000;
-const QString kHidingHint =
-    QStringLiteral("Hi,Lumeo己为您隐藏在这里，您要看我只需鼠标移动到这里，我将为您随隐随现哦！");
-const QString kTopmostCaption = QStringLiteral("置顶");
-const QString kNotTopmostCaption = QStringLiteral("取消置顶");
+constexpr int kRefusalDisplayMs = 5000;
+constexpr int kStorageHintDisplayMs = 30000;
+const QString kNoProgramHint = QStringLiteral("未找到可用的程序");
+const QString kRefusedAddressHint = QStringLiteral("地址无效，只能打开网页地址");
 
 QPixmap Picture(const char* resource) {
     return QPixmap(QString::fromLatin1(resource));
+}
+
+QRect ScreenArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
 }  // namespace
@@ -57,7 +62,8 @@ MainWindow::MainWindow(Application& application)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool),
       application_(application),
       clock_(application.clock()),
-      shape_(QString::fromLatin1(pictures::kMainShape)) {
+      shape_(QString::fromLatin1(pictures::kMainShape)),
+      desktop_(SystemDesktop()) {
     setObjectName(QStringLiteral("vomraMain"));
     setWindowTitle(QStringLiteral("Lumeo"));
     setWindowIcon(QIcon(QString::fromLatin1(pictures::kAppIcon)));
@@ -71,23 +77,27 @@ MainWindow::MainWindow(Application& application)
     createPages();
     createToolButtons();
     createTimers();
-    const DateTimeParts now = SplitDateTime(clock_.Now());
-    application_.state().today = {static_cast<short>(now.year), static_cast<short>(now.month),
-                                  static_cast<short>(now.day)};
+    setToday();
     buildTodayPanel();
     SetTimerPeriod(*tianQiUpdateTime_, 1000);
     SetTimerPeriod(*upDatetime_, 30000);
     armChime();
     attachToolTips();
+    createCornerHiding();
     createMonthGrid();
     SetTimerPeriod(*showBianJianTime_, 3000);
     SetTimerPeriod(*autoHideTime_, kAutoHidePeriodMs);
+    warnOfUnsavedData();
 }
 
 MainWindow::~MainWindow() {
     if (chimeWindow_ == nullptr) return;
     disconnect(chimeWindow_, nullptr, this, nullptr);  // no re-arming from a closing main window
     delete chimeWindow_;
+}
+
+QMenu* MainWindow::tpcd() const {
+    return trayMenu_->menu();
 }
 
 QListWidget* MainWindow::biao() const {
@@ -110,18 +120,10 @@ void MainWindow::createOutline() {
 }
 
 void MainWindow::createTrayMenu() {
-    tpcd_ = new QMenu(this);
-    tpcd_->setObjectName(QStringLiteral("tpcd"));
-    connect(tpcd_->addAction(QStringLiteral("显示日历")), &QAction::triggered, this, &MainWindow::showCalendarCommand);
-    connect(tpcd_->addAction(QStringLiteral("显示月历")), &QAction::triggered, this, &MainWindow::showMonthCommand);
-    topmostAction_ = tpcd_->addAction(kTopmostCaption);
-    connect(topmostAction_, &QAction::triggered, this, &MainWindow::toggleTopmostCommand);
-    tpcd_->addSeparator();
-    connect(tpcd_->addAction(QStringLiteral("关于本软件")), &QAction::triggered, this,
-            [this] { hooks_.OpenAboutWindow(); });
-    connect(tpcd_->addAction(QStringLiteral("使用帮助")), &QAction::triggered, this, [this] { hooks_.OpenHelp(); });
-    tpcd_->addSeparator();
-    connect(tpcd_->addAction(QStringLiteral("安全退出")), &QAction::triggered, this, &MainWindow::exitProgram);
+    trayMenu_ = new TrayMenu(
+        *this, {[this] { showCalendarCommand(); }, [this] { showMonthCommand(); }, [this] { toggleTopmostCommand(); },
+                [this] { return isTopmost(); }, [this] { hooks_.OpenAboutWindow(); }, [this] { hooks_.OpenHelp(); },
+                [this] { exitProgram(); }});
 }
 
 void MainWindow::createTrayIcon() {
@@ -190,12 +192,11 @@ void MainWindow::createToolButtons() {
 }
 
 void MainWindow::connectToolButtons() {
-    const Addresses& addresses = application_.addresses();
     const std::pair<int, std::function<void()>> clicks[] = {
         {11, [this] { mainproject_->setCurrentIndex(kCalendarPage); }},
         {12, [this] { showTodaysMonthPage(); }},
         {13, [this] { openAlmanac(NearestAlmanacMoment(clock_.Now())); }},
-        {14, [url = addresses.onlineTvUrl] { OpenAddress(url); }},
+        {14, [this] { openWebAddress(14, application_.addresses().onlineTvUrl); }},
         {15,
          [this] {
              hooks_.LoadDeskPage(false);
@@ -203,32 +204,47 @@ void MainWindow::connectToolButtons() {
          }},
         {16, [this] { mainproject_->setCurrentIndex(kNotesPage); }},
         {17, [this] { hooks_.OpenSettingsWindow(); }},
-        {18, [url = addresses.homePageUrl] { OpenAddress(url); }},
-        {19, [] { OpenComputerFolder(); }},
-        {20, [] { OpenControlPanel(); }},
-        {21, [] { OpenCalculator(); }},
-        {22, [] { OpenTextEditor(); }},
+        {18, [this] { openWebAddress(18, application_.addresses().homePageUrl); }},
+        {19, [this] { OpenComputerFolder(desktop_); }},
+        {20, [this] { startSystemTool(20, OpenControlPanel); }},
+        {21, [this] { startSystemTool(21, OpenCalculator); }},
+        {22, [this] { startSystemTool(22, OpenTextEditor); }},
         {23, [this] { hideToCorner(); }},
     };
     for (const auto& [tag, click] : clicks) connect(buttonOfTag(tag), &QAbstractButton::clicked, this, click);
 }
 
+void MainWindow::openWebAddress(int tag, const QString& address) {
+    if (!OpenAddress(address, desktop_)) tellAtButton(tag, kRefusedAddressHint);
+}
+
+void MainWindow::startSystemTool(int tag, bool (*open)(const Desktop&)) {
+    if (!open(desktop_)) tellAtButton(tag, kNoProgramHint);
+}
+
+void MainWindow::tellAtButton(int tag, const QString& text) {
+    const PictureButton* button = buttonOfTag(tag);
+    qqts_->showHint(button->mapToGlobal(button->rect().center()), text, kRefusalDisplayMs);
+}
+
 void MainWindow::createTimers() {
-    suixianTime_ = CreateNamedTimer(this, QStringLiteral("suixianTime"));
-    suiyinTime_ = CreateNamedTimer(this, QStringLiteral("suiyinTime"));
     autoHideTime_ = CreateNamedTimer(this, QStringLiteral("自动隐藏时钟"));
     // The chime aims at the full hour: a coarse timer could fire seconds early.
     zhentime_ = CreateNamedTimer(this, QStringLiteral("zhentime"), Qt::PreciseTimer);
     tianQiUpdateTime_ = CreateNamedTimer(this, QStringLiteral("tianQiUpdateTime"));
     upDatetime_ = CreateNamedTimer(this, QStringLiteral("upDatetime"));
     showBianJianTime_ = CreateNamedTimer(this, QStringLiteral("showBianJianTime"));
-    connect(suixianTime_, &QTimer::timeout, this, [this] { reappearWatchTick(QCursor::pos()); });
-    connect(suiyinTime_, &QTimer::timeout, this, [this] { hideWatchTick(QCursor::pos()); });
     connect(autoHideTime_, &QTimer::timeout, this, &MainWindow::hideToCorner);
     connect(zhentime_, &QTimer::timeout, this, &MainWindow::chimeTick);
     connect(tianQiUpdateTime_, &QTimer::timeout, this, &MainWindow::onWeatherTimer);
     connect(upDatetime_, &QTimer::timeout, this, &MainWindow::onUpdateTimer);
     connect(showBianJianTime_, &QTimer::timeout, this, &MainWindow::onNoteTimer);
+}
+
+void MainWindow::setToday() {
+    const DateTimeParts now = SplitDateTime(clock_.Now());
+    application_.state().today = {static_cast<short>(now.year), static_cast<short>(now.month),
+                                  static_cast<short>(now.day)};
 }
 
 void MainWindow::buildTodayPanel() {
@@ -243,6 +259,20 @@ void MainWindow::createMonthGrid() {
     const MonthStepButtons buttons{buttonOfTag(26), buttonOfTag(27), buttonOfTag(28), buttonOfTag(29), buttonOfTag(30)};
     monthGrid_ = new MonthGrid(*ylBox_, buttons, tqTi_, *qqts_, application_.state(), clock_, this);
     monthGrid_->onAlmanacRequested = [this](DateTime almanacTime) { openAlmanac(almanacTime); };
+    trayMenu_->leaveRightClickTo(monthGrid_->celMonthBox());  // the month menu "yue"
+}
+
+// It follows the tips: the first hide shows its hint balloon through them.
+void MainWindow::createCornerHiding() {
+    cornerHiding_ = new CornerHiding(*this, *qqts_);
+    cornerHiding_->placeWindow();
+}
+
+void MainWindow::warnOfUnsavedData() {
+    const QString folder = application_.unsavedDataFolder();
+    if (folder.isEmpty()) return;
+    qqts_->showHint(cornerHiding_->places().window.center(),
+                    QStringLiteral("无法写入数据文件夹 %1，设置和便签将不会保存。").arg(folder), kStorageHintDisplayMs);
 }
 
 // Sets AlmanacTime to `moment` and shows its page in the almanac window, opened when none is.
@@ -268,28 +298,20 @@ void MainWindow::showTodaysMonthPage() {
     mainproject_->setCurrentIndex(kMonthPage);
 }
 
+bool MainWindow::isHiddenMode() const {
+    return cornerHiding_->isHiddenMode();
+}
+
 void MainWindow::hideToCorner() {
-    setVisible(false);
-    if (!hiddenMode_) {
-        qqts_->showHint(screenArea().topLeft() + HidingHintPoint(screenArea().size()), kHidingHint, kHintDisplayMs);
-    }
-    hiddenMode_ = true;
-    SetTimerPeriod(*suixianTime_, kWatchPeriodMs);
+    cornerHiding_->hideToCorner();
 }
 
 void MainWindow::reappearWatchTick(QPoint pointer) {
-    if (!InReappearCorner(pointer, frameGeometry())) return;
-    SetTimerPeriod(*suixianTime_, 0);
-    setVisible(true);
-    activateWindow();
-    SetTimerPeriod(*suiyinTime_, kWatchPeriodMs);
+    cornerHiding_->reappearWatchTick(pointer);
 }
 
 void MainWindow::hideWatchTick(QPoint pointer) {
-    if (!LeftAcrossLeftOrTop(pointer, frameGeometry())) return;
-    SetTimerPeriod(*suiyinTime_, 0);
-    setVisible(false);
-    SetTimerPeriod(*suixianTime_, kWatchPeriodMs);
+    cornerHiding_->hideWatchTick(pointer);
 }
 
 void MainWindow::onTrayEvent(int code) {
@@ -299,7 +321,7 @@ void MainWindow::onTrayEvent(int code) {
             if (isVisible()) raiseWindow();
             break;
         case TrayEvent::RightRelease:
-            popUpTrayMenu(QCursor::pos());
+            trayMenu_->popUp(QCursor::pos());
             break;
         case TrayEvent::LeftRelease:
             break;
@@ -330,7 +352,7 @@ void MainWindow::armChime() {
 
 void MainWindow::chimeTick() {
     SetTimerPeriod(*zhentime_, 0);
-    const QRect area = screenArea();
+    const QRect area = ScreenArea();
     const QRect place = ChimeWindowRect(area.size(), isVisible(), y()).translated(area.topLeft());
     chimeWindow_ = new ChimeWindow(SplitDateTime(clock_.Now()).hour, place);
     // Closing the chime re-arms it for the next hour, as long as this window exists.
@@ -364,7 +386,7 @@ void MainWindow::setTopmost(bool on) {
 void MainWindow::onActivated() {
     // Activation raises the window without leaving it topmost.
     raise();
-    if (hiddenMode_) SetTimerPeriod(*suiyinTime_, kWatchPeriodMs);
+    cornerHiding_->onWindowActivated();
     if (keepTopmostOnActivation_) {
         keepTopmostOnActivation_ = false;
         return;
@@ -374,18 +396,15 @@ void MainWindow::onActivated() {
 
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) onActivated();
+    // The hint of a hidden window ends when the window comes back.
+    if (event->type() == QEvent::Show && isHiddenMode()) qqts_->closeHint();
     return QWidget::event(event);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
-    placeInCorner();
+    if (cornerHiding_ != nullptr) cornerHiding_->placeWindow();
     layoutPages();
     QWidget::resizeEvent(event);
-}
-
-void MainWindow::placeInCorner() {
-    const QRect area = screenArea();
-    move(area.topLeft() + MainWindowCornerPosition(area.size(), size()));
 }
 
 void MainWindow::layoutPages() {
@@ -402,17 +421,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A close asked by the desktop only hides the window, as the close button does.
     event->ignore();
     hideToCorner();
-}
-
-void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-    // Without a notification area the tray menu is reached from the window itself.
-    if (TrayIcon::isAvailable()) return QWidget::contextMenuEvent(event);
-    popUpTrayMenu(event->globalPos());
-}
-
-void MainWindow::popUpTrayMenu(QPoint screenPoint) {
-    topmostAction_->setText(isTopmost() ? kNotTopmostCaption : kTopmostCaption);
-    tpcd_->popup(screenPoint);
 }
 
 void MainWindow::onWeatherTimer() {
@@ -434,11 +442,6 @@ void MainWindow::exitProgram() {
     // Ends the message loop; the application object then destroys this window.
     // Not quit(): that first asks every window to close, and this one only hides.
     QCoreApplication::exit(0);
-}
-
-QRect MainWindow::screenArea() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
 }  // namespace lumeo

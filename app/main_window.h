@@ -11,8 +11,8 @@
 #include "app/feature_hooks.h"
 #include "calendar/date_time.h"
 #include "platform/animation_object.h"
+#include "platform/shell_services.h"
 
-class QAction;
 class QListWidget;
 class QMenu;
 class QTabWidget;
@@ -24,12 +24,14 @@ class AnimationBox;
 class Application;
 class BalloonTip;
 class Clock;
+class CornerHiding;
 class DeskPage;
 class MonthGrid;
 class NotesPage;
 class PictureButton;
 class TodayPanel;
 class TrayIcon;
+class TrayMenu;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -45,7 +47,7 @@ class MainWindow : public QWidget {
     QListWidget* biao() const;
     QWidget* mydesk() const;
     BalloonTip* qqts() const { return qqts_; }
-    QMenu* tpcd() const { return tpcd_; }
+    QMenu* tpcd() const;
     const AnimationObject& tqTi() const { return tqTi_; }
     PictureButton* buttonOfTag(int tag) const;
     ChimeWindow* chimeWindow() const { return chimeWindow_; }
@@ -53,7 +55,9 @@ class MainWindow : public QWidget {
     MonthGrid* monthGrid() const { return monthGrid_; }
     DeskPage* deskPage() const { return deskPage_; }
     NotesPage* notesPage() const { return notesPage_; }
-    bool isHiddenMode() const { return hiddenMode_; }
+    bool isHiddenMode() const;
+    // How the tool buttons find and start programs; tests put stand-ins here.
+    Desktop& desktop() { return desktop_; }
 
     // Handlers, public so that the tray, the timers and tests reach them alike.
     void hideToCorner();                     // close button and auto-hide tick
@@ -72,7 +76,6 @@ class MainWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void createOutline();
@@ -83,21 +86,24 @@ class MainWindow : public QWidget {
     void createMonthPage();
     void createToolButtons();
     void createTimers();
+    void setToday();
+    void createCornerHiding();
+    void warnOfUnsavedData();
     void attachToolTips();
     void buildTodayPanel();
     void createMonthGrid();
 
     PictureButton* createButton(int tag, QWidget* parent);
     void connectToolButtons();
+    void openWebAddress(int tag, const QString& address);
+    void startSystemTool(int tag, bool (*open)(const Desktop&));
+    void tellAtButton(int tag, const QString& text);
     void showTodaysMonthPage();
     void showAndActivate();
-    void popUpTrayMenu(QPoint screenPoint);
     void raiseWindow();
     void setTopmost(bool on);
     void onActivated();
-    void placeInCorner();
     void layoutPages();
-    QRect screenArea() const;
 
     void openAlmanac(DateTime moment);
     void onWeatherTimer();
@@ -115,11 +121,10 @@ class MainWindow : public QWidget {
     AnimationBox* ylBox_ = nullptr;
     BalloonTip* qqts_ = nullptr;
     TrayIcon* tray_ = nullptr;
-    QMenu* tpcd_ = nullptr;
-    QAction* topmostAction_ = nullptr;
+    TrayMenu* trayMenu_ = nullptr;
+    CornerHiding* cornerHiding_ = nullptr;
+    Desktop desktop_;
 
-    QTimer* suixianTime_ = nullptr;
-    QTimer* suiyinTime_ = nullptr;
     QTimer* autoHideTime_ = nullptr;
     QTimer* zhentime_ = nullptr;
     QTimer* tianQiUpdateTime_ = nullptr;
@@ -132,7 +137,6 @@ class MainWindow : public QWidget {
     DeskPage* deskPage_ = nullptr;
     NotesPage* notesPage_ = nullptr;
     FeatureHooks hooks_;
-    bool hiddenMode_ = false;  // set once the window has been hidden to the corner
     // A window shown by the "置顶" command keeps its topmost state through the
     // activation that its showing brings.
     bool keepTopmostOnActivation_ = false;

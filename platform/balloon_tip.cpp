@@ -27,4 +27,8 @@ void BalloonTip::showHint(const QPoint& screenPoint, const QString& text, int di
     hint_->showAt(screenPoint, text, displayMs);
 }
 
+void BalloonTip::closeHint() {
+    if (hint_ != nullptr) hint_->close();
+}
+
 }  // namespace lumeo

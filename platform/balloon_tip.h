@@ -20,6 +20,7 @@ class BalloonTip : public QObject {
     static QString tipOf(const QWidget* control);
 
     void showHint(const QPoint& screenPoint, const QString& text, int displayMs);
+    void closeHint();
     const HintBalloon* hint() const { return hint_; }
 
   private:

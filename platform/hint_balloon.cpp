@@ -22,6 +22,7 @@ HintBalloon::HintBalloon(QWidget* parent)
       label_(new QLabel(this)),
       displayTimer_(new QTimer(this)) {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TranslucentBackground);
     label_->setWordWrap(true);
     label_->setTextFormat(Qt::PlainText);
     label_->setFixedWidth(kTextWidth);
@@ -44,6 +45,8 @@ void HintBalloon::showAt(const QPoint& screenPoint, const QString& text, int dis
         topLeft.setY(qMax(area.top(), topLeft.y()));
     }
     move(topLeft);
+    // The mask cuts the shape where no compositor makes the unpainted pixels transparent.
+    setMask(QRegion(outline().toFillPolygon().toPolygon()));
     show();
     displayTimer_->start(displayMs);
 }
@@ -52,9 +55,7 @@ QString HintBalloon::text() const {
     return label_->text();
 }
 
-void HintBalloon::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+QPainterPath HintBalloon::outline() const {
     const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5 - kTailHeight);
     const double tailX = qBound(body.left() + 12, double(mapFromGlobal(tail_).x()), body.right() - 12);
     QPainterPath path;
@@ -64,10 +65,15 @@ void HintBalloon::paintEvent(QPaintEvent*) {
     tail.lineTo(tailX, body.bottom() + kTailHeight);
     tail.lineTo(tailX + 2, body.bottom() - 1);
     tail.closeSubpath();
-    path = path.united(tail);
+    return path.united(tail);
+}
+
+void HintBalloon::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QColor(0x25, 0x83, 0xAB));
     painter.setBrush(QColor(255, 255, 225));
-    painter.drawPath(path);
+    painter.drawPath(outline());
 }
 
 void HintBalloon::mousePressEvent(QMouseEvent*) {

@@ -1,10 +1,12 @@
 #pragma once
 // A one-off balloon with a text whose tail points at a screen point; it closes
-// itself after its display time or when clicked.
+// itself after its display time or when clicked. Only the body and its tail
+// are part of the window: the corners beside the tail are cut away.
 
 #include <QWidget>
 
 class QLabel;
+class QPainterPath;
 class QTimer;
 
 namespace lumeo {
@@ -23,6 +25,8 @@ class HintBalloon : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    QPainterPath outline() const;
+
     QLabel* label_;
     QTimer* displayTimer_;
     QPoint tail_;

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/safe_link.h"
+
 namespace lumeo {
 namespace {
 
@@ -15,16 +17,23 @@ constexpr const char* kCalculators[] = {"gnome-calculator", "kcalc",         "ga
 constexpr const char* kTextEditors[] = {"gedit", "gnome-text-editor", "kate", "kwrite", "mousepad",
                                         "pluma", "featherpad",        "xed"};
 
+const QString kOpener = QStringLiteral("xdg-open");
+
 bool IsOnPath(const QString& program) {
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
-void StartFirstInstalled(std::span<const char* const> candidates) {
-    const QString program = FirstInstalledProgram(candidates, IsOnPath);
-    if (!program.isEmpty()) StartProgram(program);
+bool StartFirstInstalled(std::span<const char* const> candidates, const Desktop& desktop) {
+    const QString program = FirstInstalledProgram(candidates, desktop.isInstalled);
+    return !program.isEmpty() && desktop.start(program, {});
 }
 
 }  // namespace
+
+Desktop SystemDesktop() {
+    return {IsOnPath,
+            [](const QString& program, const QStringList& arguments) { return StartProgram(program, arguments); }};
+}
 
 QString FirstInstalledProgram(std::span<const char* const> candidates,
                               const std::function<bool(const QString&)>& isInstalled) {
@@ -40,28 +49,32 @@ bool StartProgram(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
 }
 
-void OpenAddress(const QString& address) {
-    if (!address.isEmpty()) StartProgram(QStringLiteral("xdg-open"), {address});
+bool OpenAddress(const QString& address, const Desktop& desktop) {
+    // A safe address starts with its scheme, so the opener never reads it as an option.
+    const QString link = SafeWebAddress(address);
+    return !link.isEmpty() && desktop.start(kOpener, {link});
 }
 
-void OpenFolder(const QString& path) {
-    if (!path.isEmpty()) StartProgram(QStringLiteral("xdg-open"), {path});
+bool OpenFolder(const QString& path, const Desktop& desktop) {
+    // An absolute path: a name starting with "-" would be read as an option.
+    if (path.isEmpty()) return false;
+    return desktop.start(kOpener, {QDir(path).absolutePath()});
 }
 
-void OpenComputerFolder() {
-    OpenFolder(QDir::homePath());
+bool OpenComputerFolder(const Desktop& desktop) {
+    return OpenFolder(QDir::homePath(), desktop);
 }
 
-void OpenControlPanel() {
-    StartFirstInstalled(kSettingsPrograms);
+bool OpenControlPanel(const Desktop& desktop) {
+    return StartFirstInstalled(kSettingsPrograms, desktop);
 }
 
-void OpenCalculator() {
-    StartFirstInstalled(kCalculators);
+bool OpenCalculator(const Desktop& desktop) {
+    return StartFirstInstalled(kCalculators, desktop);
 }
 
-void OpenTextEditor() {
-    StartFirstInstalled(kTextEditors);
+bool OpenTextEditor(const Desktop& desktop) {
+    return StartFirstInstalled(kTextEditors, desktop);
 }
 
 }  // namespace lumeo

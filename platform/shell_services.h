@@ -1,6 +1,8 @@
 #pragma once
 // Starting addresses, folders and desktop programs. Programs start detached,
-// with their arguments as a list (never through a shell); failures are ignored.
+// with their arguments as a list (never through a shell). Each opener says
+// whether something was started, so that the windows can tell the user when
+// nothing was.
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +11,15 @@
 
 namespace lumeo {
 
+// How programs are found and started; tests put stand-ins in its place.
+struct Desktop {
+    std::function<bool(const QString& program)> isInstalled;
+    std::function<bool(const QString& program, const QStringList& arguments)> start;
+};
+
+// Programs on the search path, started detached.
+Desktop SystemDesktop();
+
 // The first candidate that `isInstalled` accepts, or an empty text.
 QString FirstInstalledProgram(std::span<const char* const> candidates,
                               const std::function<bool(const QString&)>& isInstalled);
@@ -16,11 +27,15 @@ QString FirstInstalledProgram(std::span<const char* const> candidates,
 // Starts `program` with `arguments`; false when it could not be started.
 bool StartProgram(const QString& program, const QStringList& arguments = {});
 
-void OpenAddress(const QString& address);  // in the default browser
-void OpenFolder(const QString& path);      // in the file manager
-void OpenComputerFolder();                 // the user's home folder
-void OpenControlPanel();                   // the desktop's settings program
-void OpenCalculator();
-void OpenTextEditor();
+// In the default browser; false, with nothing started, for an address that
+// the safe-link rule refuses.
+bool OpenAddress(const QString& address, const Desktop& desktop = SystemDesktop());
+bool OpenFolder(const QString& path, const Desktop& desktop = SystemDesktop());  // in the file manager
+bool OpenComputerFolder(const Desktop& desktop = SystemDesktop());               // the user's home folder
+// The desktop's settings program, a calculator, a text editor: false when
+// none of the usual ones is installed.
+bool OpenControlPanel(const Desktop& desktop = SystemDesktop());
+bool OpenCalculator(const Desktop& desktop = SystemDesktop());
+bool OpenTextEditor(const Desktop& desktop = SystemDesktop());
 
 }  // namespace lumeo

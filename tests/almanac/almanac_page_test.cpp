@@ -16,7 +16,7 @@ const AlmanacPageAddresses kAddresses{"http://home.test/", "http://sections.test
 
 // A section name as the page links it.
 std::string Link(std::string_view name) {
-    return "<a href=http://sections.test/ target=_blank>" + std::string(name) + "</a>";
+    return "<a href=\"http://sections.test/\" target=_blank>" + std::string(name) + "</a>";
 }
 
 std::string PageAt(int year, int month, int day, int hour, int minute) {
@@ -60,7 +60,7 @@ TEST(AlmanacPage, ComposesEveryRowInOrder) {
         "<br><br> " + Link("今日宜忌") +
             "：<font color=red>宜：</font>祈福,入学,开市,求医,成服    <font color=#003366>忌：</font>词讼,安門,移徙 ",
         "<br><br> 吉神方位：<font color=red>喜神：西南  福神：正东  财神：西南</font>     "
-        "<a href=http://home.test/ target=_blank>官方网站:http://home.test/</a>",
+        "<a href=\"http://home.test/\" target=_blank>官方网站:http://home.test/</a>",
         "<br><br> " + Link("二十八宿") +
             "：<b>东方角木蛟-吉</b> <font color=#996600>释义:角星造作主荣昌,文人及第见君王;嫁娶婚姻多贵子,"
             "修坟埋葬主双亡</font>",
@@ -133,6 +133,30 @@ TEST(AlmanacPage, LinksEveryOccurrenceOfEverySectionName) {
         // The 太岁 of the label and the one inside the year's 犯太岁 text.
         EXPECT_EQ(Occurrences(page, Link("太岁")), 2u);
         EXPECT_NE(page.find("人犯" + Link("太岁")), std::string::npos);
+    }
+}
+
+TEST(AlmanacPage, AddressesAreQuotedAndEscapedAttributeValues) {
+    struct Case {
+        const char* address;
+        const char* written;  // as it stands inside the quotes and as the link's text
+    };
+    constexpr Case kCases[] = {
+        {"http://a.test/x y>z", "http://a.test/x y&gt;z"},
+        {"http://a.test/\" onclick=\"x", "http://a.test/&quot; onclick=&quot;x"},
+        {"http://a.test/?a=1&b='2'", "http://a.test/?a=1&amp;b=&#39;2&#39;"},
+        {"javascript:alert(\"<b>\")", "javascript:alert(&quot;&lt;b&gt;&quot;)"},
+        {"", ""},
+    };
+    const std::string plain = PageAt(2014, 10, 2, 14, 30);
+    for (const Case& c : kCases) {
+        const std::string page = ComposeAlmanacPageText(MakeDateTime(2014, 10, 2, 14, 30), {c.address, c.address}).text;
+        const std::string href = std::string("<a href=\"") + c.written + "\" target=_blank>";
+        EXPECT_EQ(Occurrences(page, href + "四柱</a>"), 1u) << c.address;
+        EXPECT_EQ(Occurrences(page, href + "官方网站:" + c.written + "</a>"), 1u) << c.address;
+        // No quote ends a value early and no tag leaks out of one.
+        EXPECT_EQ(Occurrences(page, "\""), Occurrences(plain, "\"")) << c.address;
+        EXPECT_EQ(Occurrences(page, "<"), Occurrences(plain, "<")) << c.address;
     }
 }
 

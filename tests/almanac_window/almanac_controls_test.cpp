@@ -3,8 +3,8 @@
 #include <QUrl>
 
 #include "almanac_window/hour_choices.h"
-#include "almanac_window/safe_link.h"
 #include "almanac_window/window_placement.h"
+#include "platform/safe_link.h"
 
 namespace lumeo {
 namespace {

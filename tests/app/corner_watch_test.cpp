@@ -9,23 +9,27 @@ namespace {
 // The main window of a 1920 x 1080 screen: 1520, 752, 400 x 288.
 const QRect kWindow(1520, 752, 400, 288);
 
-TEST(CornerWatch, PlacesTheWindowInTheLowerRightCornerAboveTheTaskbar) {
-    EXPECT_EQ(MainWindowCornerPosition({1920, 1080}, {400, 288}), QPoint(1520, 752));
-    EXPECT_EQ(HidingHintPoint({1920, 1080}), QPoint(1860, 1045));
-}
-
-TEST(CornerWatch, ReappearCornerIsTheStripUnderTheRightHundredPixels) {
+TEST(CornerWatch, PlacesTheWindowAndItsStripOnTheAvailableArea) {
     struct Case {
-        QPoint pointer;
-        bool inCorner;
+        QRect available;
+        CornerPlaces places;
     };
     const Case cases[] = {
-        {{1821, 1041}, true},  {{1919, 1079}, true}, {{1820, 1041}, false},  // x must exceed left + width - 100
-        {{1821, 1040}, false},                                               // y must exceed top + height
-        {{1700, 1060}, false}, {{1900, 900}, false},
+        // No panel: the whole screen.
+        {{0, 0, 1920, 1080}, {{1520, 752, 400, 288}, {QPoint(1821, 1040), QPoint(1919, 1079)}, {1860, 1045}}},
+        // A 32-pixel bottom panel: window, strip and hint stay above it, its tray is outside the strip.
+        {{0, 0, 1920, 1048}, {{1520, 720, 400, 288}, {QPoint(1821, 1008), QPoint(1919, 1047)}, {1860, 1013}}},
+        // A right panel and a second screen's offset.
+        {{1920, 24, 1856, 1056}, {{3376, 752, 400, 288}, {QPoint(3677, 1040), QPoint(3775, 1079)}, {3716, 1045}}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(InReappearCorner(c.pointer, kWindow), c.inCorner) << c.pointer.x() << "," << c.pointer.y();
+    for (const Case& c : cases) {
+        const CornerPlaces places = CornerPlacesIn(c.available, {400, 288});
+        EXPECT_EQ(places.window, c.places.window);
+        EXPECT_EQ(places.reappearStrip, c.places.reappearStrip);
+        EXPECT_EQ(places.hintPoint, c.places.hintPoint);
+        EXPECT_TRUE(places.reappearStrip.contains(places.hintPoint));
+        EXPECT_TRUE(c.available.contains(places.reappearStrip));
+    }
 }
 
 TEST(CornerWatch, OnlyTheLeftAndTopEdgesAreWatched) {
@@ -47,6 +51,8 @@ using HideAndReappearTest = MainWindowTest;
 
 TEST_F(HideAndReappearTest, PointerInTheCornerShowsTheWindowAndLeavingLeftHidesItAgain) {
     const QRect frame = window->frameGeometry();
+    const QRect strip =
+        CornerPlacesIn(QGuiApplication::primaryScreen()->availableGeometry(), frame.size()).reappearStrip;
     window->hideToCorner();
     ASSERT_FALSE(window->isVisible());
     EXPECT_TRUE(timer("suixianTime")->isActive());
@@ -54,7 +60,11 @@ TEST_F(HideAndReappearTest, PointerInTheCornerShowsTheWindowAndLeavingLeftHidesI
 
     window->reappearWatchTick(frame.center());  // over the hidden window: not the corner
     EXPECT_FALSE(window->isVisible());
-    window->reappearWatchTick({frame.right() - 10, frame.bottom() + 20});
+    window->reappearWatchTick(strip.bottomRight() + QPoint(0, 1));  // below the available area: a panel's tray
+    EXPECT_FALSE(window->isVisible());
+    window->reappearWatchTick(strip.topLeft() - QPoint(1, 0));
+    EXPECT_FALSE(window->isVisible());
+    window->reappearWatchTick(strip.topLeft());
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(timer("suixianTime")->isActive());
     EXPECT_TRUE(timer("suiyinTime")->isActive());
@@ -82,6 +92,15 @@ TEST_F(HideAndReappearTest, HintBalloonOnlyOnTheFirstHide) {
     window->show();
     QMetaObject::invokeMethod(timer("自动隐藏时钟"), "timeout");  // the auto-hide clock hides like the close button
     EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_F(HideAndReappearTest, TheHintClosesWhenTheWindowComesBack) {
+    window->hideToCorner();
+    const HintBalloon* hint = window->qqts()->hint();
+    ASSERT_TRUE(hint->isVisible());
+    window->reappearWatchTick(window->frameGeometry().bottomRight() + QPoint(-10, 20));
+    ASSERT_TRUE(window->isVisible());
     EXPECT_FALSE(hint->isVisible());
 }
 

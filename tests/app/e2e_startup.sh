@@ -5,6 +5,8 @@
 # ends, a new copy starts.
 set -u
 program=$1
+# The windows must reach the X server, whatever platform the caller chose.
+export QT_QPA_PLATFORM=xcb
 run_dir=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$run_dir"' EXIT
 cp "$program" "$run_dir/lumeo"

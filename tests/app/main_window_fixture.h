@@ -19,9 +19,14 @@ namespace lumeo {
 
 class MainWindowTest : public ::testing::Test {
   protected:
+    // Files a test puts into the data directory before the program starts.
+    virtual void WriteDataFiles(const std::string& /*dataDirectory*/) {}
+
     void SetUp() override {
         instance_ = std::make_unique<AppInstance>(FileVersionInfo{LUMEO_VERSION});
         instance_->InitPaths(dir_.str(), dir_.str() + "/lumeo");
+        instance_->CreateDataDirectory();
+        WriteDataFiles(instance_->DataDirectory());
         application_ = std::make_unique<Application>(*instance_, clock);
         ASSERT_EQ(application_->StartProgram(), 0);
         window = application_->mainWindow();

@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QMouseEvent>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <fstream>
 
 #include "app/tool_buttons.h"
 #include "notes/note_window.h"
@@ -15,6 +18,7 @@
 #include "platform/balloon_tip.h"
 #include "platform/picture_button.h"
 #include "tests/app/main_window_fixture.h"
+#include "views/month_grid.h"
 #include "views/today_panel.h"
 
 namespace lumeo {
@@ -187,6 +191,92 @@ TEST_F(MainWindowTest, ASaveMessageEndingReturnsToTheCalendarAndTheStartTickPost
     EXPECT_EQ(note->pos(), QPoint(screen.x() + screen.width() - 285, screen.y() + 10));
     EXPECT_EQ(note->bjtextBox()->toPlainText(), QStringLiteral("at the next start"));
     delete note;
+}
+
+TEST_F(MainWindowTest, WithoutATrayTheMonthLabelKeepsItsOwnRightClick) {
+    window->showMonthCommand();
+    QLabel* label = window->monthGrid()->celMonthBox();
+    ASSERT_TRUE(label->isVisible());
+    const QPoint inLabel = label->rect().center();
+    // The press's menu request travels from the label up to the window, which leaves it alone.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inLabel, label->mapToGlobal(inLabel));
+    QCoreApplication::sendEvent(label, &click);
+    EXPECT_FALSE(window->tpcd()->isVisible());
+    QMouseEvent release(QEvent::MouseButtonRelease, inLabel, label->mapToGlobal(inLabel), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &release);
+    EXPECT_TRUE(window->monthGrid()->yue()->isVisible());
+    EXPECT_FALSE(window->tpcd()->isVisible());
+    window->monthGrid()->yue()->hide();
+}
+
+// The tool buttons that leave the program, with a desktop that records what it starts.
+class ToolButtonsTest : public MainWindowTest {
+  protected:
+    void WriteDataFiles(const std::string& dataDirectory) override {
+        std::ofstream(dataDirectory + "lumeo.ini")
+            << "[Addresses]\nHomePageUrl=" << homePage << "\nOnlineTvUrl=" << onlineTv << "\n";
+    }
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        window->desktop() = {[this](const QString& program) { return installed.contains(program); },
+                             [this](const QString& program, const QStringList& arguments) {
+                                 started.append(QStringList{program} + arguments);
+                                 return true;
+                             }};
+    }
+    void click(int tag) { window->buttonOfTag(tag)->click(); }
+    QString hintText() const {
+        const HintBalloon* hint = window->qqts()->hint();
+        return hint != nullptr && hint->isVisible() ? hint->text() : QString();
+    }
+
+    std::string homePage = "http://home.test/a b>c";
+    std::string onlineTv = "https://tv.test/";
+    QStringList installed;
+    QList<QStringList> started;
+};
+
+class AddressButtonsTest : public ToolButtonsTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void WriteDataFiles(const std::string& dataDirectory) override {
+        homePage = onlineTv = GetParam();
+        ToolButtonsTest::WriteDataFiles(dataDirectory);
+    }
+};
+
+TEST_P(AddressButtonsTest, RefusedAddressesStartNothingAndSaySo) {
+    for (int tag : {14, 18}) {
+        click(tag);
+        EXPECT_TRUE(started.isEmpty()) << tag;
+        EXPECT_EQ(hintText(), "地址无效，只能打开网页地址") << tag;
+        window->qqts()->closeHint();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Refused, AddressButtonsTest,
+                         ::testing::Values("file:///etc/shadow", "javascript:alert(1)", "--manual", "-x http://a.test/",
+                                           "a.test/tv", ""));
+
+TEST_F(ToolButtonsTest, WebAddressesOpenAsOneArgument) {
+    click(18);
+    click(14);
+    EXPECT_EQ(started,
+              (QList<QStringList>{{"xdg-open", "http://home.test/a%20b%3Ec"}, {"xdg-open", "https://tv.test/"}}));
+    EXPECT_EQ(hintText(), "");
+}
+
+TEST_F(ToolButtonsTest, ASystemToolWithNoProgramInstalledSaysSo) {
+    for (int tag : {20, 22}) {
+        click(tag);
+        EXPECT_EQ(hintText(), "未找到可用的程序") << tag;
+        window->qqts()->closeHint();
+    }
+    EXPECT_TRUE(started.isEmpty());
+    installed = {"gedit"};
+    click(22);
+    EXPECT_EQ(started, (QList<QStringList>{{"gedit"}}));
+    EXPECT_EQ(hintText(), "");
 }
 
 }  // namespace

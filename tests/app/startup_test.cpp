@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/run_directory.h"
+#include "platform/balloon_tip.h"
 #include "store/store.h"
 #include "tests/store/temp_run_directory.h"
 #include "tests/support/temp_dir.h"
@@ -72,6 +73,33 @@ TEST_F(StartupTest, GarbageDatabaseStillStartsWithDefaultsAndIsLeftAlone) {
     EXPECT_NE(application.mainWindow(), nullptr);
     EXPECT_EQ(application.state().settings.daycolour, 0x00FFFFFFu);
     EXPECT_EQ(ReadAll(dbPath), garbage);
+}
+
+TEST_F(StartupTest, AStartThatCanStoreNothingSaysSoOnceNamingTheDataFolder) {
+    enum class Data { Usable, NotADatabase, FileInPlaceOfTheFolder };
+    for (const Data data : {Data::Usable, Data::NotADatabase, Data::FileInPlaceOfTheFolder}) {
+        test_support::TempDir runDir;
+        if (data == Data::NotADatabase) {
+            std::filesystem::create_directories(runDir.path() / "data");
+            std::ofstream(runDir.path() / "data" / "vomra.sdb") << "not a database";
+        }
+        if (data == Data::FileInPlaceOfTheFolder) std::ofstream(runDir.path() / "data") << "a file";
+        AppInstance instance(FileVersionInfo{LUMEO_VERSION});
+        instance.InitPaths(runDir.str(), runDir.str() + "/lumeo");
+        Application application(instance, clock);
+        ASSERT_EQ(application.StartProgram(), 0);
+        const HintBalloon* hint = application.mainWindow()->qqts()->hint();
+        if (data == Data::Usable) {
+            EXPECT_EQ(application.unsavedDataFolder(), "");
+            EXPECT_TRUE(hint == nullptr || !hint->isVisible());
+            continue;
+        }
+        const QString folder = QString::fromStdString(runDir.str() + "/data/");
+        EXPECT_EQ(application.unsavedDataFolder(), folder);
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_TRUE(hint->text().contains(folder)) << hint->text().toStdString();
+    }
 }
 
 // Another process holds the database locked through start-up, for longer

@@ -29,5 +29,23 @@ TEST(BalloonTip, HintPointsAtItsScreenPointAndClosesAfterItsDisplayTime) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !hint->isVisible(); }, 5000));
 }
 
+TEST(BalloonTip, HintIsCutToItsBodyAndTailAndClosesOnRequest) {
+    BalloonTip tips;
+    tips.showHint(QPoint(740, 565), "Hi", 60000);
+    const HintBalloon* hint = tips.hint();
+    ASSERT_NE(hint, nullptr);
+    const QRegion shape = hint->mask();
+    const QRect box = hint->rect();
+    const QPoint tail = hint->mapFromGlobal(QPoint(740, 565));
+    EXPECT_TRUE(hint->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(shape.contains(box.center()));
+    EXPECT_TRUE(shape.contains(tail + QPoint(0, -3)));  // the tail
+    for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+        EXPECT_FALSE(shape.contains(corner)) << corner.x() << "," << corner.y();
+    EXPECT_FALSE(shape.contains(tail + QPoint(-20, -2)));  // beside the tail, under the body
+    tips.closeHint();
+    EXPECT_FALSE(hint->isVisible());
+}
+
 }  // namespace
 }  // namespace lumeo

@@ -22,6 +22,61 @@ TEST(ShellServices, TakesTheFirstInstalledCandidateInOrder) {
     EXPECT_EQ(FirstInstalledProgram(candidates, installed({})), "");
 }
 
+// A desktop that records what it is asked to start and has only `installed`.
+struct StandInDesktop {
+    QStringList installed;
+    QList<QStringList> started;  // program, then its arguments
+    Desktop desktop() {
+        return {[this](const QString& program) { return installed.contains(program); },
+                [this](const QString& program, const QStringList& arguments) {
+                    started.append(QStringList{program} + arguments);
+                    return true;
+                }};
+    }
+};
+
+TEST(ShellServices, OnlyWebAddressesReachTheOpenerAsOneEncodedArgument) {
+    struct Case {
+        const char* address;
+        const char* opened;  // null: refused, nothing started
+    };
+    constexpr Case kCases[] = {
+        {"https://lumeo.example.org/", "https://lumeo.example.org/"},
+        {"  http://a.test/tv  ", "http://a.test/tv"},
+        {"http://a.test/x y>z", "http://a.test/x%20y%3Ez"},
+        {"http://a.test/\"a b\"", "http://a.test/%22a%20b%22"},
+        {"file:///etc/shadow", nullptr},
+        {"javascript:alert(1)", nullptr},
+        {"--manual", nullptr},
+        {"-http://a.test/", nullptr},
+        {"http:///no-host", nullptr},
+        {"a.test/page", nullptr},
+        {"", nullptr},
+        {"   ", nullptr},
+    };
+    for (const Case& c : kCases) {
+        StandInDesktop stand;
+        EXPECT_EQ(OpenAddress(QString::fromUtf8(c.address), stand.desktop()), c.opened != nullptr) << c.address;
+        if (c.opened == nullptr) {
+            EXPECT_TRUE(stand.started.isEmpty()) << c.address;
+        } else {
+            ASSERT_EQ(stand.started.size(), 1) << c.address;
+            EXPECT_EQ(stand.started[0], (QStringList{"xdg-open", c.opened})) << c.address;
+        }
+    }
+}
+
+TEST(ShellServices, SystemToolsStartTheFirstInstalledCandidateOrReportNone) {
+    StandInDesktop stand;
+    EXPECT_FALSE(OpenControlPanel(stand.desktop()));
+    EXPECT_FALSE(OpenTextEditor(stand.desktop()));
+    EXPECT_TRUE(stand.started.isEmpty());
+    stand.installed = {"kate", "xed", "lxqt-config"};
+    EXPECT_TRUE(OpenTextEditor(stand.desktop()));
+    EXPECT_TRUE(OpenControlPanel(stand.desktop()));
+    EXPECT_EQ(stand.started, (QList<QStringList>{{"kate"}, {"lxqt-config"}}));
+}
+
 TEST(ShellServices, AMissingProgramFailsQuietly) {
     EXPECT_FALSE(StartProgram("lumeo-no-such-program-anywhere"));
     EXPECT_FALSE(StartProgram(""));

@@ -1,0 +1,89 @@
+#include "app/corner_hiding.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/balloon_tip.h"
+#include "platform/named_timer.h"
+#include "platform/pointer_strip.h"
+
+namespace lumeo {
+namespace {
+
+constexpr int kWatchPeriodMs = 100;
+constexpr int kHintDisplayMs = 15000;
+const QString kHidingHint =
+    QStringLiteral("Hi,Lumeo己为您隐藏在这里，您要看我只需鼠标移动到这里，我将为您随隐随现哦！");
+
+QRect AvailableArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+CornerHiding::CornerHiding(QWidget& window, BalloonTip& tips)
+    : QObject(&window),
+      window_(window),
+      tips_(tips),
+      suixianTime_(CreateNamedTimer(&window, QStringLiteral("suixianTime"))),
+      suiyinTime_(CreateNamedTimer(&window, QStringLiteral("suiyinTime"))) {
+    connect(suixianTime_, &QTimer::timeout, this, [this] { reappearWatchTick(QCursor::pos()); });
+    connect(suiyinTime_, &QTimer::timeout, this, [this] { hideWatchTick(QCursor::pos()); });
+    strip_ = PointerStrip::create();
+    if (strip_ != nullptr) connect(strip_.get(), &PointerStrip::entered, this, &CornerHiding::reappearWatchTick);
+}
+
+CornerHiding::~CornerHiding() = default;
+
+void CornerHiding::watchReappearStrip() {
+    if (strip_ != nullptr) {
+        strip_->watch(places().reappearStrip);
+    } else {
+        SetTimerPeriod(*suixianTime_, kWatchPeriodMs);
+    }
+}
+
+void CornerHiding::stopWatchingReappearStrip() {
+    if (strip_ != nullptr) strip_->stopWatching();
+    SetTimerPeriod(*suixianTime_, 0);
+}
+
+CornerPlaces CornerHiding::places() const {
+    return CornerPlacesIn(AvailableArea(), window_.size());
+}
+
+void CornerHiding::placeWindow() {
+    window_.move(places().window.topLeft());
+}
+
+void CornerHiding::hideToCorner() {
+    window_.setVisible(false);
+    if (!hiddenMode_) tips_.showHint(places().hintPoint, kHidingHint, kHintDisplayMs);
+    hiddenMode_ = true;
+    watchReappearStrip();
+}
+
+void CornerHiding::reappearWatchTick(QPoint pointer) {
+    if (!places().reappearStrip.contains(pointer)) return;
+    stopWatchingReappearStrip();
+    window_.setVisible(true);
+    window_.activateWindow();
+    SetTimerPeriod(*suiyinTime_, kWatchPeriodMs);
+}
+
+void CornerHiding::hideWatchTick(QPoint pointer) {
+    if (!LeftAcrossLeftOrTop(pointer, window_.frameGeometry())) return;
+    SetTimerPeriod(*suiyinTime_, 0);
+    window_.setVisible(false);
+    watchReappearStrip();
+}
+
+void CornerHiding::onWindowActivated() {
+    if (hiddenMode_) SetTimerPeriod(*suiyinTime_, kWatchPeriodMs);
+}
+
+}  // namespace lumeo

@@ -1,0 +1,52 @@
+#pragma once
+// The tray menu "tpcd" with its commands, and how it is reached: the tray
+// icon's right click or, without a notification area, a right click on the
+// main window, except on the controls that have a right click of their own.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace lumeo {
+
+struct TrayCommands {
+    std::function<void()> showCalendar;   // "显示日历"
+    std::function<void()> showMonth;      // "显示月历"
+    std::function<void()> toggleTopmost;  // "置顶" / "取消置顶"
+    std::function<bool()> isTopmost;
+    std::function<void()> openAbout;  // "关于本软件"
+    std::function<void()> openHelp;   // "使用帮助"
+    std::function<void()> exit;       // "安全退出"
+};
+
+class TrayMenu : public QObject {
+    Q_OBJECT
+  public:
+    // The menu belongs to `window`, whose right clicks it answers when the
+    // desktop has no notification area.
+    TrayMenu(QWidget& window, TrayCommands commands);
+
+    QMenu* menu() const { return menu_; }
+    void popUp(QPoint screenPoint);
+    // A right click on `control` (or inside it) stays with the control.
+    void leaveRightClickTo(QWidget* control);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool hasOwnRightClick(const QWidget* widget) const;
+
+    QWidget& window_;
+    TrayCommands commands_;
+    QMenu* menu_;
+    QAction* topmostAction_;
+    QList<QPointer<QWidget>> ownRightClick_;
+};
+
+}  // namespace lumeo
