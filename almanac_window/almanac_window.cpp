@@ -17,6 +17,7 @@
 #include "almanac/rules/qimen_chart.h"
 #include "almanac_window/chart_box_cells.h"
 #include "almanac_window/chart_box_layout.h"
+#include "almanac_window/holiday_date_formats.h"
 #include "almanac_window/hour_choices.h"
 #include "almanac_window/safe_link.h"
 #include "almanac_window/window_placement.h"
@@ -150,6 +151,11 @@ void AlmanacWindow::createPickers() {
     selectCelBox_->setLocale(QLocale(QLocale::Chinese, QLocale::China));  // month and weekday names in Chinese
     selectCelBox_->setSelectedDate(ToQDate(context_.clock.Now()));  // today, by the program's clock
     connect(selectCelBox_, &QCalendarWidget::selectionChanged, this, &AlmanacWindow::onMonthCalendarChanged);
+    if (context_.holidays != nullptr) {
+        MarkHolidayDates(*selectCelBox_, *context_.holidays);
+        connect(selectCelBox_, &QCalendarWidget::currentPageChanged, this,
+                [this] { MarkHolidayDates(*selectCelBox_, *context_.holidays); });
+    }
 
     caption_ = new QLabel(QStringLiteral("  选择择吉时间时辰："), this);
     caption_->setGeometry(611, 503, 256, 24);

@@ -1,6 +1,10 @@
 #include "app/application.h"
 
+#include <iostream>
+
+#include "app/calendar_options.h"
 #include "app/main_window.h"
+#include "app/user_holidays.h"
 #include "store/store.h"
 
 namespace lumeo {
@@ -23,7 +27,10 @@ int Application::StartProgram() {
     if (!instance_.PassesStartupTest()) return 1;
     store->CreateMissingTables();
     state_.settings = store->LoadSettings();
-    addresses_ = LoadAddresses(QString::fromStdString(instance_.DataDirectory() + "lumeo.ini"));
+    const QString dataDirectory = QString::fromStdString(instance_.DataDirectory());
+    addresses_ = LoadAddresses(dataDirectory + "lumeo.ini");
+    state_.showHolidays = LoadCalendarOptions(dataDirectory + "lumeo.ini").showHolidays;
+    state_.holidays = LoadUserHolidays(dataDirectory + "holidays.txt", std::cerr);
     mainWindow_ = std::make_unique<MainWindow>(*this);
     mainWindow_->show();
     return 0;
