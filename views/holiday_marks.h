@@ -21,7 +21,7 @@ class HolidayMarks {
   public:
     explicit HolidayMarks(AnimationBox& ylBox);
 
-    void Show(int k, const std::optional<HolidayMark>& mark);  // k in 1..42
+    void Show(int k, const std::optional<HolidayMark>& mark);                        // k in 1..42
     int objectOf(int k) const { return objects_[static_cast<std::size_t>(k - 1)]; }  // 0 when unmarked
 
   private:

@@ -61,7 +61,13 @@ QString DisplayedText(const std::string& text) {
 
 MonthGrid::MonthGrid(AnimationBox& ylBox, MonthStepButtons buttons, const AnimationObject& tqTi, BalloonTip& qqts,
                      const AppState& state, const Clock& clock, QObject* parent)
-    : QObject(parent), ylBox_(ylBox), tqTi_(tqTi), qqts_(qqts), app_(state), clock_(clock), buttons_(buttons),
+    : QObject(parent),
+      ylBox_(ylBox),
+      tqTi_(tqTi),
+      qqts_(qqts),
+      app_(state),
+      clock_(clock),
+      buttons_(buttons),
       holidayMarks_(ylBox) {
     connectStepButtons();
     createNavigationBoxes();

@@ -90,7 +90,8 @@ TEST_F(HolidayMarksTest, MarksSitInTheTopRightCornerAndLeaveTheCellTextsInPlace)
         const QRect mark = ylBox.objectRect(handle);
         const QRect cell = label->geometry().intersected(QRect(0, 0, GridLineAt(kGridLines - 1).x2, ylBox.height()));
         EXPECT_TRUE(cell.contains(mark)) << k;
-        for (const QRect& line : LineRects(*label)) EXPECT_FALSE(line.intersects(mark)) << k << " " << label->text().toStdString();
+        for (const QRect& line : LineRects(*label))
+            EXPECT_FALSE(line.intersects(mark)) << k << " " << label->text().toStdString();
     }
 }
 

@@ -2,11 +2,11 @@
 // pinned to 2014-10-02 13:05:09) into PNG files under the build folder for a
 // look by eye, and checks that what they show fits where it stands.
 #include <QDir>
-#include <algorithm>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "platform/animation_box.h"
 #include "tests/app/main_window_fixture.h"
