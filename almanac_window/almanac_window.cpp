@@ -20,6 +20,7 @@
 #include "almanac_window/almanac_range.h"
 #include "almanac_window/chart_box_cells.h"
 #include "almanac_window/chart_box_layout.h"
+#include "almanac_window/holiday_date_formats.h"
 #include "almanac_window/hour_choices.h"
 #include "almanac_window/window_placement.h"
 #include "platform/animation_box.h"
@@ -156,6 +157,11 @@ void AlmanacWindow::createPickers() {
     // Today by the program's clock, or the nearest day the calendar offers.
     selectCelBox_->setSelectedDate(ToQDate(NearestAlmanacMoment(context_.clock.Now())));
     connect(selectCelBox_, &QCalendarWidget::selectionChanged, this, &AlmanacWindow::onMonthCalendarChanged);
+    if (context_.holidays != nullptr) {
+        MarkHolidayDates(*selectCelBox_, *context_.holidays);
+        connect(selectCelBox_, &QCalendarWidget::currentPageChanged, this,
+                [this] { MarkHolidayDates(*selectCelBox_, *context_.holidays); });
+    }
 
     caption_ = new QLabel(QStringLiteral("  选择择吉时间时辰："), this);
     caption_->setGeometry(611, 503, 256, 24);

@@ -9,6 +9,7 @@
 #include "almanac/almanac_page_addresses.h"
 #include "almanac_window/chart_cell_handles.h"
 #include "calendar/date_time.h"
+#include "calendar/holiday_calendar.h"
 #include "platform/animation_object.h"
 #include "platform/local_term_zone.h"
 
@@ -30,6 +31,7 @@ struct AlmanacContext {
     DateTime& almanacTime;  // AlmanacTime, kept in the shared state
     const Clock& clock;
     AlmanacPageAddresses addresses;
+    const HolidayCalendar* holidays = nullptr;  // marked in the month calendar; null when ShowHolidays is off
 };
 
 class AlmanacWindow : public QWidget {

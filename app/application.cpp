@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <iostream>
 
+#include "app/calendar_options.h"
 #include "app/main_window.h"
+#include "app/user_holidays.h"
 #include "store/store.h"
 
 namespace lumeo {
@@ -34,7 +37,10 @@ int Application::StartProgram() {
     if (!opened || !QFileInfo(dataFolder).isWritable()) unsavedDataFolder_ = QDir::toNativeSeparators(dataFolder);
     store->CreateMissingTables();
     state_.settings = store->LoadSettings();
-    addresses_ = LoadAddresses(QString::fromStdString(instance_.DataDirectory() + "lumeo.ini"));
+    const QString dataDirectory = QString::fromStdString(instance_.DataDirectory());
+    addresses_ = LoadAddresses(dataDirectory + "lumeo.ini");
+    state_.showHolidays = LoadCalendarOptions(dataDirectory + "lumeo.ini").showHolidays;
+    state_.holidays = LoadUserHolidays(dataDirectory + "holidays.txt", std::cerr);
     mainWindow_ = std::make_unique<MainWindow>(*this);
     mainWindow_->show();
     return 0;

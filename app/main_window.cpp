@@ -278,9 +278,11 @@ void MainWindow::warnOfUnsavedData() {
 // Sets AlmanacTime to `moment` and shows its page in the almanac window, opened when none is.
 void MainWindow::openAlmanac(DateTime moment) {
     const Addresses& addresses = application_.addresses();
-    const AlmanacContext context{application_.state().almanacTime,
+    AppState& state = application_.state();
+    const AlmanacContext context{state.almanacTime,
                                  clock_,
-                                 {addresses.homePageUrl.toStdString(), addresses.sectionLinkUrl.toStdString()}};
+                                 {addresses.homePageUrl.toStdString(), addresses.sectionLinkUrl.toStdString()},
+                                 state.showHolidays ? &state.holidays : nullptr};
     OpenAlmanacAt(*this, context, moment);
 }
 

@@ -1,5 +1,6 @@
 // The month grid: ShowMonth for every month from 1901 to 2048 on an offscreen
-// month page (texts, colours and tips of all 42 cells); the same cell contents
+// month page (texts, colours and tips of all 42 cells, with and without the
+// holiday marks); the same cell contents
 // without widgets, to tell the calendar work from the widget work; and one
 // month shown and painted.
 
@@ -31,14 +32,16 @@ struct BuiltMonthPage : MonthPage {
     BuiltMonthPage() { grid.ShowMonth(MakeDateTime(2014, 10, 1, 1, 1, 1)); }
 };
 
+// Argument 1: with the holiday marks; 0: marks switched off.
 void BM_ShowMonthEveryMonth(benchmark::State& state) {
     BuiltMonthPage page;
+    page.state.showHolidays = state.range(0) != 0;
     for (auto _ : state) {
         ForEveryMonth([&page](DateTime moment) { page.grid.ShowMonth(moment); });
     }
     CountMonths(state);
 }
-BENCHMARK(BM_ShowMonthEveryMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowMonthEveryMonth)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_MonthCellsEveryMonth(benchmark::State& state) {
     for (auto _ : state) {

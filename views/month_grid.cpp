@@ -61,7 +61,14 @@ QString DisplayedText(const std::string& text) {
 
 MonthGrid::MonthGrid(AnimationBox& ylBox, MonthStepButtons buttons, const AnimationObject& tqTi, BalloonTip& qqts,
                      const AppState& state, const Clock& clock, QObject* parent)
-    : QObject(parent), ylBox_(ylBox), tqTi_(tqTi), qqts_(qqts), app_(state), clock_(clock), buttons_(buttons) {
+    : QObject(parent),
+      ylBox_(ylBox),
+      tqTi_(tqTi),
+      qqts_(qqts),
+      app_(state),
+      clock_(clock),
+      buttons_(buttons),
+      holidayMarks_(ylBox) {
     connectStepButtons();
     createNavigationBoxes();
     createMonthMenu();
@@ -167,8 +174,11 @@ void MonthGrid::ShowMonth(DateTime moment) {
             content.hasDay ? MakeDateTime(content.year, content.month, content.day) : 0;
         label->setText(DisplayedText(content.text));
         SetTextColour(*label, ToQColor(content.colour));
+        const auto mark =
+            content.hasDay ? ShownHolidayMark(app_, content.year, content.month, content.day) : std::nullopt;
+        holidayMarks_.Show(k, mark);
         QString& tip = cellTips_[static_cast<std::size_t>(k - 1)];
-        tip = QString::fromStdString(content.tip);
+        tip = QString::fromStdString(mark ? content.tip + "\r\n" + HolidayTipLine(*mark) : content.tip);
         qqts_.attach(label, tip);
         if (!built) label->show();
     }

@@ -11,6 +11,7 @@
 
 #include "calendar/date_time.h"
 #include "platform/animation_object.h"
+#include "views/holiday_marks.h"
 #include "views/month_state.h"
 
 class QLabel;
@@ -78,6 +79,7 @@ class MonthGrid : public QObject {
     QMenu* yue() const { return yue_; }
     QLabel* weekdayHeader(int column) const { return weekdayHeaders_[static_cast<std::size_t>(column)]; }
     int warningObject() const { return warningObject_; }  // 0 when none was shown
+    const HolidayMarks& holidayMarks() const { return holidayMarks_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,6 +118,7 @@ class MonthGrid : public QObject {
     int todayMarker_ = -1;  // the marker object in ylBox
     int shownMonth_ = 0;    // the month written into celMonthBox
     int warningObject_ = 0;
+    HolidayMarks holidayMarks_;
 };
 
 }  // namespace lumeo

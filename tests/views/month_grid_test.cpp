@@ -52,6 +52,7 @@ TEST_F(MonthGridTest, TodaysMonthShowsOctober2014WithColoursTipsAndMarker) {
 }
 
 TEST_F(MonthGridTest, CellsAreMadeOnceAndTheMarkerOnlyInTodaysMonth) {
+    state.showHolidays = false;  // ylBox then holds the marker alone
     grid.writeTodaysMonth();
     QLabel* first = grid.cell(1);
     const int children = ylBox.children().size();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "platform/animation_box.h"
 #include "tests/app/main_window_fixture.h"
@@ -75,6 +76,40 @@ TEST_F(ViewsSnapshotTest, MonthPageCellTextsFitTheirCells) {
         EXPECT_LE(needed.width(), cell->width()) << "cell " << k;
         EXPECT_LE(needed.height(), cell->height()) << "cell " << k;
     }
+}
+
+// October 2025 with and without the holiday marks: the two pictures differ only
+// inside the marks' boxes, so the day numbers and lunar lines stay where they were.
+TEST_F(ViewsSnapshotTest, HolidayMarksChangeNothingButTheirOwnCorners) {
+    window->showMonthCommand();
+    MonthGrid* grid = window->monthGrid();
+    AnimationBox* ylBox = window->ylBox();
+    state().showHolidays = false;
+    grid->ShowMonth(MakeDateTime(2025, 10, 1, 1, 1, 1));
+    const QImage plain = ylBox->grab().toImage();
+    state().showHolidays = true;
+    grid->ShowMonth(MakeDateTime(2025, 10, 1, 1, 1, 1));
+    Snapshot(window, "views_month_holidays");
+    const QImage marked = ylBox->grab().toImage();
+    ASSERT_EQ(plain.size(), marked.size());
+
+    QList<QRect> markBoxes;
+    for (int k = 1; k <= kGridCells; ++k) {
+        if (const int handle = grid->holidayMarks().objectOf(k)) markBoxes << ylBox->objectRect(handle);
+    }
+    ASSERT_EQ(markBoxes.size(), 10);  // 09-28, 10-01..08, 10-11
+    int changedInMarks = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) == marked.pixel(x, y)) continue;
+            const bool inMark = std::any_of(markBoxes.begin(), markBoxes.end(),
+                                            [x, y](const QRect& box) { return box.contains(x, y); });
+            EXPECT_TRUE(inMark) << "pixel " << x << "," << y << " changed outside the marks";
+            if (!inMark) return;
+            ++changedInMarks;
+        }
+    }
+    EXPECT_GT(changedInMarks, 10 * 10);  // every mark drew some ink
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "app/calendar_options.h"
+
+#include <QSettings>
+
+namespace lumeo {
+
+CalendarOptions LoadCalendarOptions(const QString& iniPath) {
+    QSettings ini(iniPath, QSettings::IniFormat);
+    ini.beginGroup("Calendar");
+    CalendarOptions options;
+    if (!ini.contains("ShowHolidays")) ini.setValue("ShowHolidays", options.showHolidays);
+    options.showHolidays = ini.value("ShowHolidays", options.showHolidays).toBool();
+    return options;
+}
+
+}  // namespace lumeo

@@ -1,0 +1,86 @@
+// The holiday settings read at start: ShowHolidays in data/lumeo.ini and the
+// user's data/holidays.txt.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSettings>
+#include <filesystem>
+#include <sstream>
+
+#include "app/app_instance.h"
+#include "app/application.h"
+#include "app/calendar_options.h"
+#include "app/user_holidays.h"
+#include "tests/support/temp_dir.h"
+
+namespace lumeo {
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(CalendarOptions, ShowHolidaysDefaultsToOnAndIsWrittenIntoTheFile) {
+    test_support::TempDir dir;
+    const QString ini = QString::fromStdString(dir.str() + "/lumeo.ini");
+    WriteFile(ini, "[Addresses]\nHelpUrl=\n");
+    EXPECT_TRUE(LoadCalendarOptions(ini).showHolidays);
+    QSettings written(ini, QSettings::IniFormat);
+    EXPECT_EQ(written.value("Calendar/ShowHolidays").toString(), "true");
+    EXPECT_EQ(written.value("Addresses/HelpUrl").toString(), "");  // the other groups stay
+}
+
+TEST(CalendarOptions, FalseSwitchesTheMarksOff) {
+    test_support::TempDir dir;
+    const QString ini = QString::fromStdString(dir.str() + "/lumeo.ini");
+    WriteFile(ini, "[Calendar]\nShowHolidays=false\n");
+    EXPECT_FALSE(LoadCalendarOptions(ini).showHolidays);
+    EXPECT_FALSE(LoadCalendarOptions(ini).showHolidays);  // not rewritten
+}
+
+TEST(UserHolidays, FileIsLaidOverTheTableAndBadLinesAreReportedOnce) {
+    test_support::TempDir dir;
+    const QString path = QString::fromStdString(dir.str() + "/holidays.txt");
+    WriteFile(path, "# mine\n2025-10-08 -\nnot a day\n2025-10-18 休 团建\n\n2025-13-01 休 X\n");
+    std::ostringstream report;
+    const HolidayCalendar holidays = LoadUserHolidays(path, report);
+    EXPECT_EQ(report.str(), "holidays.txt: skipped lines 3, 6\n");
+    EXPECT_FALSE(holidays.MarkOf(2025, 10, 8));
+    ASSERT_TRUE(holidays.MarkOf(2025, 10, 18));
+    EXPECT_EQ(holidays.MarkOf(2025, 10, 18)->name, "团建");
+    EXPECT_TRUE(holidays.MarkOf(2025, 10, 7));  // the built-in table still holds elsewhere
+}
+
+TEST(UserHolidays, MissingOrCleanFileReportsNothing) {
+    test_support::TempDir dir;
+    const QString path = QString::fromStdString(dir.str() + "/holidays.txt");
+    std::ostringstream report;
+    EXPECT_TRUE(LoadUserHolidays(path, report).Overrides().empty());
+    WriteFile(path, "2025-10-18 班 补班\n");
+    EXPECT_EQ(LoadUserHolidays(path, report).Overrides().size(), 1u);
+    EXPECT_EQ(report.str(), "");
+}
+
+TEST(UserHolidays, StartReadsBothFilesIntoTheSharedState) {
+    test_support::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "data");
+    const QString data = QString::fromStdString((dir.path() / "data").string());
+    WriteFile(data + "/lumeo.ini", "[Calendar]\nShowHolidays=false\n");
+    WriteFile(data + "/holidays.txt", "2025-10-18 休 团建\n2025-10-19 休\n");
+    AppInstance instance(FileVersionInfo{LUMEO_VERSION});
+    instance.InitPaths(dir.str(), dir.str() + "/lumeo");
+    SystemClock clock;
+    Application application(instance, clock);
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(application.StartProgram(), 0);
+    const QString errors = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(errors.count("holidays.txt"), 1);  // Qt's platform notes may follow
+    EXPECT_TRUE(errors.startsWith("holidays.txt: skipped lines 2\n"));
+    EXPECT_FALSE(application.state().showHolidays);
+    EXPECT_EQ(application.state().holidays.MarkOf(2025, 10, 18)->name, "团建");
+}
+
+}  // namespace
+}  // namespace lumeo
