@@ -4,8 +4,11 @@
 
 namespace lumeo {
 
+class DeskLauncher;
+
 class FeatureHooks {
   public:
+    void AttachDeskLauncher(DeskLauncher* launcher) { deskLauncher_ = launcher; }
     void LoadDeskPage(bool force);
     void OpenSettingsWindow();
     void OpenAboutWindow();
@@ -13,6 +16,9 @@ class FeatureHooks {
     void StartWeatherFetch();
     void StartUpdateCheck();
     void PopUpWaitingNotes();
+
+  private:
+    DeskLauncher* deskLauncher_ = nullptr;
 };
 
 }  // namespace lumeo

@@ -19,6 +19,7 @@
 #include "app/chime_window.h"
 #include "app/corner_watch.h"
 #include "app/tool_buttons.h"
+#include "desk/desk_launcher.h"
 #include "desk/desk_page.h"
 #include "notes/notes_page.h"
 #include "platform/animation_box.h"
@@ -140,6 +141,8 @@ void MainWindow::createPages() {
     createCalendarPage();
     deskPage_ = new DeskPage([this](int tag, QWidget* parent) { return createButton(tag, parent); });
     mainproject_->addTab(deskPage_, QStringLiteral("桌面"));
+    hooks_.AttachDeskLauncher(new DeskLauncher(*deskPage_, application_.state().settings, tqTi_,
+                                               [this] { return application_.OpenStore(); }, deskPage_));
     createMonthPage();
     notesPage_ = new NotesPage;
     mainproject_->addTab(notesPage_, QStringLiteral("便签"));

@@ -2,6 +2,8 @@
 
 #include <QListWidget>
 
+#include "desk/desk_rules.h"
+#include "platform/animation_box.h"
 #include "platform/colorref.h"
 #include "platform/picture_button.h"
 #include "platform/theme.h"
@@ -18,7 +20,7 @@ constexpr int kButtonStep = 30;  // shuaButton stands this far right of jiaButto
 DeskPage::DeskPage(const ButtonMaker& makeButton, QWidget* parent) : QWidget(parent) {
     FillWithTheme(*this);
     createList();
-    mydesk_ = new QWidget(this);
+    mydesk_ = new AnimationBox(this);
     mydesk_->setObjectName(QStringLiteral("mydesk"));
     jiaButton_ = makeButton(kJiaButtonTag, this);
     jiaButton_->setFixedSize(kButtonSize, kButtonSize);
@@ -39,11 +41,11 @@ void DeskPage::createList() {
     biao_->setPalette(listColours);
 }
 
-// The two buttons stand centred under the list while no page markers exist.
+// The buttons stand where an empty page puts them until the first load.
 void DeskPage::placeControls() {
     biao_->setGeometry(0, 5, 390, 170);
     mydesk_->setGeometry(0, 180, 390, 32);
-    const int jiaX = (mydesk_->width() - (kButtonStep + kButtonSize)) / 2;
+    const int jiaX = AddButtonX(MarkersLeft(mydesk_->width(), 0), 0);
     jiaButton_->move(jiaX, kButtonY);
     shuaButton_->move(jiaX + kButtonStep, kButtonY);
 }

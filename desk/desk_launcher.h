@@ -1,0 +1,67 @@
+#pragma once
+// The desk page's behaviour: collecting the desktop's shortcuts into the
+// store, showing them ten per page with page markers, opening them, and
+// adding a program by hand.
+
+#include <QIcon>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "platform/animation_object.h"
+#include "store/app_settings.h"
+
+namespace lumeo {
+
+class DeskPage;
+class Store;
+
+class DeskLauncher : public QObject {
+    Q_OBJECT
+  public:
+    using StoreOpener = std::function<std::unique_ptr<Store>()>;
+
+    // `tqTi` is the main window's template text object for markers and messages.
+    DeskLauncher(DeskPage& page, AppSettings& settings, const AnimationObject& tqTi, StoreOpener openStore,
+                 QObject* parent = nullptr);
+
+    void LoadDeskPage(bool force);
+    void ShowDeskPage(int page);
+    void openItem(int item);  // the open event of `biao`, item from 0
+    void refresh();           // shuaButton
+    void addByHand();         // jiaButton: the chooser, then addProgram
+    void addProgram(const QString& file);
+
+    int currentPage() const { return currentPage_; }
+    const QList<int>& markers() const { return markers_; }
+    const QStringList& desknames() const { return desknames_; }
+    const QStringList& filenames() const { return filenames_; }
+
+  private:
+    void connectControls();
+    void showLoading();
+    void scanDesktop(Store& store, std::vector<StoredIcon>& added);
+    void addIfNew(Store& store, const QString& name, const QString& target, const QString& iconKey,
+                  std::vector<StoredIcon>& added);
+    void readShortcutLists(Store& store);
+    void setDeskIcons(std::vector<std::uint8_t> iconList);
+    void placeMarkers(int pages, int markersLeft);
+    void onPointerEntered(int handle);
+    void showMessage(const QString& text);
+
+    DeskPage& page_;
+    AppSettings& settings_;
+    const AnimationObject& tqTi_;
+    StoreOpener openStore_;
+    QStringList desknames_;
+    QStringList filenames_;
+    QList<QIcon> icons_;  // decoded deskpic, icon i - 1 of row i
+    int currentPage_ = 0;
+    QList<int> markers_;  // handles in mydesk, in page order
+    QList<int> loadingObjects_;
+    bool loading_ = false;
+};
+
+}  // namespace lumeo
