@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QStyle>
 
 namespace lumeo {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int kSide = static_cast<int>(kIconListIconSize);
 constexpr char kGenericIconName[] = "application-x-executable";
+constexpr char kInstalledIconTheme[] = "Adwaita";
 
 QImage AtIconSize(const QImage& picture) {
     QImage sized = picture.convertToFormat(QImage::Format_ARGB32);
@@ -33,6 +35,18 @@ QImage GenericIconPicture() {
 }
 
 }  // namespace
+
+void UseInstalledIconThemeWhenNoneIsSet() {
+    if (!QIcon::themeName().isEmpty()) return;
+    // Such a platform also names no theme folders: the XDG data folders hold them.
+    QStringList folders = QIcon::themeSearchPaths();
+    const QStringList installed = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                            QStringLiteral("icons"), QStandardPaths::LocateDirectory);
+    for (const QString& folder : installed)
+        if (!folders.contains(folder)) folders.append(folder);
+    QIcon::setThemeSearchPaths(folders);
+    QIcon::setThemeName(QLatin1String(kInstalledIconTheme));
+}
 
 QImage ShortcutIconPicture(const QString& iconKey) {
     QImage picture;

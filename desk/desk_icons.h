@@ -11,6 +11,11 @@
 
 namespace lumeo {
 
+// Names the Adwaita icon theme (which the program's packages install), found
+// in the XDG data folders, when the platform names no theme, as a bare X
+// session or an offscreen run does.
+void UseInstalledIconThemeWhenNoneIsSet();
+
 // The picture of an icon key (a theme icon name or a picture path) at 32x32;
 // the generic program icon when the key is empty or names nothing.
 QImage ShortcutIconPicture(const QString& iconKey);

@@ -66,6 +66,7 @@ bool IsLaunchable(const QFileInfo& file) {
 DeskLauncher::DeskLauncher(DeskPage& page, AppSettings& settings, const AnimationObject& tqTi, StoreOpener openStore,
                            QObject* parent)
     : QObject(parent), page_(page), settings_(settings), tqTi_(tqTi), openStore_(std::move(openStore)) {
+    UseInstalledIconThemeWhenNoneIsSet();
     connectControls();
 }
 
@@ -180,6 +181,7 @@ void DeskLauncher::placeMarkers(int pages, int markersLeft) {
     for (int p = static_cast<int>(markers_.size()) + 1; p <= pages; ++p) {
         AnimationObject marker = tqTi_;
         marker.text = QString::number(p);
+        marker.textColor = Qt::white;  // readable on both the red and the dark marker
         marker.picture = p == currentPage_ ? current : other;
         marker.position = {MarkerX(markersLeft, p), kMarkerY};
         markers_.append(mydesk.addObject(marker));

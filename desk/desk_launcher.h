@@ -12,6 +12,7 @@
 
 #include "platform/animation_object.h"
 #include "store/app_settings.h"
+#include "store/icon_list.h"
 
 namespace lumeo {
 

@@ -14,6 +14,8 @@ namespace {
 constexpr int kButtonSize = 24;
 constexpr int kButtonY = 184;
 constexpr int kButtonStep = 30;  // shuaButton stands this far right of jiaButton
+constexpr int kGridWidth = 76;
+constexpr int kGridHeight = 80;
 
 }  // namespace
 
@@ -34,6 +36,10 @@ void DeskPage::createList() {
     biao_->setObjectName(QStringLiteral("biao"));
     biao_->setViewMode(QListView::IconMode);
     biao_->setIconSize(QSize(32, 32));
+    // Five columns of two rows: one page of ten shortcuts fills the list.
+    biao_->setGridSize(QSize(kGridWidth, kGridHeight));
+    biao_->setMovement(QListView::Static);
+    biao_->setWordWrap(true);
     biao_->setFrameShape(QFrame::NoFrame);
     QPalette listColours = biao_->palette();
     listColours.setColor(QPalette::Base, ToQColor(kThemeColour));

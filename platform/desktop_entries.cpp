@@ -41,7 +41,7 @@ QString TextOf(const GText& text) {
 KeyFile LoadEntry(const QString& entryFile) {
     KeyFile file(g_key_file_new());
     const QByteArray path = QFile::encodeName(entryFile);
-    if (!g_key_file_load_from_file(file.get(), path.constData(), G_KEY_FILE_NONE, nullptr)) return nullptr;
+    if (!g_key_file_load_from_file(file.get(), path.constData(), G_KEY_FILE_KEEP_TRANSLATIONS, nullptr)) return nullptr;
     if (!g_key_file_has_group(file.get(), G_KEY_FILE_DESKTOP_GROUP)) return nullptr;
     return file;
 }

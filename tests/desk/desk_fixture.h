@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QStandardPaths>
 #include <memory>
+#include <ostream>
 
 #include "desk/desk_launcher.h"
 #include "desk/desk_page.h"
@@ -15,7 +18,21 @@
 #include "store/store.h"
 #include "tests/support/temp_dir.h"
 
+// Failures print texts readably.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+    *out << '{' << texts.join(QStringLiteral(", ")).toStdString() << '}';
+}
+
 namespace lumeo {
+
+inline QPixmap GreyPicture() {
+    QPixmap picture(24, 24);
+    picture.fill(Qt::gray);
+    return picture;
+}
 
 class DeskTest : public ::testing::Test {
   protected:
@@ -23,6 +40,9 @@ class DeskTest : public ::testing::Test {
         savedHome_ = qgetenv("HOME");
         savedConfig_ = qgetenv("XDG_CONFIG_HOME");
         const QString home = QString::fromStdString(home_.str());
+        // The home is a temporary folder, so its own user-dirs.dirs may be read.
+        savedTestMode_ = QStandardPaths::isTestModeEnabled();
+        QStandardPaths::setTestModeEnabled(false);
         qputenv("HOME", home.toUtf8());
         qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
         QDir(home).mkpath(QStringLiteral(".config"));
@@ -31,13 +51,14 @@ class DeskTest : public ::testing::Test {
         desktop = home + QStringLiteral("/Schreibtisch");
         settings = openStore()->LoadSettings();
         page = std::make_unique<DeskPage>(
-            [](int tag, QWidget* parent) { return new PictureButton(tag, QPixmap(24, 24), parent); });
+            [](int tag, QWidget* parent) { return new PictureButton(tag, GreyPicture(), parent); });
         launcher = std::make_unique<DeskLauncher>(*page, settings, tqTi, [this] { return openStore(); });
     }
 
     void TearDown() override {
         qputenv("HOME", savedHome_);
         qputenv("XDG_CONFIG_HOME", savedConfig_);
+        QStandardPaths::setTestModeEnabled(savedTestMode_);
     }
 
     std::unique_ptr<Store> openStore() const {
@@ -94,6 +115,7 @@ class DeskTest : public ::testing::Test {
     test_support::TempDir run_;
     QByteArray savedHome_;
     QByteArray savedConfig_;
+    bool savedTestMode_ = false;
 };
 
 }  // namespace lumeo

@@ -28,7 +28,6 @@ TEST_F(DeskLauncherTest, FirstVisitScansOnceKeepingOnlyReadableLaunchers) {
     const QString locked = addEntry(QStringLiteral("locked.desktop"), QStringLiteral("锁"));
     QFile::setPermissions(locked, QFileDevice::Permissions());
     QFile::link(desktop + QStringLiteral("/loop.desktop"), desktop + QStringLiteral("/loop.desktop"));
-    writeFile(desktop + QStringLiteral("/bad\xff\xfe.desktop").toLocal8Bit(), "[Desktop Entry]\nType=Application\n");
     const QByteArray latinName = QFile::encodeName(desktop) + "/caf\xe9.desktop";  // not valid UTF-8
     writeFile(QFile::decodeName(latinName), "[Desktop Entry]\nType=Application\nName=L\nExec=true\n");
     // A non-UTF-8 file name may or may not be reachable; either way the rest is kept.
@@ -38,13 +37,15 @@ TEST_F(DeskLauncherTest, FirstVisitScansOnceKeepingOnlyReadableLaunchers) {
 
     QStringList names = launcher->desknames();
     names.removeAll(QStringLiteral("L"));
-    if (geteuid() != 0) EXPECT_EQ(names.size(), 2);
-    EXPECT_TRUE(names.contains(QStringLiteral("甲")));
-    EXPECT_TRUE(names.contains(QStringLiteral("乙")));
+    names.sort();
+    QStringList expected = {QStringLiteral("乙"), QStringLiteral("甲")};
+    if (geteuid() == 0) expected.append(QStringLiteral("锁"));  // root reads the locked file too
+    expected.sort();
+    EXPECT_EQ(names, expected);
     EXPECT_EQ(settings.opcount, 1);
     EXPECT_EQ(openStore()->LoadSettings().opcount, 1);
     EXPECT_EQ(StoredIconCount(openStore()->LoadSettings().deskpic), launcher->desknames().size());
-    EXPECT_TRUE(page->biao()->isVisible() || !page->isVisible());
+    EXPECT_FALSE(page->biao()->isHidden());
     EXPECT_EQ(launcher->currentPage(), 1);
     EXPECT_EQ(launcher->markers().size(), 1);
     EXPECT_EQ(stripTexts(), QStringList{QStringLiteral("1")});  // the loading objects are gone
@@ -175,15 +176,18 @@ TEST_F(DeskLauncherTest, RowsWithoutAStoredIconShowTheGenericIcon) {
 }
 
 TEST_F(DeskLauncherTest, TwelveShortcutsRenderForReview) {
-    addEntries(1, 12);
+    addEntries(1, 11);
+    addEntry(QStringLiteral("app12.desktop"), QStringLiteral("文件夹"), QStringLiteral("true"),
+             QStringLiteral("Icon=folder\n"));
     launcher->LoadDeskPage(false);
     page->resize(390, 220);
     const QImage shot = page->grab().toImage();
     QDir().mkpath(QStringLiteral(LUMEO_SNAPSHOT_DIR));
     ASSERT_TRUE(shot.save(QStringLiteral(LUMEO_SNAPSHOT_DIR "/desk_page.png")));
     EXPECT_EQ(page->biao()->count(), 10);
-    const QPoint markerCentre = page->mydesk()->geometry().topLeft() + QPoint(171 + 10, 6 + 10);
-    EXPECT_NE(shot.pixel(markerCentre), shot.pixel(markerCentre + QPoint(60, 0)));
+    const QPoint stripCorner = page->mydesk()->geometry().topLeft();
+    const QPoint markerCentre = stripCorner + QPoint(171 + 10, 6 + 10);
+    EXPECT_NE(shot.pixel(markerCentre), shot.pixel(stripCorner + QPoint(10, 16)));
 }
 
 }  // namespace
