@@ -83,9 +83,9 @@ void DeskLauncher::LoadDeskPage(bool force) {
     if (loading_) return;
     loading_ = true;
     showLoading();
-    std::vector<StoredIcon> added;
     const std::unique_ptr<Store> store = openStore_();
-    if (settings_.opcount == 0 || force) scanDesktop(*store, added);
+    std::vector<StoredIcon> added;
+    if (settings_.opcount == 0 || force) added = scanDesktop(*store);
     readShortcutLists(*store);
     const std::vector<std::uint8_t> icons = IconListAfterScan(settings_.deskpic, EncodeIconList(added));
     if (store->SaveDeskIcons(icons)) {
@@ -111,24 +111,28 @@ void DeskLauncher::showLoading() {
     loadingObjects_ = {page_.mydesk()->addObject(text), page_.mydesk()->addObject(bar)};
 }
 
-void DeskLauncher::scanDesktop(Store& store, std::vector<StoredIcon>& added) {
+// New shortcuts are written in one transaction at the end, so that a scan of
+// many launchers costs one commit; rows and icons are added together or not at all.
+std::vector<StoredIcon> DeskLauncher::scanDesktop(Store& store) {
     settings_.opcount = 1;
     store.MarkDesktopScanned();
     QCoreApplication::processEvents();
+    ScanBatch batch;
     for (const QString& entry : DesktopEntryFiles(UserDesktopFolder())) {
         QCoreApplication::processEvents();
-        const std::optional<DesktopShortcut> shortcut = ShortcutOf(entry);
-        if (shortcut) addIfNew(store, shortcut->name, shortcut->target, shortcut->icon, added);
+        if (const std::optional<DesktopShortcut> shortcut = ShortcutOf(entry)) addIfNew(store, *shortcut, batch);
     }
+    if (!store.AddDeskShortcuts(batch.rows)) return {};
+    return std::move(batch.icons);
 }
 
-void DeskLauncher::addIfNew(Store& store, const QString& name, const QString& target, const QString& iconKey,
-                            std::vector<StoredIcon>& added) {
-    const std::string targetText = target.toStdString();
-    if (target.isEmpty() || store.CountDeskShortcutsByTarget(targetText) != 0) return;
-    std::vector<StoredIcon> icon;
-    if (AddIconFromFile(icon, target, iconKey) < 0) return;
-    if (store.AddDeskShortcut({0, name.toStdString(), targetText})) added.push_back(icon.front());
+void DeskLauncher::addIfNew(Store& store, const DesktopShortcut& shortcut, ScanBatch& batch) {
+    const std::string target = shortcut.target.toStdString();
+    if (target.empty() || batch.targets.contains(shortcut.target) || store.CountDeskShortcutsByTarget(target) != 0)
+        return;
+    if (AddIconFromFile(batch.icons, shortcut.target, shortcut.icon) < 0) return;
+    batch.targets.insert(shortcut.target);
+    batch.rows.push_back({0, shortcut.name.toStdString(), target});
 }
 
 void DeskLauncher::readShortcutLists(Store& store) {

@@ -6,13 +6,16 @@
 #include <QIcon>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
 #include "platform/animation_object.h"
+#include "platform/desktop_entries.h"
 #include "store/app_settings.h"
 #include "store/icon_list.h"
+#include "store/row_records.h"
 
 namespace lumeo {
 
@@ -43,9 +46,15 @@ class DeskLauncher : public QObject {
   private:
     void connectControls();
     void showLoading();
-    void scanDesktop(Store& store, std::vector<StoredIcon>& added);
-    void addIfNew(Store& store, const QString& name, const QString& target, const QString& iconKey,
-                  std::vector<StoredIcon>& added);
+    // What a scan found to add, written in one go at its end.
+    struct ScanBatch {
+        std::vector<DeskShortcut> rows;
+        std::vector<StoredIcon> icons;  // icon i belongs to rows[i]
+        QSet<QString> targets;
+    };
+    // The icons of the shortcuts the scan added.
+    std::vector<StoredIcon> scanDesktop(Store& store);
+    void addIfNew(Store& store, const DesktopShortcut& shortcut, ScanBatch& batch);
     void readShortcutLists(Store& store);
     void setDeskIcons(std::vector<std::uint8_t> iconList);
     void placeMarkers(int pages, int markersLeft);

@@ -14,7 +14,7 @@ namespace {
 constexpr int kButtonSize = 24;
 constexpr int kButtonY = 184;
 constexpr int kButtonStep = 30;  // shuaButton stands this far right of jiaButton
-constexpr int kGridWidth = 76;
+constexpr int kGridWidth = 72;
 constexpr int kGridHeight = 80;
 
 }  // namespace
