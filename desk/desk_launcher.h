@@ -16,11 +16,11 @@
 #include "store/app_settings.h"
 #include "store/icon_list.h"
 #include "store/row_records.h"
+#include "store/store.h"
 
 namespace lumeo {
 
 class DeskPage;
-class Store;
 
 class DeskLauncher : public QObject {
     Q_OBJECT
