@@ -1,9 +1,11 @@
 #include "app/feature_hooks.h"
 
+#include "desk/desk_launcher.h"
+
 namespace lumeo {
 
-void FeatureHooks::LoadDeskPage(bool /*force*/) {
-    // The desk shortcuts page is not built yet.
+void FeatureHooks::LoadDeskPage(bool force) {
+    if (deskLauncher_ != nullptr) deskLauncher_->LoadDeskPage(force);
 }
 
 void FeatureHooks::OpenSettingsWindow() {

@@ -4,14 +4,20 @@
 
 namespace lumeo {
 
+class DeskLauncher;
+
 class FeatureHooks {
   public:
+    void AttachDeskLauncher(DeskLauncher* launcher) { deskLauncher_ = launcher; }
     void LoadDeskPage(bool force);
     void OpenSettingsWindow();
     void OpenAboutWindow();
     void OpenHelp();
     void StartWeatherFetch();
     void StartUpdateCheck();
+
+  private:
+    DeskLauncher* deskLauncher_ = nullptr;
 };
 
 }  // namespace lumeo

@@ -22,6 +22,7 @@
 #include "app/corner_hiding.h"
 #include "app/tool_buttons.h"
 #include "app/tray_menu.h"
+#include "desk/desk_launcher.h"
 #include "desk/desk_page.h"
 #include "notes/notes_page.h"
 #include "platform/animation_box.h"
@@ -144,6 +145,8 @@ void MainWindow::createPages() {
     createCalendarPage();
     deskPage_ = new DeskPage([this](int tag, QWidget* parent) { return createButton(tag, parent); });
     mainproject_->addTab(deskPage_, QStringLiteral("桌面"));
+    hooks_.AttachDeskLauncher(new DeskLauncher(*deskPage_, application_.state().settings, tqTi_,
+                                               [this] { return application_.OpenStore(); }, deskPage_));
     createMonthPage();
     notesPage_ = new NotesPage(
         tqTi_, [this] { return application_.OpenStore(); }, clock_);

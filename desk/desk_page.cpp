@@ -2,6 +2,8 @@
 
 #include <QListWidget>
 
+#include "desk/desk_rules.h"
+#include "platform/animation_box.h"
 #include "platform/colorref.h"
 #include "platform/picture_button.h"
 #include "platform/theme.h"
@@ -12,13 +14,15 @@ namespace {
 constexpr int kButtonSize = 24;
 constexpr int kButtonY = 184;
 constexpr int kButtonStep = 30;  // shuaButton stands this far right of jiaButton
+constexpr int kGridWidth = 72;
+constexpr int kGridHeight = 80;
 
 }  // namespace
 
 DeskPage::DeskPage(const ButtonMaker& makeButton, QWidget* parent) : QWidget(parent) {
     FillWithTheme(*this);
     createList();
-    mydesk_ = new QWidget(this);
+    mydesk_ = new AnimationBox(this);
     mydesk_->setObjectName(QStringLiteral("mydesk"));
     jiaButton_ = makeButton(kJiaButtonTag, this);
     jiaButton_->setFixedSize(kButtonSize, kButtonSize);
@@ -32,6 +36,10 @@ void DeskPage::createList() {
     biao_->setObjectName(QStringLiteral("biao"));
     biao_->setViewMode(QListView::IconMode);
     biao_->setIconSize(QSize(32, 32));
+    // Five columns of two rows: one page of ten shortcuts fills the list.
+    biao_->setGridSize(QSize(kGridWidth, kGridHeight));
+    biao_->setMovement(QListView::Static);
+    biao_->setWordWrap(true);
     biao_->setFrameShape(QFrame::NoFrame);
     QPalette listColours = biao_->palette();
     listColours.setColor(QPalette::Base, ToQColor(kThemeColour));
@@ -39,11 +47,11 @@ void DeskPage::createList() {
     biao_->setPalette(listColours);
 }
 
-// The two buttons stand centred under the list while no page markers exist.
+// The buttons stand where an empty page puts them until the first load.
 void DeskPage::placeControls() {
     biao_->setGeometry(0, 5, 390, 170);
     mydesk_->setGeometry(0, 180, 390, 32);
-    const int jiaX = (mydesk_->width() - (kButtonStep + kButtonSize)) / 2;
+    const int jiaX = AddButtonX(MarkersLeft(mydesk_->width(), 0), 0);
     jiaButton_->move(jiaX, kButtonY);
     shuaButton_->move(jiaX + kButtonStep, kButtonY);
 }

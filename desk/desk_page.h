@@ -9,6 +9,7 @@ class QListWidget;
 
 namespace lumeo {
 
+class AnimationBox;
 class PictureButton;
 
 class DeskPage : public QWidget {
@@ -23,7 +24,7 @@ class DeskPage : public QWidget {
     explicit DeskPage(const ButtonMaker& makeButton, QWidget* parent = nullptr);
 
     QListWidget* biao() const { return biao_; }
-    QWidget* mydesk() const { return mydesk_; }
+    AnimationBox* mydesk() const { return mydesk_; }
     PictureButton* jiaButton() const { return jiaButton_; }
     PictureButton* shuaButton() const { return shuaButton_; }
 
@@ -32,7 +33,7 @@ class DeskPage : public QWidget {
     void placeControls();
 
     QListWidget* biao_ = nullptr;
-    QWidget* mydesk_ = nullptr;
+    AnimationBox* mydesk_ = nullptr;
     PictureButton* jiaButton_ = nullptr;
     PictureButton* shuaButton_ = nullptr;
 };

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 libxcb1-dev
   libsqlite3-dev sqlite3
   liberfa-dev
+  libglib2.0-dev hicolor-icon-theme adwaita-icon-theme
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-arphic-uming
   xdg-utils

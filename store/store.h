@@ -55,6 +55,8 @@ class Store : public AppPaths {
     bool SaveDeskIcons(std::span<const std::uint8_t> iconList);
     bool SaveWeatherCity(const AppSettings& current);
     bool AddDeskShortcut(const DeskShortcut& shortcut);
+    // All of them in their order, in one transaction: all are added or none.
+    bool AddDeskShortcuts(std::span<const DeskShortcut> shortcuts);
     int CountDeskShortcutsByTarget(std::string_view targetPath);
     DeskShortcutLists LoadDeskShortcuts();
     bool AddNote(const Note& note);

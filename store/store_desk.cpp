@@ -11,6 +11,22 @@ bool Store::AddDeskShortcut(const DeskShortcut& shortcut) {
     return RunInTransaction(insert);
 }
 
+bool Store::AddDeskShortcuts(std::span<const DeskShortcut> shortcuts) {
+    if (!Execute("BEGIN TRANSACTION ")) return false;
+    for (const DeskShortcut& shortcut : shortcuts) {
+        SqlStatement insert(db_, "Insert Into [desktable] ([deskname],[filename]) Values (?,?)");
+        insert.BindText(1, shortcut.deskname);
+        insert.BindText(2, shortcut.filename);
+        if (!insert.Run()) {
+            Execute("ROLLBACK TRANSACTION ");
+            return false;
+        }
+    }
+    if (Execute("COMMIT TRANSACTION ")) return true;
+    Execute("ROLLBACK TRANSACTION ");
+    return false;
+}
+
 int Store::CountDeskShortcutsByTarget(std::string_view targetPath) {
     SqlStatement query(db_, "Select * From [desktable] Where [filename]=?");
     query.BindText(1, targetPath);

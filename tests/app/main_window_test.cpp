@@ -73,8 +73,8 @@ TEST_F(MainWindowTest, SitsInTheCornerWithItsControlsInPlace) {
     EXPECT_EQ(window->ylBox()->geometry(), QRect(0, 0, 390, 220));
     EXPECT_EQ(window->biao()->geometry(), QRect(0, 5, 390, 170));
     EXPECT_EQ(window->mydesk()->geometry(), QRect(0, 180, 390, 32));
-    EXPECT_EQ(window->buttonOfTag(24)->geometry(), QRect(168, 184, 24, 24));
-    EXPECT_EQ(window->buttonOfTag(25)->geometry(), QRect(198, 184, 24, 24));
+    EXPECT_EQ(window->buttonOfTag(24)->geometry(), QRect(195, 184, 24, 24));
+    EXPECT_EQ(window->buttonOfTag(25)->geometry(), QRect(225, 184, 24, 24));
     EXPECT_EQ(window->buttonOfTag(23)->geometry(), QRect(369, 5, 22, 22));
     EXPECT_FALSE(window->wnlbox()->background().isNull());
 }

@@ -212,6 +212,20 @@ TEST_F(StoreTest, DeskShortcutsComeBackInIdOrderOrAsOneEmptyTextEach) {
     EXPECT_EQ(lists.filenames, (std::vector<std::string>{"/usr/bin/gedit", "/usr/bin/gnome-calculator"}));
 }
 
+TEST_F(StoreTest, ABatchOfDeskShortcutsIsAddedInOrderWhollyOrNotAtAll) {
+    const std::vector<DeskShortcut> batch = {{0, "甲", "/a"}, {0, "乙", "/b"}};
+    ASSERT_TRUE(store_.AddDeskShortcuts(batch));
+    EXPECT_EQ(store_.LoadDeskShortcuts().filenames, (std::vector<std::string>{"/a", "/b"}));
+
+    RawConnection raw(dir_.DatabaseFile());
+    ASSERT_TRUE(raw.Execute("CREATE TRIGGER refuse BEFORE INSERT ON desktable WHEN NEW.filename='/bad' "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    const std::vector<DeskShortcut> failing = {{0, "丙", "/c"}, {0, "坏", "/bad"}};
+    EXPECT_FALSE(store_.AddDeskShortcuts(failing));
+    EXPECT_EQ(store_.CountDeskShortcutsByTarget("/c"), 0);
+    EXPECT_EQ(store_.LoadDeskShortcuts().filenames.size(), 2u);
+}
+
 TEST_F(StoreTest, NotesAreShownNewestFirstAndMarkedOrDeleted) {
     EXPECT_EQ(store_.LatestUnshownNote().id, 0);
     ASSERT_TRUE(store_.AddNote({0, "first", 20140315093005, 1, 99}));  // status and shown time are not taken

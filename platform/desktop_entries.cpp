@@ -1,0 +1,131 @@
+#include "platform/desktop_entries.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <memory>
+
+// Qt's keyword macro `signals` would rename a field in GIO's headers.
+#undef signals
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
+
+namespace lumeo {
+namespace {
+
+constexpr char kEntrySuffix[] = ".desktop";
+constexpr char kChineseLocale[] = "zh_CN";
+
+struct GFree {
+    void operator()(gchar* text) const { g_free(text); }
+};
+using GText = std::unique_ptr<gchar, GFree>;
+
+template <typename T>
+struct GUnref {
+    void operator()(T* object) const { g_object_unref(object); }
+};
+template <typename T>
+using GObjectPtr = std::unique_ptr<T, GUnref<T>>;
+
+struct KeyFileFree {
+    void operator()(GKeyFile* file) const { g_key_file_unref(file); }
+};
+using KeyFile = std::unique_ptr<GKeyFile, KeyFileFree>;
+
+QString TextOf(const GText& text) {
+    return text ? QString::fromUtf8(text.get()) : QString();
+}
+
+KeyFile LoadEntry(const QString& entryFile) {
+    KeyFile file(g_key_file_new());
+    const QByteArray path = QFile::encodeName(entryFile);
+    if (!g_key_file_load_from_file(file.get(), path.constData(), G_KEY_FILE_KEEP_TRANSLATIONS, nullptr)) return nullptr;
+    if (!g_key_file_has_group(file.get(), G_KEY_FILE_DESKTOP_GROUP)) return nullptr;
+    return file;
+}
+
+QString EntryString(GKeyFile* file, const char* key) {
+    return TextOf(GText(g_key_file_get_string(file, G_KEY_FILE_DESKTOP_GROUP, key, nullptr)));
+}
+
+bool IsHidden(GKeyFile* file) {
+    return g_key_file_get_boolean(file, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_HIDDEN, nullptr);
+}
+
+// GIO accepts an Application entry only when its TryExec program is installed.
+GObjectPtr<GDesktopAppInfo> ApplicationOf(GKeyFile* file) {
+    GObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new_from_keyfile(file));
+    if (!info) return nullptr;
+    const char* program = g_app_info_get_executable(G_APP_INFO(info.get()));
+    if (program == nullptr || GText(g_find_program_in_path(program)) == nullptr) return nullptr;
+    return info;
+}
+
+bool IsLink(GKeyFile* file) {
+    return EntryString(file, G_KEY_FILE_DESKTOP_KEY_TYPE) == QLatin1String(G_KEY_FILE_DESKTOP_TYPE_LINK) &&
+           !EntryString(file, G_KEY_FILE_DESKTOP_KEY_URL).isEmpty();
+}
+
+bool LaunchEntry(const QString& entryFile) {
+    const KeyFile file = LoadEntry(entryFile);
+    if (!file) return false;
+    if (IsLink(file.get())) {
+        const QByteArray url = EntryString(file.get(), G_KEY_FILE_DESKTOP_KEY_URL).toUtf8();
+        return g_app_info_launch_default_for_uri(url.constData(), nullptr, nullptr);
+    }
+    const GObjectPtr<GDesktopAppInfo> info = ApplicationOf(file.get());
+    return info && g_app_info_launch(G_APP_INFO(info.get()), nullptr, nullptr, nullptr);
+}
+
+bool OpenInDefaultApplication(const QString& path) {
+    const GObjectPtr<GFile> file(g_file_new_for_path(QFile::encodeName(path).constData()));
+    const GText uri(g_file_get_uri(file.get()));
+    return g_app_info_launch_default_for_uri(uri.get(), nullptr, nullptr);
+}
+
+}  // namespace
+
+QString UserDesktopFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+QStringList DesktopEntryFiles(const QString& folder) {
+    const QDir dir(folder, QStringLiteral("*") + QLatin1String(kEntrySuffix), QDir::Unsorted,
+                   QDir::Files | QDir::System | QDir::Hidden);
+    QStringList files;
+    for (const QString& name : dir.entryList()) files.append(dir.filePath(name));
+    return files;
+}
+
+bool IsDesktopEntryFile(const QString& path) {
+    return path.endsWith(QLatin1String(kEntrySuffix));
+}
+
+std::optional<DesktopShortcut> ShortcutOf(const QString& entryFile) {
+    const KeyFile file = LoadEntry(entryFile);
+    if (!file || IsHidden(file.get())) return std::nullopt;
+    if (!IsLink(file.get()) && !ApplicationOf(file.get())) return std::nullopt;
+    DesktopShortcut shortcut;
+    shortcut.name = TextOf(GText(g_key_file_get_locale_string(file.get(), G_KEY_FILE_DESKTOP_GROUP,
+                                                              G_KEY_FILE_DESKTOP_KEY_NAME, kChineseLocale, nullptr)));
+    shortcut.target = entryFile;
+    shortcut.icon = EntryString(file.get(), G_KEY_FILE_DESKTOP_KEY_ICON);
+    return shortcut;
+}
+
+bool OpenShortcutTarget(const QString& target) {
+    const QFileInfo info(target);
+    if (!info.exists()) return false;
+    if (IsDesktopEntryFile(target)) return LaunchEntry(target);
+    if (info.isFile() && info.isExecutable()) {
+        QProcess process;
+        process.setProgram(info.absoluteFilePath());
+        process.setWorkingDirectory(info.absolutePath());
+        return process.startDetached();
+    }
+    return OpenInDefaultApplication(target);
+}
+
+}  // namespace lumeo
