@@ -6,9 +6,9 @@ cd "$(dirname "$0")/.."
 ui_folders=(app views almanac_window weather notes desk updates)
 for from in "${ui_folders[@]}"; do
   [ -d "$from" ] || continue
-  grep -rhoE --include='*.h' --include='*.cpp' '^#include "[a-z_]+/' "$from" |
+  { grep -rhoE --include='*.h' --include='*.cpp' '^#include "[a-z_]+/' "$from" || true; } |
     sed -E 's/^#include "([a-z_]+)\/$/\1/' |
-    grep -vx "$from" |
+    { grep -vx "$from" || true; } |
     sort -u |
     sed "s/^/$from -> /"
 done
