@@ -1,5 +1,6 @@
 #include "views/today_panel.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QTime>
 #include <QTimer>
@@ -58,6 +59,22 @@ TodayPanel::TodayPanel(AnimationBox& wnlbox, const AnimationObject& tqTi, const 
         aimNextTick();
     });
     connect(&state_.settingsSignal, &SettingsSignal::changed, this, &TodayPanel::ApplySettings);
+    wnlbox_.installEventFilter(this);
+}
+
+// Nobody can read the clock while the window waits hidden in its corner or
+// another page is shown, so the ticks rest then; a hidden program costs next to
+// nothing. The first sight catches up at once: the day, the hour and the clock.
+bool TodayPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &wnlbox_ && handleOf(kClockSlot) != -1) {
+        if (event->type() == QEvent::Hide) {
+            mytime_->stop();
+        } else if (event->type() == QEvent::Show) {
+            ClockTick();
+            aimNextTick();
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 int& TodayPanel::handleOf(int slot) {

@@ -45,6 +45,10 @@ class TodayPanel : public QObject {
     // time, used only to aim the ticks; tests replace it.
     void setSecondPhaseSource(std::function<int()> source) { secondPhase_ = std::move(source); }
 
+  protected:
+    // Stops `mytime` while wnlbox is out of sight and brings the clock up to date when it shows again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     int& handleOf(int slot);
     void setSlotText(int slot, const TodayFacts& facts);

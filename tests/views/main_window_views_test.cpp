@@ -36,6 +36,26 @@ TEST_F(MainWindowViewsTest, CreationBuildsThePanelAndStartsTheClock) {
     EXPECT_EQ(window->monthGrid()->todayMarker(), -1);
 }
 
+TEST_F(MainWindowViewsTest, TheClockRestsWhileTheCalendarIsOutOfSightAndCatchesUpOnReturn) {
+    QTimer* mytime = timer("mytime");
+    const AnimationBox* wnlbox = window->wnlbox();
+    const TodayPanel* panel = window->todayPanel();
+    ASSERT_TRUE(window->isVisible());
+    window->hideToCorner();
+    EXPECT_FALSE(mytime->isActive());
+
+    clock.Set(MakeDateTime(2014, 10, 3, 0, 0, 5));  // past midnight while hidden
+    window->showCalendarCommand();
+    EXPECT_TRUE(mytime->isActive());
+    EXPECT_EQ(wnlbox->object(panel->objectOf(kClockSlot))->text, "0时0分5秒");
+    EXPECT_EQ(panel->lastDay(), 3);
+
+    window->buttonOfTag(12)->click();  // the month page hides the calendar page
+    EXPECT_FALSE(mytime->isActive());
+    window->buttonOfTag(11)->click();
+    EXPECT_TRUE(mytime->isActive());
+}
+
 TEST_F(MainWindowViewsTest, MonthButtonAndTrayCommandShowTodaysMonth) {
     window->buttonOfTag(12)->click();  // yueliButton
     EXPECT_EQ(window->mainproject()->currentIndex(), MainWindow::kMonthPage);
