@@ -5,14 +5,7 @@
 set -u
 program=$1
 driver=$2
-run_dir=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$run_dir"' EXIT
-cp "$program" "$run_dir/lumeo"
-mkdir -p "$run_dir/data"
-# No network: switch off the weather and update features.
-printf '[Addresses]\nWeatherServerUrl=\nUpdateBaseUrl=\n' > "$run_dir/data/lumeo.ini"
-
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/e2e_run_dir.sh"
 note_windows() { xwininfo -root -tree | grep '("lumeo" ' | grep -c ' 280x400+' ; }
 
 note="kept 'after' \"a kill\" 🙂"

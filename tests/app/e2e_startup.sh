@@ -5,16 +5,7 @@
 # ends, a new copy starts.
 set -u
 program=$1
-# The windows must reach the X server, whatever platform the caller chose.
-export QT_QPA_PLATFORM=xcb
-run_dir=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$run_dir"' EXIT
-cp "$program" "$run_dir/lumeo"
-mkdir -p "$run_dir/data"
-# No network: switch off the weather and update features.
-printf '[Addresses]\nWeatherServerUrl=\nUpdateBaseUrl=\n' > "$run_dir/data/lumeo.ini"
-
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/e2e_run_dir.sh"
 window_count() { xwininfo -root -tree | grep -c '("lumeo" ' ; }
 wait_for_window() {
   for _ in $(seq 100); do [ "$(window_count)" -ge 1 ] && return 0; sleep 0.1; done
