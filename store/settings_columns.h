@@ -27,7 +27,7 @@ enum class SettingsWrite {
 };
 
 struct SettingsColumn {
-    ColumnSpec spec;
+    ColumnShape shape;
     SettingsField field;
     SettingsWrite write;
 };

@@ -44,7 +44,7 @@ bool Store::Open() {
 }
 
 void Store::CreateMissingTables() {
-    for (const TableSpec& table : StoreTables()) {
+    for (const TableShape& table : StoreTables()) {
         SqlStatement lookup(db_, "Select * From sqlite_master Where name Like ? And type In ('table','view')");
         lookup.BindText(1, table.name);
         if (lookup.CountRows() == 0 && !lookup.Failed()) Execute(CreateTableStatement(table).c_str());

@@ -25,7 +25,7 @@ using FieldType = std::remove_cvref_t<decltype(std::declval<AppSettings&>().*std
 
 // The column kind that each field type is declared with.
 consteval bool KindFitsField(const SettingsColumn& column) {
-    switch (column.spec.kind) {
+    switch (column.shape.kind) {
         case ColumnKind::kInt32:
             return std::holds_alternative<std::uint32_t AppSettings::*>(column.field);
         case ColumnKind::kInt16:
@@ -53,7 +53,7 @@ std::string InsertSql() {
     std::string parameters;
     for (const SettingsColumn& column : kSettingsColumns) {
         if (!Writes(RowWrite::kInsert, column)) continue;
-        names += (names.empty() ? "[" : ",[") + std::string(column.spec.name) + "]";
+        names += (names.empty() ? "[" : ",[") + std::string(column.shape.name) + "]";
         parameters += parameters.empty() ? "?" : ",?";
     }
     return "Insert Into [systable] (" + names + ") Values (" + parameters + ")";
@@ -64,7 +64,7 @@ std::string UpdateSql() {
     std::string assignments;
     for (const SettingsColumn& column : kSettingsColumns) {
         if (!Writes(RowWrite::kUpdate, column)) continue;
-        assignments += (assignments.empty() ? "[" : ",[") + std::string(column.spec.name) + "]=?";
+        assignments += (assignments.empty() ? "[" : ",[") + std::string(column.shape.name) + "]=?";
     }
     return "Update [systable] Set " + assignments;
 }

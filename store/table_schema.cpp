@@ -13,19 +13,19 @@ namespace {
 using enum ColumnKind;
 
 // The settings columns as the settings row describes them.
-constexpr std::array<ColumnSpec, kSettingsColumns.size()> kSystableColumns = [] {
-    std::array<ColumnSpec, kSettingsColumns.size()> specs{};
-    for (std::size_t i = 0; i < specs.size(); ++i) specs[i] = kSettingsColumns[i].spec;
-    return specs;
+constexpr std::array<ColumnShape, kSettingsColumns.size()> kSystableColumns = [] {
+    std::array<ColumnShape, kSettingsColumns.size()> shapes{};
+    for (std::size_t i = 0; i < shapes.size(); ++i) shapes[i] = kSettingsColumns[i].shape;
+    return shapes;
 }();
 
-constexpr std::array<ColumnSpec, 3> kDesktableColumns = {{
+constexpr std::array<ColumnShape, 3> kDesktableColumns = {{
     {"id", kPrimaryKey, 0},
     {"deskname", kText, 200},
     {"filename", kText, 0},
 }};
 
-constexpr std::array<ColumnSpec, 5> kBianqiantableColumns = {{
+constexpr std::array<ColumnShape, 5> kBianqiantableColumns = {{
     {"id", kPrimaryKey, 0},
     {"bqtext", kText, 0},
     {"bqtime", kInt64, 0},
@@ -33,12 +33,12 @@ constexpr std::array<ColumnSpec, 5> kBianqiantableColumns = {{
     {"bqstatime", kInt64, 0},
 }};
 
-constexpr std::array<ColumnSpec, 2> kMyinfotableColumns = {{
+constexpr std::array<ColumnShape, 2> kMyinfotableColumns = {{
     {"id", kPrimaryKey, 0},
     {"infoline", kInt64, 0},
 }};
 
-constexpr std::array<TableSpec, 4> kTables = {{
+constexpr std::array<TableShape, 4> kTables = {{
     {"systable", kSystableColumns},
     {"desktable", kDesktableColumns},
     {"bianqiantable", kBianqiantableColumns},
@@ -48,7 +48,7 @@ constexpr std::array<TableSpec, 4> kTables = {{
 static_assert(kDesktableColumns.front().kind == kPrimaryKey && kBianqiantableColumns.front().kind == kPrimaryKey &&
               kMyinfotableColumns.front().kind == kPrimaryKey);
 
-std::string TypeWord(const ColumnSpec& column) {
+std::string TypeWord(const ColumnShape& column) {
     switch (column.kind) {
         case kPrimaryKey:
             return "INTEGER PRIMARY KEY";
@@ -71,13 +71,13 @@ std::string TypeWord(const ColumnSpec& column) {
 
 }  // namespace
 
-std::span<const TableSpec> StoreTables() {
+std::span<const TableShape> StoreTables() {
     return kTables;
 }
 
-std::string CreateTableStatement(const TableSpec& table) {
+std::string CreateTableStatement(const TableShape& table) {
     std::string columns;
-    for (const ColumnSpec& column : table.columns) {
+    for (const ColumnShape& column : table.columns) {
         if (!columns.empty()) columns += ", ";
         columns += FormatSql("%s %s", {column.name, TypeWord(column)});
     }

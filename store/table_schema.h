@@ -9,21 +9,21 @@ namespace lumeo {
 
 enum class ColumnKind { kPrimaryKey, kByte, kInt16, kInt32, kInt64, kBoolean, kSingle, kDouble, kText, kBytes };
 
-struct ColumnSpec {
+struct ColumnShape {
     std::string_view name;
     ColumnKind kind;
     int size;  // for text: the declared length, 0 = none
 };
 
-struct TableSpec {
+struct TableShape {
     std::string_view name;
-    std::span<const ColumnSpec> columns;  // in column order: rows are read back by position
+    std::span<const ColumnShape> columns;  // in column order: rows are read back by position
 };
 
 // systable, desktable, bianqiantable, myinfotable, in that order.
-std::span<const TableSpec> StoreTables();
+std::span<const TableShape> StoreTables();
 
 // "CREATE TABLE name (column type, ...)".
-std::string CreateTableStatement(const TableSpec& table);
+std::string CreateTableStatement(const TableShape& table);
 
 }  // namespace lumeo

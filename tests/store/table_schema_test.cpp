@@ -25,7 +25,7 @@ TEST(TableSchema, BuildsTheFourCreateStatementsExactly) {
 
 TEST(TableSchema, MapsEveryColumnKindToItsTypeWord) {
     using enum ColumnKind;
-    constexpr std::array<ColumnSpec, 11> kColumns = {{
+    constexpr std::array<ColumnShape, 11> kColumns = {{
         {"a", kPrimaryKey, 0},
         {"b", kByte, 0},
         {"c", kInt16, 0},
