@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -32,6 +31,7 @@
 #include "platform/shaped_window.h"
 #include "platform/shell_services.h"
 #include "platform/song_font.h"
+#include "platform/window_drag.h"
 #include "resources/pictures.h"
 
 namespace lumeo {
@@ -119,6 +119,7 @@ AlmanacWindow::AlmanacWindow(const AlmanacContext& context, QWidget* mainWindow)
     createCloseButton();
 
     createOutline();
+    new WindowDrag(*this, [](QPoint point) { return point.y() < kTitleBarHeight; });
     setWindowTitle(QStringLiteral("择吉黄历-Lumeo"));
     drawChartBox();
     limitDates();
@@ -265,28 +266,6 @@ void AlmanacWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void AlmanacWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && event->position().y() < kTitleBarHeight) {
-        dragOffset_ = event->globalPosition().toPoint() - pos();
-        dragging_ = true;
-        return;
-    }
-    QWidget::mousePressEvent(event);
-}
-
-void AlmanacWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_ && (event->buttons() & Qt::LeftButton)) {
-        move(event->globalPosition().toPoint() - dragOffset_);
-        return;
-    }
-    QWidget::mouseMoveEvent(event);
-}
-
-void AlmanacWindow::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) dragging_ = false;
-    QWidget::mouseReleaseEvent(event);
 }
 
 void AlmanacWindow::paintEvent(QPaintEvent*) {

@@ -65,11 +65,8 @@ class AlmanacWindow : public QWidget {
     std::function<void(const QString& address)> openAddress;
 
   protected:
-    // Escape closes the window; the left button drags it by the strip above the page.
+    // Escape closes the window (the strip above the page drags it: WindowDrag).
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -89,8 +86,6 @@ class AlmanacWindow : public QWidget {
     const LocalTermZone zone_;  // the system's zone when the window is made
     QWidget* mainWindow_;
     QImage outline_;
-    QPoint dragOffset_;  // pointer minus window position while dragging
-    bool dragging_ = false;
     AnimationObject gong_;  // the pattern every chart cell is copied from
     ChartCellHandles chartCells_;
 

@@ -1,15 +1,14 @@
 #include "notes/note_window.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QWindow>
 
 #include "notes/note_text.h"
 #include "platform/clock.h"
 #include "platform/picture_button.h"
 #include "platform/shaped_window.h"
 #include "platform/song_font.h"
+#include "platform/window_drag.h"
 #include "resources/pictures.h"
 #include "store/store.h"
 
@@ -26,6 +25,7 @@ NoteWindow::NoteWindow(StoreOpener openStore, const Clock& clock, QWidget* paren
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(280, 400);
     CutOutline(*this, shape_);
+    new WindowDrag(*this, [](QPoint) { return true; });  // the whole background grips
     createTextBox();
     createCloseButton();
 }
@@ -86,11 +86,6 @@ void NoteWindow::destroyWindow() {
 void NoteWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, shape_);
-}
-
-void NoteWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && windowHandle() != nullptr) windowHandle()->startSystemMove();
-    QWidget::mousePressEvent(event);
 }
 
 }  // namespace lumeo

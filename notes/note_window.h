@@ -42,7 +42,6 @@ class NoteWindow : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;  // a drag on the window moves it
 
   private:
     void createTextBox();
