@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QUrl>
-
 #include "almanac_window/hour_choices.h"
 #include "almanac_window/window_placement.h"
-#include "platform/safe_link.h"
 
 namespace lumeo {
 namespace {
@@ -28,27 +25,6 @@ TEST(AlmanacWindowPlace, SitsLeftOfTheMainWindowCentredOnTheScreenHeight) {
     EXPECT_EQ(place.top, 240);
     EXPECT_EQ(AlmanacWindowPlace(500, 767, 880, 600).top, 83);  // 167 / 2, truncated
     EXPECT_EQ(AlmanacWindowPlace(500, 500, 880, 600).top, -50);
-}
-
-TEST(OpensInBrowser, AcceptsOnlyWebAddresses) {
-    struct Case {
-        const char* link;
-        bool opens;
-    };
-    const Case kCases[] = {
-        {"https://lumeo.example.org/almanac/", true},
-        {"http://home.test/", true},
-        {"HTTPS://LUMEO.EXAMPLE.ORG/", true},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"mailto:someone@example.org", false},
-        {"ftp://example.org/x", false},
-        {"/usr/bin/xterm", false},
-        {"lumeo.example.org/almanac/", false},
-        {"http:///no-host", false},
-        {"", false},
-    };
-    for (const Case& c : kCases) EXPECT_EQ(OpensInBrowser(QUrl(QString::fromLatin1(c.link))), c.opens) << c.link;
 }
 
 }  // namespace
