@@ -2,6 +2,7 @@
 // --help lists the commands on standard output; --version prints the version.
 
 #include <array>
+#include <iomanip>
 #include <iostream>
 #include <string_view>
 #include <utility>
@@ -27,7 +28,7 @@ void Help(std::ostream& out) {
            "Prints what the Lumeo calendar engine computes, one result per line.\n"
            "\n"
            "Commands:\n";
-    for (const Command& each : kCommands) out << "  " << each.name << " " << each.usage << "\n";
+    for (const Command& each : kCommands) out << "  " << std::left << std::setw(10) << each.name << each.usage << "\n";
     out << "\n"
            "Options:\n"
            "  -h, --help     Show this help and exit.\n"
