@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QImageReader>
+#include <cstdlib>
+
 namespace lumeo::artwork {
 namespace {
 
@@ -29,6 +33,31 @@ TEST(SvgDocument, SquareViewBoxAndOnePathPerShapeInOrder) {
     EXPECT_GE(first, 0) << svg.constData();
     EXPECT_GT(second, first) << svg.constData();
     EXPECT_TRUE(svg.endsWith("</svg>\n"));
+}
+
+// The committed scalable icon, drawn by Qt's SVG reader, is the committed 256-pixel icon:
+// the same shapes, colours and character, up to the edges' smoothing.
+TEST(ApplicationIcon, ScalableIconLooksLikeTheLargestPicture) {
+    const QImage picture = QImage(LUMEO_ICONS_DIR "/256x256.png").convertToFormat(QImage::Format_ARGB32);
+    QImageReader reader(LUMEO_ICONS_DIR "/scalable.svg");
+    reader.setScaledSize(QSize(256, 256));
+    const QImage drawn = reader.read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(picture.size(), QSize(256, 256));
+    ASSERT_EQ(drawn.size(), QSize(256, 256)) << reader.errorString().toStdString();
+
+    long long total = 0;
+    int far = 0;  // pixels off by more than an edge's smoothing
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const QRgb a = picture.pixel(x, y), b = drawn.pixel(x, y);
+            const int difference = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                   std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+            total += difference;
+            if (difference > 96) ++far;
+        }
+    }
+    EXPECT_LT(total / (256.0 * 256.0), 2.0);
+    EXPECT_LT(far, 64);
 }
 
 }  // namespace
