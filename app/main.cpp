@@ -1,16 +1,53 @@
 #include <QApplication>
+#include <cstdio>
 
 #include "app/app_instance.h"
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/run_directory.h"
+#include "platform/application_id.h"
 #include "platform/clock.h"
 #include "platform/platform_plugin.h"
 
+namespace {
+
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Answers --help, --version and bad arguments before any window system is touched;
+// returns the exit status, or -1 when the program is to run.
+int AnswerCommandLine(int argc, char* argv[]) {
+    using Action = lumeo::CommandLine::Action;
+    const lumeo::CommandLine command = lumeo::ReadCommandLine(Arguments(argc, argv), QStringLiteral(LUMEO_VERSION));
+    const QByteArray text = command.text.toLocal8Bit();
+    switch (command.action) {
+        case Action::kRun:
+            return -1;
+        case Action::kHelp:
+        case Action::kVersion:
+            std::fputs(text.constData(), stdout);
+            return 0;
+        case Action::kUsageError:
+            std::fputs(text.constData(), stderr);
+            return 2;
+    }
+    return -1;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    if (const int status = AnswerCommandLine(argc, argv); status >= 0) return status;
+
     lumeo::ChooseX11PluginUnderXWayland();
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName("Lumeo");
     QApplication::setOrganizationName("Lumeo");
+    // Ties the windows to the installed desktop entry (its name is the application id).
+    QApplication::setDesktopFileName(QString::fromLatin1(lumeo::kApplicationId));
     QApplication::setQuitOnLastWindowClosed(false);  // closing only hides; the tray command quits
 
     lumeo::AppInstance instance(lumeo::FileVersionInfo{LUMEO_VERSION});

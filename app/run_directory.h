@@ -5,8 +5,9 @@
 namespace lumeo {
 
 // The directory that holds data/ and the lock file: the executable's own
-// directory, or, where that is not writable (an installed program), the
-// per-user application data directory.
+// directory, or, for an installed program (its directory is not writable, or
+// the desktop entry sits at ../share/applications beside it), the per-user
+// application data directory.
 QString ResolveRunDirectory(const QString& executableDirectory);
 
 }  // namespace lumeo

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Start-up and idle cost of the real program under Xvfb.
-#   bench/startup_bench.sh <path to the built lumeo executable> [warm runs]
+#   bench/startup_bench.sh [--installed] <path to the lumeo executable> [warm runs]
+# With --installed the program runs where it is (an installed or staged
+# program, which keeps its data per user) with a fresh HOME and XDG_DATA_HOME.
 # Prints the time from process start to the first shown main window (one cold
 # run, then the median of the warm runs), the resident memory 10 s after the
 # window shows, and the CPU time used while idle with the window shown (until
@@ -8,7 +10,9 @@
 # Each run uses a fresh temporary run directory whose data/lumeo.ini switches
 # the weather and update features off, so nothing goes to the network.
 set -u
-program=${1:?usage: startup_bench.sh <lumeo executable> [warm runs]}
+installed=false
+[ "${1:-}" = "--installed" ] && { installed=true; shift; }
+program=${1:?usage: startup_bench.sh [--installed] <lumeo executable> [warm runs]}
 warm_runs=${2:-5}
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 1; }
 command -v xwininfo >/dev/null || { echo "xwininfo (x11-utils) is not installed"; exit 1; }
@@ -37,12 +41,21 @@ window_shown() {
 }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
+# Sets `executable` to the program to start and `data` to the data folder it will use.
 fresh_run_dir() {
     [ -n "$run_dir" ] && rm -rf "$run_dir"
     run_dir=$(mktemp -d)
-    cp "$program" "$run_dir/lumeo"
-    mkdir -p "$run_dir/data"
-    printf '[Addresses]\nWeatherServerUrl=\nUpdateBaseUrl=\n' > "$run_dir/data/lumeo.ini"
+    if $installed; then
+        executable=$program
+        export HOME=$run_dir XDG_DATA_HOME=$run_dir/share
+        data=$XDG_DATA_HOME/Lumeo/Lumeo/data
+    else
+        executable=$run_dir/lumeo
+        cp "$program" "$executable"
+        data=$run_dir/data
+    fi
+    mkdir -p "$data"
+    printf '[Addresses]\nWeatherServerUrl=\nUpdateBaseUrl=\n' > "$data/lumeo.ini"
 }
 
 # Starts the program and waits for its window; sets `elapsed` to the milliseconds taken.
@@ -50,7 +63,7 @@ start_and_time() {
     fresh_run_dir
     local start
     start=$(now_ms)
-    "$run_dir/lumeo" >/dev/null 2>&1 &
+    "$executable" >/dev/null 2>&1 &
     app=$!
     for _ in $(seq 2000); do
         if window_shown; then

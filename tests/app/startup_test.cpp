@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/run_directory.h"
+#include "platform/application_id.h"
 #include "platform/balloon_tip.h"
 #include "store/store.h"
 #include "tests/store/temp_run_directory.h"
@@ -154,6 +155,16 @@ TEST(RunDirectory, UsableExecutableDirectoryIsKeptAndAMissingOneFallsBack) {
     test_support::TempDir dir;
     EXPECT_EQ(ResolveRunDirectory(QString::fromStdString(dir.str())), QString::fromStdString(dir.str()));
     EXPECT_EQ(ResolveRunDirectory("/nonexistent/lumeo"),
+              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+TEST(RunDirectory, InstalledProgramUsesTheUserDataDirectoryEvenWhereItCouldWrite) {
+    test_support::TempDir prefix;
+    std::filesystem::create_directories(prefix.path() / "bin");
+    std::filesystem::create_directories(prefix.path() / "share/applications");
+    std::ofstream(prefix.path() / "share/applications" / (std::string(kApplicationId) + ".desktop"))
+        << "[Desktop Entry]\n";
+    EXPECT_EQ(ResolveRunDirectory(QString::fromStdString((prefix.path() / "bin").string())),
               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 

@@ -1,5 +1,6 @@
-// lumeo-artwork RESOURCES_DIR: draws every built-in picture into RESOURCES_DIR/pictures and writes
-// RESOURCES_DIR/resources.qrc listing them.
+// lumeo-artwork RESOURCES_DIR ICONS_DIR: draws every built-in picture into RESOURCES_DIR/pictures and
+// writes RESOURCES_DIR/resources.qrc listing them; draws the installed application icon into ICONS_DIR
+// (NxN.png at each theme size, scalable.svg).
 
 #include <QDir>
 #include <QFile>
@@ -7,9 +8,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <array>
 #include <cstdio>
 
 #include "tools/artwork/catalogue.h"
+#include "tools/artwork/logo.h"
 
 namespace {
 
@@ -39,18 +42,31 @@ bool WriteQrc(const QDir& resources, const std::vector<lumeo::artwork::Picture>&
     return out.status() == QTextStream::Ok;
 }
 
+// The sizes of the application icon in the hicolor theme, in pixels.
+constexpr std::array kIconSizes = {16, 24, 32, 48, 64, 128, 256};
+
+bool WriteIcons(const QDir& icons) {
+    for (const int size : kIconSizes) {
+        const QString name = QStringLiteral("%1x%1.png").arg(size);
+        if (!lumeo::artwork::LogoIcon(size).save(icons.filePath(name), "PNG")) return false;
+    }
+    QFile svg(icons.filePath(QStringLiteral("scalable.svg")));
+    return svg.open(QIODevice::WriteOnly | QIODevice::Truncate) && svg.write(lumeo::artwork::LogoSvg(256)) > 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: lumeo-artwork RESOURCES_DIR\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: lumeo-artwork RESOURCES_DIR ICONS_DIR\n");
         return 2;
     }
     const QDir resources(QString::fromLocal8Bit(argv[1]));
-    if (!resources.mkpath(QStringLiteral("pictures"))) {
-        std::fprintf(stderr, "lumeo-artwork: cannot create %s/pictures\n", argv[1]);
+    const QDir icons(QString::fromLocal8Bit(argv[2]));
+    if (!resources.mkpath(QStringLiteral("pictures")) || !icons.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "lumeo-artwork: cannot create %s/pictures or %s\n", argv[1], argv[2]);
         return 1;
     }
     const std::vector<lumeo::artwork::Picture> pictures = lumeo::artwork::Catalogue();
@@ -71,6 +87,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumeo-artwork: cannot write resources.qrc\n");
         return 1;
     }
-    std::printf("lumeo-artwork: %zu pictures written\n", pictures.size());
+    if (!WriteIcons(icons)) {
+        std::fprintf(stderr, "lumeo-artwork: cannot write the icons into %s\n", argv[2]);
+        return 1;
+    }
+    std::printf("lumeo-artwork: %zu pictures and %zu icons written\n", pictures.size(), kIconSizes.size() + 1);
     return 0;
 }

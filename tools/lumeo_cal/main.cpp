@@ -1,6 +1,8 @@
 // lumeo-cal: prints what the calendar engine computes, one result per line.
+// --help lists the commands on standard output; --version prints the version.
 
 #include <array>
+#include <iomanip>
 #include <iostream>
 #include <string_view>
 #include <utility>
@@ -21,6 +23,18 @@ constexpr std::array<Command, 6> kCommands = {{
     {"holidays", "Y1 Y2 [--file F]", lumeo::cal::RunHolidays},
 }};
 
+void Help(std::ostream& out) {
+    out << "Usage: lumeo-cal COMMAND ARGUMENTS...\n"
+           "Prints what the Lumeo calendar engine computes, one result per line.\n"
+           "\n"
+           "Commands:\n";
+    for (const Command& each : kCommands) out << "  " << std::left << std::setw(10) << each.name << each.usage << "\n";
+    out << "\n"
+           "Options:\n"
+           "  -h, --help     Show this help and exit.\n"
+           "  -v, --version  Show the version and exit.\n";
+}
+
 int Usage(const Command* command) {
     if (command) {
         std::cerr << "usage: lumeo-cal " << command->name << " " << command->usage << "\n";
@@ -38,6 +52,14 @@ int Usage(const Command* command) {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage(nullptr);
     const std::string_view name = argv[1];
+    if (argc == 2 && (name == "--help" || name == "-h")) {
+        Help(std::cout);
+        return 0;
+    }
+    if (argc == 2 && (name == "--version" || name == "-v")) {
+        std::cout << "lumeo-cal " << LUMEO_VERSION << "\n";
+        return 0;
+    }
     const std::vector<std::string_view> arguments(argv + 2, argv + argc);
     for (const Command& command : kCommands) {
         if (command.name != name) continue;

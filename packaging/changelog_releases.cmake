@@ -1,0 +1,43 @@
+# lumeo_changelog_releases(CHANGELOG RELEASES_VAR NEWEST_VAR): reads a Debian changelog and sets
+# RELEASES_VAR to one AppStream <release> element per entry (newest first): the entry's version,
+# the date of its trailer line and its change items as the description; NEWEST_VAR to the newest
+# entry's version.
+function(lumeo_changelog_releases changelog releases_var newest_var)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  file(STRINGS ${changelog} lines ENCODING UTF-8)
+  set(releases "")
+  set(newest "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[a-z0-9.+-]+ \\(([^)]+)\\)")
+      set(version ${CMAKE_MATCH_1})
+      if(newest STREQUAL "")
+        set(newest ${version})
+      endif()
+      set(items "")
+    elseif(line MATCHES "^  \\* (.*)$")
+      # A new item; its continuation lines are indented by four blanks.
+      string(APPEND items "\n          <li>${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^    (.*)$")
+      string(APPEND items " ${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+      set(year ${CMAKE_MATCH_3})
+      list(FIND months ${CMAKE_MATCH_2} month)
+      math(EXPR month "${month} + 1")
+      math(EXPR day "${CMAKE_MATCH_1}")
+      if(month LESS 10)
+        set(month "0${month}")
+      endif()
+      if(day LESS 10)
+        set(day "0${day}")
+      endif()
+      string(REPLACE "&" "&amp;" items "${items}")
+      string(REPLACE "\n          <li>" "</li>\n          <li>" items "${items}")
+      string(REGEX REPLACE "^</li>" "" items "${items}")
+      string(APPEND releases "    <release version=\"${version}\" date=\"${year}-${month}-${day}\">\n"
+                             "      <description>\n        <ul>${items}</li>\n        </ul>\n"
+                             "      </description>\n    </release>\n")
+    endif()
+  endforeach()
+  set(${releases_var} "${releases}" PARENT_SCOPE)
+  set(${newest_var} "${newest}" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,19 @@
+# Sourced by the install checks: installed_files ID prints every file the install rules put
+# under the prefix, one path a line relative to it, sorted.
+installed_files() {
+  local id=$1
+  {
+    echo bin/lumeo
+    echo bin/lumeo-cal
+    echo "share/applications/$id.desktop"
+    echo "share/metainfo/$id.metainfo.xml"
+    for size in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
+    echo "share/icons/hicolor/scalable/apps/$id.svg"
+    echo share/man/man1/lumeo.1.gz
+    echo share/man/man1/lumeo-cal.1.gz
+    echo share/doc/lumeo/changelog.gz
+    echo share/doc/lumeo/copyright
+  } | LC_ALL=C sort
+}
+
+fail() { echo "FAIL: $*"; exit 1; }

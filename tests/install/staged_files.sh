@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# A staged install holds exactly the expected files; the desktop entry and the AppStream file
+# pass their validators; the icons have their sizes; the entry names what was installed.
+#   staged_files.sh PREFIX APPLICATION_ID
+set -u
+prefix=$1
+id=$2
+. "$(dirname "$0")/installed_files.sh"
+
+found=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+[ "$found" = "$(installed_files "$id")" ] ||
+  fail "installed files differ:$(diff <(installed_files "$id") <(echo "$found"))"
+
+entry="$prefix/share/applications/$id.desktop"
+desktop-file-validate "$entry" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+
+key() { sed -n "s/^$1=//p" "$entry"; }
+[ -x "$prefix/bin/$(key Exec)" ] || fail "Exec names no installed program"
+[ "$(key Icon)" = "$id" ] || fail "Icon is not the application id"
+[ "$(key 'Name\[zh_CN\]')" = "Lumeo 农历万年历" ] || fail "Name[zh_CN]"
+for keyword in 农历 万年历 黄历 节气; do
+  key Keywords | grep -q "\(^\|;\)$keyword;" || fail "Keywords lack $keyword"
+done
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
+for size in 16 24 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "$icon is $(png_size "$icon")"
+done
+grep -q '<svg ' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is no SVG"
+
+for page in lumeo lumeo-cal; do
+  gzip -dc "$prefix/share/man/man1/$page.1.gz" | grep -q '^\.TH' || fail "$page.1.gz is no manual page"
+done
+echo "staged files: ok"

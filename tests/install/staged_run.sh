@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Under an X server: the staged program, started with a fresh HOME, keeps its database under
+# $XDG_DATA_HOME (and nothing beside itself), and its main window's X class is the desktop
+# entry's StartupWMClass.
+#   staged_run.sh PREFIX APPLICATION_ID
+set -u
+prefix=$1
+id=$2
+. "$(dirname "$0")/installed_files.sh"
+export QT_QPA_PLATFORM=xcb
+home=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$home"' EXIT
+export HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache
+mkdir -p "$XDG_DATA_HOME"
+
+main_window() { xwininfo -root -tree | awk '/ 400x288\+/ && /"lumeo"/ {print $1; exit}'; }
+"$prefix/bin/lumeo" &
+for _ in $(seq 150); do [ -n "$(main_window)" ] && break; sleep 0.1; done
+window=$(main_window)
+[ -n "$window" ] || fail "the staged program showed no main window"
+
+db="$XDG_DATA_HOME/Lumeo/Lumeo/data/vomra.sdb"
+[ -f "$db" ] || fail "no database at $db"
+[ "$(sqlite3 "$db" 'select count(*) from systable')" = 1 ] || fail "the database has no settings row"
+[ ! -e "$prefix/bin/data" ] && [ ! -e "$prefix/bin/login.txt" ] || fail "data written beside the program"
+
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$id.desktop")
+[ -n "$class" ] && [ "$class" = "$wm_class" ] || fail "window class '$class', StartupWMClass '$wm_class'"
+echo "staged run: ok"
