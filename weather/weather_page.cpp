@@ -1,11 +1,9 @@
 #include "weather/weather_page.h"
 
-#include <algorithm>
 #include <cmath>
-#include <unordered_map>
-#include <vector>
 
 #include "calendar/text.h"
+#include "weather/markup_stripper.h"
 
 namespace lumeo {
 namespace {
@@ -16,161 +14,6 @@ constexpr std::string_view kTodaySuffix = " 今天";
 bool IsAddressCharacter(char c) {
     const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     return word || c == '|' || c == '.' || c == '/' || c == ':' || c == '-' || c == '~' || c == '%';
-}
-
-// Removes the markup tag by tag, as the plain loop would (find the first tag,
-// remove every occurrence of it, start again), without rescanning the whole
-// text for each distinct tag.
-//
-// A tag ends at its only ">", so its occurrences are the ">" whose segment
-// (the characters since the ">" before) ends with the tag's text; they never
-// overlap. Each ">" is filed under its segment's tail, the text from the
-// segment's last "<"; a tag only looks at the ">" filed under its own tail.
-// The text is a list of the characters still there; removing an occurrence
-// joins what is left of its segment to the next one, whose tail changes only
-// when it had no "<" of its own.
-class MarkupStripper {
-  public:
-    explicit MarkupStripper(std::string_view text);
-    std::optional<std::string> Run();
-
-  private:
-    static constexpr int kNone = -1;
-    enum class CloserState : char { Plain, Filed, Removed };  // Plain: its segment holds no "<"
-
-    void FileCloser(int closer);
-    bool SegmentEndsWith(int closerAt, std::string_view tag, int floor, int& start) const;
-    bool HoldsOpenerBefore(int node) const;
-    void RemoveEverywhere(const std::string& tag);
-    void Unlink(int from, int to);
-    std::string Rest() const;
-
-    std::string_view text_;
-    std::vector<int> prev_, next_;  // the characters still there, as a list
-    int head_ = kNone;
-    std::vector<int> closerAt_;  // the ">" of the text, by number
-    std::vector<int> closerNext_, closerPrev_;
-    std::vector<CloserState> closerState_;
-    std::unordered_map<std::string, std::vector<int>> closersByTail_;
-};
-
-MarkupStripper::MarkupStripper(std::string_view text)
-    : text_(text), prev_(text.size()), next_(text.size()), head_(text.empty() ? kNone : 0) {
-    const int size = static_cast<int>(text.size());
-    for (int i = 0; i < size; ++i) {
-        prev_[i] = i - 1;
-        next_[i] = i + 1 < size ? i + 1 : kNone;
-        if (text[i] == '>') closerAt_.push_back(i);
-    }
-    const int closers = static_cast<int>(closerAt_.size());
-    closerNext_.resize(closers);
-    closerPrev_.resize(closers);
-    closerState_.assign(closers, CloserState::Plain);
-    for (int c = 0; c < closers; ++c) {
-        closerPrev_[c] = c - 1;
-        closerNext_[c] = c + 1 < closers ? c + 1 : kNone;
-        FileCloser(c);
-    }
-}
-
-// Files the ">" under its segment's tail when the segment holds a "<".
-void MarkupStripper::FileCloser(int closer) {
-    int node = prev_[closerAt_[closer]];
-    while (node != kNone && text_[node] != '<' && text_[node] != '>') node = prev_[node];
-    if (node == kNone || text_[node] != '<') return;
-    std::string tail;
-    for (; node != closerAt_[closer]; node = next_[node]) tail.push_back(text_[node]);
-    closersByTail_[tail].push_back(closer);
-    closerState_[closer] = CloserState::Filed;
-}
-
-// Whether the characters before `closerAt` end with `tag`, looking no further
-// back than `floor` (the place of this pass's last removal: the plain loop
-// never matches across a removed occurrence). `start` gets the tag's first character.
-bool MarkupStripper::SegmentEndsWith(int closerAt, std::string_view tag, int floor, int& start) const {
-    int node = prev_[closerAt];
-    for (auto c = tag.rbegin(); c != tag.rend(); ++c) {
-        if (node == kNone || node < floor || text_[node] != *c) return false;
-        start = node;
-        node = prev_[node];
-    }
-    return true;
-}
-
-bool MarkupStripper::HoldsOpenerBefore(int node) const {
-    for (; node != kNone && text_[node] != '>'; node = prev_[node]) {
-        if (text_[node] == '<') return true;
-    }
-    return false;
-}
-
-void MarkupStripper::Unlink(int from, int to) {
-    const int before = prev_[from];
-    const int after = next_[to];
-    if (before != kNone)
-        next_[before] = after;
-    else
-        head_ = after;
-    if (after != kNone) prev_[after] = before;
-}
-
-void MarkupStripper::RemoveEverywhere(const std::string& tag) {
-    const std::string tail = tag.substr(tag.rfind('<'));
-    std::vector<int> candidates;
-    if (auto filed = closersByTail_.find(tail); filed != closersByTail_.end()) {
-        candidates = std::move(filed->second);
-        closersByTail_.erase(filed);
-    }
-    std::sort(candidates.begin(), candidates.end());
-    std::vector<int> kept;
-    std::vector<int> joined;  // ">" whose segment gained a "<" from the left
-    int floor = kNone;
-    for (const int closer : candidates) {
-        const int at = closerAt_[closer];
-        int start = kNone;
-        if (!SegmentEndsWith(at, tag, floor, start)) {
-            kept.push_back(closer);
-            continue;
-        }
-        const int remainderEnd = prev_[start];
-        Unlink(start, at);
-        closerState_[closer] = CloserState::Removed;
-        const int before = closerPrev_[closer];
-        const int after = closerNext_[closer];
-        if (before != kNone) closerNext_[before] = after;
-        if (after != kNone) closerPrev_[after] = before;
-        floor = at;
-        if (after != kNone && closerState_[after] == CloserState::Plain && HoldsOpenerBefore(remainderEnd)) {
-            joined.push_back(after);
-        }
-    }
-    if (!kept.empty()) closersByTail_[tail] = std::move(kept);
-    for (const int closer : joined) {
-        if (closerState_[closer] == CloserState::Plain) FileCloser(closer);
-    }
-}
-
-std::string MarkupStripper::Rest() const {
-    std::string rest;
-    for (int node = head_; node != kNone; node = next_[node]) rest.push_back(text_[node]);
-    return rest;
-}
-
-std::optional<std::string> MarkupStripper::Run() {
-    int lastKept = kNone;  // everything up to here is free of "<" and stays
-    for (;;) {
-        int opener = lastKept == kNone ? head_ : next_[lastKept];
-        while (opener != kNone && text_[opener] != '<') {
-            lastKept = opener;
-            opener = next_[opener];
-        }
-        if (opener == kNone) return Rest();
-        std::string tag;  // without its ">"
-        int node = opener;
-        for (; node != kNone && text_[node] != '>'; node = next_[node]) tag.push_back(text_[node]);
-        if (node == kNone) return std::nullopt;
-        RemoveEverywhere(tag);
-    }
 }
 
 }  // namespace
@@ -215,7 +58,21 @@ std::string_view PictureAddress(std::string_view section) {
 }
 
 std::optional<std::string> StripMarkup(std::string_view section) {
-    return MarkupStripper(section).Run();
+    // When no tag holds a second "<", every tag stays whole until its own
+    // round removes it: the result is the text without its tags, and a last
+    // "<" without a ">" after it is the unterminated tag the loop stops at.
+    std::string stripped;
+    stripped.reserve(section.size());
+    std::size_t from = 0;
+    for (std::size_t open = section.find('<'); open != std::string_view::npos; open = section.find('<', from)) {
+        const std::size_t close = section.find('>', open);
+        if (close == std::string_view::npos) return std::nullopt;
+        if (section.find('<', open + 1) < close) return StripNestedMarkup(section);
+        stripped.append(section.substr(from, open - from));
+        from = close + 1;
+    }
+    stripped.append(section.substr(from));
+    return stripped;
 }
 
 std::string TidyLines(std::string_view text) {

@@ -61,7 +61,8 @@ std::string_view PictureAddress(std::string_view section);
 
 // Removes the markup tag by tag: takes the text from the first "<" to the
 // next ">", removes every occurrence of it, and goes on until no "<" is left.
-// Nothing when a "<" has no ">" after it. Runs in about linear time.
+// Nothing when the first "<" has no ">" after it (an unterminated tag).
+// Runs in about linear time.
 std::optional<std::string> StripMarkup(std::string_view section);
 
 // Every "\r\n" becomes "|", then every "||" is removed, then every "|" becomes
