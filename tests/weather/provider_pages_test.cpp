@@ -31,17 +31,17 @@ TEST(ProviderPages, PagesAreReadInTheirCharsetElseGbk) {
         std::string text;
     };
     const Case cases[] = {
-        {"undeclared GBK", testing::Gbk(city), "text/html", "安庆 今天"},
+        {"undeclared GBK", test_support::Gbk(city), "text/html", "安庆 今天"},
         {"UTF-8 in the header", city.toUtf8(), "text/html; charset=utf-8", "安庆 今天"},
         {"UTF-8 in a meta", "<meta charset=utf-8>" + city.toUtf8(), "", "<meta charset=utf-8>安庆 今天"},
-        {"GB2312 in a meta", "<meta content='text/html; charset=gb2312'>" + testing::Gbk(city), "",
+        {"GB2312 in a meta", "<meta content='text/html; charset=gb2312'>" + test_support::Gbk(city), "",
          "<meta content='text/html; charset=gb2312'>安庆 今天"},
-        {"unknown charset is read as GBK", testing::Gbk(city), "text/html; charset=no-such-set", "安庆 今天"},
+        {"unknown charset is read as GBK", test_support::Gbk(city), "text/html; charset=no-such-set", "安庆 今天"},
         {"invalid bytes", QByteArray("a\xff\xfe"), "text/html; charset=utf-8", "a\xEF\xBF\xBD\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) EXPECT_EQ(PageText(c.body, c.contentType), c.text) << c.name;
     // A wrong declaration gives other characters, never lost or broken ones.
-    EXPECT_FALSE(PageText(testing::Gbk(city), "text/html; charset=utf-8").empty());
+    EXPECT_FALSE(PageText(test_support::Gbk(city), "text/html; charset=utf-8").empty());
 }
 
 }  // namespace

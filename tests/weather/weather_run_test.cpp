@@ -20,11 +20,11 @@
 namespace lumeo {
 namespace {
 
-using testing::FixtureResponse;
-using testing::kCityTarget;
-using testing::kDayPictureSize;
-using testing::kForecastTarget;
-using testing::kNightPictureSize;
+using test_support::FixtureResponse;
+using test_support::kCityTarget;
+using test_support::kDayPictureSize;
+using test_support::kForecastTarget;
+using test_support::kNightPictureSize;
 
 const QString kDayText = QStringLiteral("安庆\r\n晴\r\n25℃\r\n");
 const QString kNightText = QStringLiteral("安庆\r\n多云18℃\r\n");
@@ -46,15 +46,14 @@ class WeatherRunTest : public ::testing::Test {
     }
 
     std::unique_ptr<WeatherFeature> makeFeature(const QString& address) {
-        return std::make_unique<WeatherFeature>(
-            *display, settings,
-            WeatherFeature::Services{address, [this] { return connected; },
-                                     [this] {
-                                         auto store = std::make_unique<Store>();
-                                         run_.OpenStore(*store);
-                                         return store;
-                                     },
-                                     clock});
+        return std::make_unique<WeatherFeature>(*display, settings,
+                                                WeatherFeature::Services{address, [this] { return connected; },
+                                                                         [this] {
+                                                                             auto store = std::make_unique<Store>();
+                                                                             run_.OpenStore(*store);
+                                                                             return store;
+                                                                         },
+                                                                         clock});
     }
 
     // One run as the timer handler starts it; every change it handed over is made.
@@ -80,8 +79,14 @@ class WeatherRunTest : public ::testing::Test {
     bool showsBubble(const char* picture, QPoint place, int lifetimeMs) const {
         const AnimationObject* bubble = lastObject();
         return bubble != nullptr && bubble->position == place && bubble->lifetimeMs == lifetimeMs &&
-               bubble->picture.toImage() == QImage(QString::fromLatin1(picture)).convertToFormat(
-                                                    bubble->picture.toImage().format());
+               bubble->picture.toImage() ==
+                   QImage(QString::fromLatin1(picture)).convertToFormat(bubble->picture.toImage().format());
+    }
+    void forgetCity() {
+        settings.weathercity.clear();
+        Store store;
+        run_.OpenStore(store);
+        store.SaveWeatherCity(settings);
     }
     std::string storedCity() const {
         Store store;
@@ -89,7 +94,7 @@ class WeatherRunTest : public ::testing::Test {
         return store.LoadSettings().weathercity;
     }
 
-    testing::WeatherServer server;
+    test_support::WeatherServer server;
     FixedClock clock{MakeDateTime(2014, 10, 2, 10, 0, 0)};
     bool connected = true;
     AppSettings settings;
@@ -131,7 +136,7 @@ TEST_F(WeatherRunTest, eveningAndSmallHoursShowTheNightAndRunAgainAtSevenNextDay
 }
 
 TEST_F(WeatherRunTest, emptyCityIsFoundOnTheCityPageStoredAndItsWeatherShown) {
-    settings.weathercity.clear();
+    forgetCity();
     runOnce();
     EXPECT_EQ(server.RequestedTargets(), (QList<QByteArray>{kCityTarget, "/d00.png"}));
     EXPECT_EQ(settings.weathercity, "安庆");
@@ -178,17 +183,21 @@ TEST_F(WeatherRunTest, loadingAnimationPlaysItsFiveFramesWhileTheRunWaits) {
 // at its place, the retry period, and the last good weather stays.
 struct HostileCase {
     const char* name;
-    std::function<void(testing::WeatherServer&)> spoil;
+    std::function<void(test_support::WeatherServer&)> spoil;
     int failureX;
     int retryMs;
 };
 
 TEST_F(WeatherRunTest, hostileForecastPagesFailAndKeepTheLastGoodWeather) {
     const HostileCase cases[] = {
-        {"no markers", [](auto& s) { s.ServePage(kForecastTarget, testing::Gbk(QStringLiteral("<p>维护中</p>"))); },
-         200, 3000},
+        {"no markers",
+         [](auto& s) { s.ServePage(kForecastTarget, test_support::Gbk(QStringLiteral("<p>维护中</p>"))); }, 200, 3000},
         {"empty", [](auto& s) { s.ServePage(kForecastTarget, {}); }, 200, 3000},
-        {"not found", [](auto& s) { s.Serve(kForecastTarget, {404, "gone", {}}); }, 200, 3000},
+        {"not found",
+         [](auto& s) {
+             s.Serve(kForecastTarget, {404, "gone", {}});
+         },
+         200, 3000},
         {"markers in the wrong order",
          [](auto& s) {
              s.ServePage(kForecastTarget, "<div class=\"night\">x<div class=\"day\">http://127.0.0.1/d.png");
@@ -198,7 +207,7 @@ TEST_F(WeatherRunTest, hostileForecastPagesFailAndKeepTheLastGoodWeather) {
          [](auto& s) { s.ServePage(kForecastTarget, "<div class=\"day\">sunny<div class=\"night\">"); }, 150, 3000},
         {"closed mid-body",
          [](auto& s) {
-             s.Serve(kForecastTarget, {200, testing::Gbk(s.Page()), {}, FixtureResponse::Delivery::CloseMidBody});
+             s.Serve(kForecastTarget, {200, test_support::Gbk(s.Page()), {}, FixtureResponse::Delivery::CloseMidBody});
          },
          200, 3000},
         {"50 MB", [](auto& s) { s.ServePage(kForecastTarget, QByteArray(50 * 1024 * 1024, 'x')); }, 200, 3000},
@@ -216,8 +225,8 @@ TEST_F(WeatherRunTest, hostileForecastPagesFailAndKeepTheLastGoodWeather) {
 }
 
 TEST_F(WeatherRunTest, cityPageWithoutCityFailsAndRetriesInTenSeconds) {
-    settings.weathercity.clear();
-    server.ServePage(kCityTarget, testing::Gbk(QStringLiteral("<div class=\"tab_hd clearfix\"><h3><span></div>")));
+    forgetCity();
+    server.ServePage(kCityTarget, test_support::Gbk(QStringLiteral("<div class=\"tab_hd clearfix\"><h3><span></div>")));
     runOnce();
     EXPECT_TRUE(showsBubble(pictures::kWeatherFailedBubble, {200, 50}, 3000));
     EXPECT_EQ(timer->interval(), 10000);
@@ -233,9 +242,10 @@ TEST_F(WeatherRunTest, refusedConnectionFails) {
 }
 
 TEST_F(WeatherRunTest, unterminatedTagShowsThePictureThenFails) {
-    server.ServePage(kForecastTarget,
-                     testing::Gbk(QStringLiteral("<div class=\"day\"><img src=\"%1/d00.png\"><p>晴<div class=\"night\">")
-                                      .arg(server.BaseUrl())));
+    server.ServePage(
+        kForecastTarget,
+        test_support::Gbk(QStringLiteral("<div class=\"day\"><img src=\"%1/d00.png\"><p>晴</p><b<div class=\"night\">")
+                              .arg(server.BaseUrl())));
     runOnce();
     EXPECT_EQ(iconSize(), kDayPictureSize);
     EXPECT_EQ(display->textObject(), -1);
@@ -247,13 +257,14 @@ TEST_F(WeatherRunTest, badPicturesLeaveTheIconAndTheTextIsStillUpdated) {
     const std::pair<const char*, FixtureResponse> cases[] = {
         {"not found", {404, {}, {}}},
         {"garbage", {200, QByteArray(3000, '\x5a'), {{"Content-Type", "image/png"}}}},
-        {"too large to show", {200, testing::Png({600, 600}, Qt::red), {}}},
+        {"too large to show", {200, test_support::Png({600, 600}, Qt::red), {}}},
         {"over the byte cap", {200, QByteArray(2 * 1024 * 1024, '\x89'), {}}},
     };
     runOnce();
     for (const auto& [name, answer] : cases) {
         server.Serve("/d00.png", answer);
-        server.ServePage(kForecastTarget, testing::Gbk(server.Page().replace(QStringLiteral("晴"), QString::fromUtf8(name))));
+        server.ServePage(kForecastTarget,
+                         test_support::Gbk(server.Page().replace(QStringLiteral("晴"), QString::fromUtf8(name))));
         runOnce();
         EXPECT_EQ(iconSize(), kDayPictureSize) << name;
         EXPECT_EQ(weatherText(), QStringLiteral("安庆\r\n%1\r\n25℃\r\n").arg(QString::fromUtf8(name))) << name;

@@ -9,7 +9,7 @@
 
 #include "tests/support/local_http_server.h"
 
-namespace lumeo::testing {
+namespace lumeo::test_support {
 
 inline constexpr QSize kDayPictureSize{40, 30};
 inline constexpr QSize kNightPictureSize{30, 30};
@@ -57,4 +57,4 @@ class WeatherServer : public LocalHttpServer {
     }
 };
 
-}  // namespace lumeo::testing
+}  // namespace lumeo::test_support
