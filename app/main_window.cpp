@@ -255,6 +255,8 @@ void MainWindow::createWeather() {
         WeatherFeature::Services{application_.addresses().weatherServerUrl, [&network] { return network.Connected(); },
                                  [this] { return application_.OpenStore(); }, clock_});
     hooks_.AttachWeather(weather_.get());
+    connect(&application_.state().settingsSignal, &SettingsSignal::changed, weatherDisplay_,
+            [this] { weatherDisplay_->ApplyTextColour(application_.state().settings.weathercolour); });
 }
 
 void MainWindow::setToday() {

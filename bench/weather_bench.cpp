@@ -1,7 +1,7 @@
 // What reading a weather provider's page costs: a 200 KB page with a 100 KB
 // day section (cut, picture address, markup, lines), and a hostile 4 MiB
 // page whose section is nothing but distinct tags (plain ones, and behind a
-// tag that holds a second "<").
+// tag that holds a second "<"), and one of tags inside tags.
 
 #include <benchmark/benchmark.h>
 
@@ -49,6 +49,17 @@ void ReadPageOfDistinctTags(benchmark::State& state, const std::string& opening)
 }
 BENCHMARK_CAPTURE(ReadPageOfDistinctTags, plain_tags, std::string())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadPageOfDistinctTags, nested_tag_first, std::string("<<b>a>"))->Unit(benchmark::kMillisecond);
+
+// Tags that all end alike behind a second "<": the plain loop's work grows
+// with the square of their number; this one is given up on.
+void ReadPageOfLookalikeNestedTags(benchmark::State& state) {
+    std::string page = "<div class=\"day\">http://icons.example.net/d00.png<<a>";
+    for (int i = 0; page.size() < 4 * 1024 * 1024 - 64; ++i) page += "<" + std::to_string(i) + "<a>";
+    page += "<div class=\"night\">";
+    for (auto _ : state) benchmark::DoNotOptimize(lumeo::ReadForecastPage(page, true));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));
+}
+BENCHMARK(ReadPageOfLookalikeNestedTags)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,9 @@
 namespace lumeo {
 namespace {
 
+constexpr std::int64_t kStepsPerCharacter = 16;
+constexpr std::int64_t kBaseSteps = 1 << 20;
+
 // A tag ends at its only ">", so its occurrences are the ">" whose segment
 // (the characters since the ">" before) ends with the tag's text; they never
 // overlap. Each ">" is filed under its segment's tail, the text from the
@@ -32,8 +35,8 @@ class MarkupStripper {
 
     int& FiledUnder(std::uint64_t tail);  // the first ">" of the tail's list, kNone for none
     void FileCloser(int closer);
-    bool SegmentEndsWith(int closerAt, int floor, int& start) const;
-    bool HoldsOpenerBefore(int node) const;
+    bool SegmentEndsWith(int closerAt, int floor, int& start);
+    bool HoldsOpenerBefore(int node);
     void RemoveEverywhere();
     void UnlinkCharacters(int from, int to);
     void UnlinkCloser(int closer);
@@ -56,10 +59,19 @@ class MarkupStripper {
     // This round's tag (without its ">") and work lists, kept to reuse their memory.
     std::string tag_;
     std::vector<int> candidates_, joined_;
+    // Work done so far, in characters looked at; a text whose tags hold
+    // further "<" in a pattern that would cost more than about linear work
+    // is given up, as an unterminated tag is.
+    std::int64_t steps_ = 0;
+    std::int64_t stepLimit_;
 };
 
 MarkupStripper::MarkupStripper(std::string_view text)
-    : text_(text), prev_(text.size()), next_(text.size()), head_(text.empty() ? kNone : 0) {
+    : text_(text),
+      prev_(text.size()),
+      next_(text.size()),
+      head_(text.empty() ? kNone : 0),
+      stepLimit_(kStepsPerCharacter * static_cast<std::int64_t>(text.size()) + kBaseSteps) {
     const int size = static_cast<int>(text.size());
     for (int i = 0; i < size; ++i) {
         prev_[i] = i - 1;
@@ -93,7 +105,10 @@ int& MarkupStripper::FiledUnder(std::uint64_t tail) {
 // Files the ">" under its segment's tail when the segment holds a "<".
 void MarkupStripper::FileCloser(int closer) {
     int node = prev_[closerAt_[closer]];
-    while (node != kNone && text_[node] != '<' && text_[node] != '>') node = prev_[node];
+    while (node != kNone && text_[node] != '<' && text_[node] != '>') {
+        node = prev_[node];
+        ++steps_;
+    }
     if (node == kNone || text_[node] != '<') return;
     TailHash tail;
     for (; node != closerAt_[closer]; node = next_[node]) tail.Add(text_[node]);
@@ -107,9 +122,10 @@ void MarkupStripper::FileCloser(int closer) {
 // no further back than `floor` (the place of this round's last removal: the
 // plain loop never matches across a removed occurrence). `start` gets the
 // tag's first character.
-bool MarkupStripper::SegmentEndsWith(int closerAt, int floor, int& start) const {
+bool MarkupStripper::SegmentEndsWith(int closerAt, int floor, int& start) {
     int node = prev_[closerAt];
     for (auto c = tag_.rbegin(); c != tag_.rend(); ++c) {
+        ++steps_;
         if (node == kNone || node < floor || text_[node] != *c) return false;
         start = node;
         node = prev_[node];
@@ -117,8 +133,9 @@ bool MarkupStripper::SegmentEndsWith(int closerAt, int floor, int& start) const 
     return true;
 }
 
-bool MarkupStripper::HoldsOpenerBefore(int node) const {
+bool MarkupStripper::HoldsOpenerBefore(int node) {
     for (; node != kNone && text_[node] != '>'; node = prev_[node]) {
+        ++steps_;
         if (text_[node] == '<') return true;
     }
     return false;
@@ -198,6 +215,7 @@ std::optional<std::string> MarkupStripper::Run() {
         for (; node != kNone && text_[node] != '>'; node = next_[node]) tag_.push_back(text_[node]);
         if (node == kNone) return std::nullopt;
         RemoveEverywhere();
+        if (steps_ > stepLimit_) return std::nullopt;
     }
 }
 

@@ -62,7 +62,8 @@ std::string_view PictureAddress(std::string_view section);
 // Removes the markup tag by tag: takes the text from the first "<" to the
 // next ">", removes every occurrence of it, and goes on until no "<" is left.
 // Nothing when the first "<" has no ">" after it (an unterminated tag).
-// Runs in about linear time.
+// Runs in about linear time; a text whose tags hold further "<" in a pattern
+// that would cost more is given up on (nothing) as well.
 std::optional<std::string> StripMarkup(std::string_view section);
 
 // Every "\r\n" becomes "|", then every "||" is removed, then every "|" becomes

@@ -124,6 +124,15 @@ TEST(WeatherPage, MarkupRemovalMatchesThePlainLoopOnRandomTexts) {
     }
 }
 
+TEST(WeatherPage, MarkupOfLookalikeTagsInsideTagsIsGivenUpOn) {
+    // Every round of the plain loop would look at every later tag: beyond
+    // about linear work the section counts as one with a broken tag.
+    std::string section = "<<a>";
+    for (int i = 0; i < 30000; ++i) section += "<" + std::to_string(i) + "<a>";
+    EXPECT_EQ(StripMarkup(section), std::nullopt);
+    EXPECT_EQ(StripMarkup("<<a><1<a>x<2<a>"), "x");
+}
+
 TEST(WeatherPage, LinesAreTidied) {
     const std::pair<std::string, std::string> cases[] = {
         {"a\r\n\r\nb\r\nc", "ab\r\nc"},  // lines a, empty, b, c: two breaks vanish, one stays
