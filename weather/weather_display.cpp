@@ -16,7 +16,8 @@ constexpr QPoint kIconPlace{220, 0};
 constexpr QPoint kTextPlace{280, 130};
 constexpr int kOfflineShownMs = 5000;
 constexpr int kFailureShownMs = 3000;
-// How long each loading frame stays; the last one, 天气加载中, longest.
+// How long each loading frame stays: the first as long as the next three,
+// the last one, 天气加载中, longest.
 constexpr std::array<int, pictures::kWeatherLoadingFrameCount> kLoadingFrameMs{200, 200, 200, 200, 1000};
 
 QPixmap Picture(const char* resource) {
@@ -39,7 +40,6 @@ int WeatherDisplay::addPicture(const QPixmap& picture, QPoint place, int lifetim
 }
 
 void WeatherDisplay::ShowLoading() {
-    EndLoading();
     AnimationObject object = tqTi_;
     object.text.clear();
     object.picture = Picture(pictures::kWeatherLoadingFrames[0]);
