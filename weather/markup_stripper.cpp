@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace lumeo {
@@ -43,7 +44,9 @@ class MarkupStripper {
     std::string Rest() const;
 
     std::string_view text_;
-    std::vector<int> prev_, next_;  // the characters still there, as a list
+    // The characters still there, as a list; every link is written before it
+    // is read, so the arrays are left uninitialised rather than cleared first.
+    std::unique_ptr<int[]> prev_, next_;
     int head_ = kNone;
     std::vector<int> closerAt_;  // the ">" of the text, by number
     std::vector<int> closerNext_, closerPrev_;
@@ -68,8 +71,8 @@ class MarkupStripper {
 
 MarkupStripper::MarkupStripper(std::string_view text)
     : text_(text),
-      prev_(text.size()),
-      next_(text.size()),
+      prev_(std::make_unique_for_overwrite<int[]>(text.size())),
+      next_(std::make_unique_for_overwrite<int[]>(text.size())),
       head_(text.empty() ? kNone : 0),
       stepLimit_(kStepsPerCharacter * static_cast<std::int64_t>(text.size()) + kBaseSteps) {
     const int size = static_cast<int>(text.size());
