@@ -1,6 +1,7 @@
 #include "app/feature_hooks.h"
 
 #include "desk/desk_launcher.h"
+#include "weather/weather_feature.h"
 
 namespace lumeo {
 
@@ -21,7 +22,7 @@ void FeatureHooks::OpenHelp() {
 }
 
 void FeatureHooks::StartWeatherFetch() {
-    // The weather fetch is not built yet; its worker starts here.
+    if (weather_ != nullptr) weather_->StartWeatherFetch();
 }
 
 void FeatureHooks::StartUpdateCheck() {

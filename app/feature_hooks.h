@@ -5,10 +5,12 @@
 namespace lumeo {
 
 class DeskLauncher;
+class WeatherFeature;
 
 class FeatureHooks {
   public:
     void AttachDeskLauncher(DeskLauncher* launcher) { deskLauncher_ = launcher; }
+    void AttachWeather(WeatherFeature* weather) { weather_ = weather; }
     void LoadDeskPage(bool force);
     void OpenSettingsWindow();
     void OpenAboutWindow();
@@ -18,6 +20,7 @@ class FeatureHooks {
 
   private:
     DeskLauncher* deskLauncher_ = nullptr;
+    WeatherFeature* weather_ = nullptr;
 };
 
 }  // namespace lumeo

@@ -38,6 +38,8 @@
 #include "store/store.h"
 #include "views/month_grid.h"
 #include "views/today_panel.h"
+#include "weather/weather_display.h"
+#include "weather/weather_feature.h"
 
 namespace lumeo {
 namespace {
@@ -78,6 +80,7 @@ MainWindow::MainWindow(Application& application)
     createPages();
     createToolButtons();
     createTimers();
+    createWeather();
     setToday();
     buildTodayPanel();
     SetTimerPeriod(*tianQiUpdateTime_, 1000);
@@ -242,6 +245,18 @@ void MainWindow::createTimers() {
     connect(tianQiUpdateTime_, &QTimer::timeout, this, &MainWindow::onWeatherTimer);
     connect(upDatetime_, &QTimer::timeout, this, &MainWindow::onUpdateTimer);
     connect(showBianJianTime_, &QTimer::timeout, this, &MainWindow::onNoteTimer);
+}
+
+void MainWindow::createWeather() {
+    weatherDisplay_ = new WeatherDisplay(*wnlbox_, tqTi_, *tianQiUpdateTime_, application_.state().settings, this);
+    const NetworkState& network = application_.network();
+    weather_ = std::make_unique<WeatherFeature>(
+        *weatherDisplay_, application_.state().settings,
+        WeatherFeature::Services{application_.addresses().weatherServerUrl, [&network] { return network.Connected(); },
+                                 [this] { return application_.OpenStore(); }, clock_});
+    hooks_.AttachWeather(weather_.get());
+    connect(&application_.state().settingsSignal, &SettingsSignal::changed, weatherDisplay_,
+            [this] { weatherDisplay_->ApplyTextColour(application_.state().settings.weathercolour); });
 }
 
 void MainWindow::setToday() {

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "app/chime_window.h"
 #include "app/feature_hooks.h"
@@ -32,6 +33,8 @@ class PictureButton;
 class TodayPanel;
 class TrayIcon;
 class TrayMenu;
+class WeatherDisplay;
+class WeatherFeature;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -55,6 +58,8 @@ class MainWindow : public QWidget {
     MonthGrid* monthGrid() const { return monthGrid_; }
     DeskPage* deskPage() const { return deskPage_; }
     NotesPage* notesPage() const { return notesPage_; }
+    // The weather's objects in wnlbox; saved settings re-colour its text through it.
+    WeatherDisplay* weatherDisplay() const { return weatherDisplay_; }
     bool isHiddenMode() const;
     // How the tool buttons find and start programs; tests put stand-ins here.
     Desktop& desktop() { return desktop_; }
@@ -86,6 +91,7 @@ class MainWindow : public QWidget {
     void createMonthPage();
     void createToolButtons();
     void createTimers();
+    void createWeather();
     void setToday();
     void createCornerHiding();
     void warnOfUnsavedData();
@@ -136,6 +142,9 @@ class MainWindow : public QWidget {
     MonthGrid* monthGrid_ = nullptr;
     DeskPage* deskPage_ = nullptr;
     NotesPage* notesPage_ = nullptr;
+    WeatherDisplay* weatherDisplay_ = nullptr;
+    // Ends (stopping its worker) before the widgets it shows in are destroyed.
+    std::unique_ptr<WeatherFeature> weather_;
     FeatureHooks hooks_;
     // A window shown by the "置顶" command keeps its topmost state through the
     // activation that its showing brings.

@@ -39,10 +39,19 @@ int CharIndexIn(std::string_view chars, std::string_view ch) {
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     if (from.empty()) return text;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
+    std::size_t at = text.find(from);
+    if (at == std::string::npos) return text;
+    // Built afresh rather than replaced in place, so that many occurrences in a
+    // long text cost one pass instead of one shift of the rest per occurrence.
+    std::string result;
+    result.reserve(text.size());
+    std::size_t done = 0;
+    for (; at != std::string::npos; at = text.find(from, done)) {
+        result.append(text, done, at - done).append(to);
+        done = at + from.size();
     }
-    return text;
+    result.append(text, done, std::string::npos);
+    return result;
 }
 
 }  // namespace lumeo
