@@ -2,13 +2,27 @@
 // The main window's hooks into features whose windows and workers come with
 // their own parts of the program. Each body says what is still missing.
 
+#include <QPointer>
+
+#include "app/about_window.h"
+#include "app/settings_apply.h"
+#include "app/settings_window.h"
+
+class QWidget;
+
 namespace lumeo {
 
+class Application;
 class DeskLauncher;
 
 class FeatureHooks {
   public:
+    // The application, the main window that owns the secondary windows, and
+    // how addresses are opened. Called once, before any hook runs.
+    void AttachShell(Application& application, QWidget& mainWindow, const Desktop& desktop);
     void AttachDeskLauncher(DeskLauncher* launcher) { deskLauncher_ = launcher; }
+    // How a save of the settings recolours the weather text object, once there is one.
+    void AttachWeatherText(WeatherTextRecolour recolour) { recolourWeatherText_ = std::move(recolour); }
     void LoadDeskPage(bool force);
     void OpenSettingsWindow();
     void OpenAboutWindow();
@@ -16,8 +30,17 @@ class FeatureHooks {
     void StartWeatherFetch();
     void StartUpdateCheck();
 
+    SettingsWindow* settingsWindow() const { return settingsWindow_; }
+    AboutWindow* aboutWindow() const { return aboutWindow_; }
+
   private:
+    Application* application_ = nullptr;
+    QWidget* mainWindow_ = nullptr;
+    const Desktop* desktop_ = nullptr;
     DeskLauncher* deskLauncher_ = nullptr;
+    WeatherTextRecolour recolourWeatherText_;
+    QPointer<SettingsWindow> settingsWindow_;
+    QPointer<AboutWindow> aboutWindow_;
 };
 
 }  // namespace lumeo
