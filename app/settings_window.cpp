@@ -68,7 +68,6 @@ SettingsWindow::SettingsWindow(SettingsWindowContext context, QWidget& mainWindo
 QLabel* SettingsWindow::createLabel(const QString& text, const QRect& place) {
     auto* label = new QLabel(text, this);
     label->setGeometry(place);
-    label->setAttribute(Qt::WA_TranslucentBackground);
     SetTextColour(*label, kLabelColour);
     return label;
 }
