@@ -30,9 +30,6 @@ class FeatureHooks {
     void StartWeatherFetch();
     void StartUpdateCheck();
 
-    SettingsWindow* settingsWindow() const { return settingsWindow_; }
-    AboutWindow* aboutWindow() const { return aboutWindow_; }
-
   private:
     Application* application_ = nullptr;
     QWidget* mainWindow_ = nullptr;
