@@ -1,24 +1,48 @@
 #include "app/feature_hooks.h"
 
+#include "app/about_window.h"
+#include "app/application.h"
+#include "app/settings_window.h"
 #include "desk/desk_launcher.h"
+#include "platform/shell_services.h"
+#include "store/store.h"
 #include "weather/weather_feature.h"
 
 namespace lumeo {
+
+void FeatureHooks::AttachShell(Application& application, QWidget& mainWindow, const Desktop& desktop) {
+    application_ = &application;
+    mainWindow_ = &mainWindow;
+    desktop_ = &desktop;
+}
 
 void FeatureHooks::LoadDeskPage(bool force) {
     if (deskLauncher_ != nullptr) deskLauncher_->LoadDeskPage(force);
 }
 
+// One settings window at a time: a second click brings the open one forward.
 void FeatureHooks::OpenSettingsWindow() {
-    // The settings window "vomraSet" is not built yet.
+    if (settingsWindow_ == nullptr) {
+        Application& application = *application_;
+        settingsWindow_ = new SettingsWindow(
+            {application.state(), [&application] { return application.OpenStore(); },
+             QString::fromStdString(application.instance().ExecutablePath()), ChoosePictureFile},
+            *mainWindow_);
+    }
+    settingsWindow_->show();
+    settingsWindow_->raise();
+    settingsWindow_->activateWindow();
 }
 
 void FeatureHooks::OpenAboutWindow() {
-    // The about window is not built yet.
+    if (aboutWindow_ == nullptr) aboutWindow_ = new AboutWindow(application_->addresses(), *desktop_, mainWindow_);
+    aboutWindow_->show();
+    aboutWindow_->raise();
+    aboutWindow_->activateWindow();
 }
 
 void FeatureHooks::OpenHelp() {
-    // The help page is not built yet.
+    OpenAddress(application_->addresses().helpUrl, *desktop_);
 }
 
 void FeatureHooks::StartWeatherFetch() {

@@ -2,13 +2,24 @@
 // The main window's hooks into features whose windows and workers come with
 // their own parts of the program. Each body says what is still missing.
 
+#include <QPointer>
+
+#include "app/about_window.h"
+#include "app/settings_window.h"
+
+class QWidget;
+
 namespace lumeo {
 
+class Application;
 class DeskLauncher;
 class WeatherFeature;
 
 class FeatureHooks {
   public:
+    // The application, the main window that owns the secondary windows, and
+    // how addresses are opened. Called once, before any hook runs.
+    void AttachShell(Application& application, QWidget& mainWindow, const Desktop& desktop);
     void AttachDeskLauncher(DeskLauncher* launcher) { deskLauncher_ = launcher; }
     void AttachWeather(WeatherFeature* weather) { weather_ = weather; }
     void LoadDeskPage(bool force);
@@ -19,8 +30,13 @@ class FeatureHooks {
     void StartUpdateCheck();
 
   private:
+    Application* application_ = nullptr;
+    QWidget* mainWindow_ = nullptr;
+    const Desktop* desktop_ = nullptr;
     DeskLauncher* deskLauncher_ = nullptr;
     WeatherFeature* weather_ = nullptr;
+    QPointer<SettingsWindow> settingsWindow_;
+    QPointer<AboutWindow> aboutWindow_;
 };
 
 }  // namespace lumeo

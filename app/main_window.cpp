@@ -17,6 +17,7 @@
 #include "almanac_window/almanac_range.h"
 #include "almanac_window/almanac_window.h"
 #include "app/application.h"
+#include "app/backdrop_drop.h"
 #include "app/chime.h"
 #include "app/chime_window.h"
 #include "app/corner_hiding.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(Application& application)
     setFixedSize(400, 288);
     tqTi_.font.setFamilies(SongFamilies());
     tqTi_.font.setPointSize(9);
+    hooks_.AttachShell(application_, *this, desktop_);
 
     createOutline();
     createTrayMenu();
@@ -163,6 +165,7 @@ void MainWindow::createCalendarPage() {
     wnlbox_ = new AnimationBox(page);
     wnlbox_->setObjectName(QStringLiteral("wnlbox"));
     FillWithTheme(*wnlbox_);
+    new BackdropDrop(*wnlbox_, tqTi_, [this] { return application_.OpenStore(); }, wnlbox_);
     mainproject_->addTab(page, QStringLiteral("日历"));
 }
 

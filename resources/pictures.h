@@ -17,6 +17,7 @@ inline constexpr char kAlmanacShape[] = ":/pictures/almanac_shape.png";       //
 inline constexpr char kNoteShape[] = ":/pictures/note_shape.png";             // 280 x 400
 inline constexpr char kUpdateBackground[] = ":/pictures/update_message.png";  // 320 x 260, title 软件更新
 inline constexpr char kNewsBackground[] = ":/pictures/news_message.png";      // 320 x 260, title Lumeo快讯
+inline constexpr char kAboutBackground[] = ":/pictures/about_background.png";  // 320 x 360, title 关于本软件
 // Either message background also serves as the message window's outline: both share it.
 
 // Backgrounds and objects of the main window's pages.
@@ -74,6 +75,11 @@ inline constexpr char kRefreshShortcutsButton[] = ":/pictures/desk_refresh.png";
 inline constexpr char kSaveNoteButton[] = ":/pictures/note_save_now.png";            // saveBianQianButton, 108 x 28
 inline constexpr char kSaveNoteNextStartButton[] = ":/pictures/note_save_next.png";  // nextOpenSaveButton, 148 x 28
 inline constexpr char kClearNoteButton[] = ":/pictures/note_clear.png";              // clearTextButton, 60 x 28
+
+// Settings window buttons; their pictures carry the captions.
+inline constexpr char kSaveSettingsButton[] = ":/pictures/settings_save.png";        // saveSetButton, 88 x 28
+inline constexpr char kRestoreDefaultsButton[] = ":/pictures/settings_restore.png";  // RestoreDefaultButton, 88 x 28
+inline constexpr char kSelectPictureButton[] = ":/pictures/settings_select.png";     // selectFileButton, 60 x 28
 
 // Icons.
 inline constexpr char kTrayIcon[] = ":/pictures/tray_icon.png";        // 32 x 32

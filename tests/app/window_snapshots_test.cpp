@@ -4,11 +4,17 @@
 #include <QDir>
 #include <QTabWidget>
 
+#include <QAction>
+#include <QMenu>
+
+#include "app/about_window.h"
 #include "app/chime_window.h"
+#include "app/settings_window.h"
 #include "app/tool_buttons.h"
 #include "notes/notes_page.h"
 #include "platform/colorref.h"
 #include "platform/picture_button.h"
+#include "resources/pictures.h"
 #include "tests/app/main_window_fixture.h"
 
 namespace lumeo {
@@ -67,6 +73,32 @@ TEST_F(WindowSnapshotTest, ChimeWindowRendersTheHourPicture) {
     ASSERT_NE(chime, nullptr);
     const QImage shot = Snapshot(chime, "chime_15");
     EXPECT_EQ(shot, chime->picture().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(WindowSnapshotTest, SettingsWindowRendersItsRowsAndButtons) {
+    window->buttonOfTag(17)->click();
+    auto* settings = window->findChild<SettingsWindow*>();
+    ASSERT_NE(settings, nullptr);
+    const QImage shot = Snapshot(settings, "settings");
+    ASSERT_EQ(shot.size(), QSize(300, 520));
+    for (const PictureButton* button : {settings->saveSetButton(), settings->RestoreDefaultButton()}) {
+        const QImage picture = button->picture().toImage();
+        const QPoint inside(8, picture.height() / 2);
+        EXPECT_EQ(shot.pixel(button->pos() + inside), picture.pixel(inside)) << button->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowSnapshotTest, AboutWindowRendersItsBackground) {
+    for (QAction* action : window->tpcd()->actions()) {
+        if (action->text() == QStringLiteral("关于本软件")) action->trigger();
+    }
+    auto* about = window->findChild<AboutWindow*>();
+    ASSERT_NE(about, nullptr);
+    const QImage shot = Snapshot(about, "about");
+    ASSERT_EQ(shot.size(), QSize(320, 360));
+    const QImage background = QImage(QString::fromLatin1(pictures::kAboutBackground));
+    const QPoint logo(160, 82);  // the mark above the links
+    EXPECT_EQ(shot.pixel(logo), background.pixel(logo));
 }
 
 }  // namespace

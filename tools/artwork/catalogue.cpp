@@ -17,6 +17,9 @@ QImage UpdateBackground() {
 QImage NewsBackground() {
     return MessageBackground(QStringLiteral("Lumeo快讯"));
 }
+QImage AboutWindowBackground() {
+    return AboutBackground(QStringLiteral("关于本软件"));
+}
 QImage PictureOnlyWarning() {
     return WarningCard(QStringLiteral("亲！只支持拖放图片文件哦"), QStringLiteral("jpg、gif、png、bmp 图片可作背景"));
 }
@@ -38,6 +41,16 @@ QImage SaveNoteNextStartButton() {
 }
 QImage ClearNoteButton() {
     return CaptionButton(60, 28, QStringLiteral("清空"), false);
+}
+
+QImage SaveSettingsButton() {
+    return CaptionButton(88, 28, QStringLiteral("保存设置"), true);
+}
+QImage RestoreDefaultsButton() {
+    return CaptionButton(88, 28, QStringLiteral("恢复默认"), false);
+}
+QImage SelectPictureButton() {
+    return CaptionButton(60, 28, QStringLiteral("浏览..."), false);
 }
 
 template <ToolGlyph glyph>
@@ -72,6 +85,7 @@ std::vector<Picture> Catalogue() {
         {p::kNoteShape, {280, 400}, NoteShape},
         {p::kUpdateBackground, {320, 260}, UpdateBackground},
         {p::kNewsBackground, {320, 260}, NewsBackground},
+        {p::kAboutBackground, {320, 360}, AboutWindowBackground},
         {p::kCalendarBackground, {390, 220}, CalendarBackground},
         {p::kTodayMarker, {53, 28}, TodayMarker},
         {p::kCurrentPageMarker, {20, 20}, Marker<true>},
@@ -104,6 +118,9 @@ std::vector<Picture> Catalogue() {
         {p::kSaveNoteButton, {108, 28}, SaveNoteButton},
         {p::kSaveNoteNextStartButton, {148, 28}, SaveNoteNextStartButton},
         {p::kClearNoteButton, {60, 28}, ClearNoteButton},
+        {p::kSaveSettingsButton, {88, 28}, SaveSettingsButton},
+        {p::kRestoreDefaultsButton, {88, 28}, RestoreDefaultsButton},
+        {p::kSelectPictureButton, {60, 28}, SelectPictureButton},
         {p::kTrayIcon, {32, 32}, Icon<32>},
         {p::kAppIcon, {256, 256}, Icon<256>},
         {p::kAppIconSmall, {48, 48}, Icon<48>},

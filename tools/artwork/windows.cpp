@@ -128,4 +128,24 @@ QImage MessageBackground(const QString& title) {
     return FinishWindow(image);
 }
 
+QImage AboutBackground(const QString& title) {
+    constexpr int kWidth = 320;
+    constexpr int kHeight = 360;
+    QImage image = NewCanvas(kWidth, kHeight);
+    {
+        QPainter painter(&image);
+        PaintWindowFrame(painter, kWidth, kHeight, title);
+        SetSmooth(painter);
+        // The mark and the program's name above the three links (y 187 to 263).
+        DrawLogo(painter, QRectF(128, 50, 64, 64));
+        DrawText(painter, QRectF(0, 120, kWidth, 30), QStringLiteral("Lumeo"), SansFont(22, true), QColor(kPaper));
+        DrawText(painter, QRectF(0, 150, kWidth, 24), QStringLiteral("农历万年历 · 择吉黄历"), SongFont(13),
+                 QColor(kThemePale));
+        PaintPanel(painter, QRectF(12, 180, kWidth - 24, 90), kThemeDark, kThemeLight);
+        // A rule above the developer line at y 293.
+        painter.fillRect(QRect(20, 284, kWidth - 40, 1), WithAlpha(kThemeLight, 160));
+    }
+    return FinishWindow(image);
+}
+
 }  // namespace lumeo::artwork

@@ -13,5 +13,6 @@ QImage SettingsShape();                          // 300 x 520
 QImage AlmanacShape();                           // 880 x 600
 QImage NoteShape();                              // 280 x 400
 QImage MessageBackground(const QString& title);  // 320 x 260
+QImage AboutBackground(const QString& title);    // 320 x 360: the logo and name above the links
 
 }  // namespace lumeo::artwork

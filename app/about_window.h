@@ -1,0 +1,52 @@
+#pragma once
+// The about window "vomraAbout": the program's mark, three links to the
+// maker's pages on the web and the developer line. It closes as soon as it
+// loses the focus, or with its close button.
+
+#include <QImage>
+#include <QWidget>
+
+#include "platform/shell_services.h"
+
+class QLabel;
+
+namespace lumeo {
+
+struct Addresses;
+class PictureButton;
+
+class AboutWindow : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kCloseTag = 115;
+
+    // The links open through `desktop`, and only when they are web addresses.
+    AboutWindow(const Addresses& addresses, Desktop desktop, QWidget* parent = nullptr);
+
+    QLabel* mywebLink() const { return mywebLink_; }
+    QLabel* qqLink() const { return qqLink_; }
+    QLabel* sinaLink() const { return sinaLink_; }
+    QLabel* developerLine() const { return developerLine_; }  // 标签1
+    PictureButton* closeabButton() const { return closeabButton_; }
+
+    void closeWindow();
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QLabel* createLink(const char* name, const QString& caption, const QString& address, const QRect& place);
+    void createDeveloperLine();
+    void createCloseButton();
+
+    Desktop desktop_;
+    QImage background_;
+    QLabel* mywebLink_ = nullptr;
+    QLabel* qqLink_ = nullptr;
+    QLabel* sinaLink_ = nullptr;
+    QLabel* developerLine_ = nullptr;
+    PictureButton* closeabButton_ = nullptr;
+};
+
+}  // namespace lumeo

@@ -1,0 +1,12 @@
+#include "app/settings_apply.h"
+
+#include "platform/app_state.h"
+
+namespace lumeo {
+
+void ApplySettingsToPanel(AppState& state) {
+    // The today panel and the weather display listen for this signal and re-apply their looks.
+    emit state.settingsSignal.changed();
+}
+
+}  // namespace lumeo

@@ -1,0 +1,252 @@
+#include "app/settings_window.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "app/city_name.h"
+#include "app/colour_picker.h"
+#include "app/settings_apply.h"
+#include "platform/app_state.h"
+#include "platform/autostart_entry.h"
+#include "platform/colorref.h"
+#include "platform/picture_button.h"
+#include "platform/shaped_window.h"
+#include "platform/song_font.h"
+#include "platform/window_drag.h"
+#include "resources/pictures.h"
+#include "store/store.h"
+
+namespace lumeo {
+namespace {
+
+constexpr int kWidth = 300;
+constexpr int kHeight = 520;
+constexpr int kTitleStripHeight = 36;
+constexpr ColorRef kLabelColour = 0x00FFFFFF;  // captions, notes and status: white
+
+void SetTextColour(QLabel& label, ColorRef colour) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, ToQColor(colour));
+    label.setPalette(palette);
+}
+
+// The folder of the picture named by the path label, when that file exists;
+// otherwise empty, and the chooser starts where it likes.
+QString ChooserStartFolder(const QString& picturePath) {
+    const QFileInfo picture(picturePath);
+    return !picturePath.isEmpty() && picture.isFile() ? picture.absolutePath() : QString();
+}
+
+}  // namespace
+
+QString ChoosePictureFile(QWidget* parent, const QString& startFolder) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("选择日历背景图片"), startFolder,
+                                        QStringLiteral("图片文件 (*.jpg *.gif *.png *.bmp)"));
+}
+
+SettingsWindow::SettingsWindow(SettingsWindowContext context, QWidget& mainWindow)
+    : QWidget(&mainWindow, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
+      context_(std::move(context)),
+      mainWindow_(mainWindow),
+      shape_(QString::fromLatin1(pictures::kSettingsShape)) {
+    setObjectName(QStringLiteral("vomraSet"));
+    setWindowTitle(QStringLiteral("个性设置"));
+    setAttribute(Qt::WA_DeleteOnClose);  // closed by the desktop, it goes as its close button makes it go
+    setFont(SongFont(9));
+    CutOutline(*this, shape_);
+    new WindowDrag(*this, [](QPoint point) { return point.y() < kTitleStripHeight; });
+    createRows();
+    createButtons();
+    createStatusLabel();
+    fillFromSettings();
+    setFixedSize(kWidth, kHeight);
+}
+
+QLabel* SettingsWindow::createLabel(const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, this);
+    label->setGeometry(place);
+    SetTextColour(*label, kLabelColour);
+    return label;
+}
+
+void SettingsWindow::createRows() {
+    for (int row = 1; row <= kSettingsRowCount; ++row) {
+        QLabel* caption =
+            createLabel(QString::fromUtf8(kSettingsCaptions[Index(row)]), QRect(8, SettingsRowY(row), 60, 24));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        captions_[Index(row)] = caption;
+    }
+    for (int row = 1; row <= kColourRowCount; ++row) createColourRow(row);
+    createPictureRow();
+    createStartRow();
+    createCityRow();
+}
+
+void SettingsWindow::createColourRow(int row) {
+    const int y = SettingsRowY(row);
+    auto* picker = new ColourPicker(kColourPickerTagBase + row, this);
+    picker->setObjectName(QStringLiteral("颜色选择器%1").arg(row));
+    picker->setGeometry(80, y + 1, 48, 22);
+    connect(picker, &ColourPicker::colourChanged, this, [this, picker] { onPickerChanged(*picker); });
+    pickers_[Index(row)] = picker;
+    samples_[Index(row)] = createLabel(QString::fromUtf8(kColourRows[Index(row)].example), QRect(134, y, 162, 24));
+}
+
+void SettingsWindow::createPictureRow() {
+    pathLabel_ = createLabel(QString(), QRect(80, 341, 150, 24));
+    pathLabel_->setObjectName(QStringLiteral("透明标签1"));
+    // A long path shows its end, where the file's name is; the whole path is its tip.
+    pathLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    selectFileButton_ =
+        new PictureButton(kSelectFileTag, QPixmap(QString::fromLatin1(pictures::kSelectPictureButton)), this);
+    selectFileButton_->setObjectName(QStringLiteral("selectFileButton"));
+    selectFileButton_->setGeometry(pathLabel_->geometry().right() + 1 + 5, 341, 60, 28);
+    selectFileButton_->setToolTip(QStringLiteral("选择背景图片"));
+    connect(selectFileButton_, &PictureButton::clicked, this, &SettingsWindow::choosePicture);
+}
+
+void SettingsWindow::createStartRow() {
+    zqdSelect_ = new QCheckBox(this);
+    zqdSelect_->setObjectName(QStringLiteral("zqdSelect"));
+    zqdSelect_->move(80, 376);
+    zqdSelect_->resize(zqdSelect_->sizeHint());
+    createLabel(QStringLiteral("是否开机自启动，默认开启"), QRect(100, 370, 200, 24));
+}
+
+void SettingsWindow::createCityRow() {
+    cityBox_ = new QLineEdit(this);
+    cityBox_->setObjectName(QStringLiteral("cityBox"));
+    cityBox_->setGeometry(80, 400, 80, 24);
+    createLabel(QStringLiteral("设置天气预报默认城市"), QRect(170, 400, 120, 24));
+}
+
+void SettingsWindow::createButtons() {
+    struct ButtonPlace {
+        PictureButton*& button;
+        int tag;
+        const char* name;
+        const char* picture;
+        QRect place;
+        void (SettingsWindow::*click)();
+    };
+    const ButtonPlace buttons[] = {
+        {saveSetButton_,
+         kSaveTag,
+         "saveSetButton",
+         pictures::kSaveSettingsButton,
+         {167, 450, 88, 28},
+         &SettingsWindow::save},
+        {restoreDefaultButton_,
+         kRestoreDefaultTag,
+         "RestoreDefaultButton",
+         pictures::kRestoreDefaultsButton,
+         {37, 450, 88, 28},
+         &SettingsWindow::restoreDefaults},
+        {closesetButton_,
+         kCloseTag,
+         "closesetButton",
+         pictures::kCloseButton,
+         {269, 5, 22, 22},
+         &SettingsWindow::closeWindow},
+    };
+    for (const ButtonPlace& entry : buttons) {
+        entry.button = new PictureButton(entry.tag, QPixmap(QString::fromLatin1(entry.picture)), this);
+        entry.button->setObjectName(QString::fromLatin1(entry.name));
+        entry.button->setGeometry(entry.place);
+        connect(entry.button, &PictureButton::clicked, this, entry.click);
+    }
+    closesetButton_->setToolTip(QStringLiteral("关闭"));
+}
+
+void SettingsWindow::createStatusLabel() {
+    tss_ = createLabel(QString(), QRect(8, 496, 280, 16));
+    tss_->setObjectName(QStringLiteral("tss"));
+}
+
+void SettingsWindow::fillFromSettings() {
+    const AppSettings& settings = context_.state.settings;
+    for (int row = 1; row <= kColourRowCount; ++row) {
+        const ColorRef colour = settings.*kColourRows[Index(row)].colour;
+        picker(row)->setColour(colour);
+        SetTextColour(*sample(row), colour);
+    }
+    pathLabel_->setText(QString::fromStdString(settings.bqbackdrop));
+    pathLabel_->setToolTip(pathLabel_->text());
+    zqdSelect_->setChecked(settings.isstart == 1);
+    cityBox_->setText(QString::fromStdString(settings.weathercity));
+}
+
+void SettingsWindow::onPickerChanged(const ColourPicker& changed) {
+    const int row = changed.tag() - kColourPickerTagBase;
+    if (row < 1 || row > kColourRowCount) return;
+    SetTextColour(*sample(row), changed.colour());
+}
+
+void SettingsWindow::choosePicture() {
+    const QString chosen = context_.choosePicture(this, ChooserStartFolder(pathLabel_->text()));
+    if (chosen.isEmpty()) return;
+    pathLabel_->setText(chosen);
+    pathLabel_->setToolTip(chosen);
+}
+
+void SettingsWindow::restoreDefaults() {
+    const AppSettings defaults = DefaultAppSettings();
+    for (int row = 1; row <= kColourRowCount; ++row) picker(row)->setColour(defaults.*kColourRows[Index(row)].colour);
+    pathLabel_->clear();
+    pathLabel_->setToolTip(QString());
+    zqdSelect_->setChecked(true);
+    cityBox_->setText(QStringLiteral("安庆"));
+}
+
+void SettingsWindow::save() {
+    AppSettings& settings = context_.state.settings;
+    for (int row = 1; row <= kColourRowCount; ++row) settings.*kColourRows[Index(row)].colour = picker(row)->colour();
+    settings.bqbackdrop = pathLabel_->text().toStdString();
+    settings.isstart = zqdSelect_->isChecked() ? 1 : 0;
+    ApplySettingsToPanel(context_.state);
+
+    const bool autostartDone =
+        zqdSelect_->isChecked() ? CreateAutostartEntry(context_.executablePath) : RemoveAutostartEntry();
+    settings.weathercity = CleanCityName(cityBox_->text().toStdString());
+    cityBox_->setText(QString::fromStdString(settings.weathercity));
+
+    bool saved = false;
+    {
+        const std::unique_ptr<Store> store = context_.openStore();
+        saved = store->CountSettingsRows() > 0 ? store->UpdateSettings(settings) : store->InsertSettings(settings);
+    }
+    // The status line says both: whether the settings were stored, and when the
+    // autostart entry could not be written or removed, that too.
+    tss_->setText((saved ? kSaved : kNotSaved) + (autostartDone ? QString() : kAutostartFailed));
+}
+
+void SettingsWindow::closeWindow() {
+    hide();
+    deleteLater();
+}
+
+void SettingsWindow::placeBesideMainWindow() {
+    const QRect main = mainWindow_.geometry();
+    move(main.left() - width() - 1, main.top() + main.height() - height());
+}
+
+void SettingsWindow::resizeEvent(QResizeEvent* event) {
+    placeBesideMainWindow();
+    QWidget::resizeEvent(event);
+}
+
+void SettingsWindow::showEvent(QShowEvent* event) {
+    placeBesideMainWindow();
+    QWidget::showEvent(event);
+}
+
+void SettingsWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, shape_);
+}
+
+}  // namespace lumeo

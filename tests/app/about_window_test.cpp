@@ -1,0 +1,98 @@
+#include "app/about_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <fstream>
+
+#include "platform/picture_button.h"
+#include "tests/app/main_window_fixture.h"
+
+namespace lumeo {
+namespace {
+
+// The maker's Tencent page is set to a local file: the link shows it and opens nothing.
+class AboutWindowTest : public MainWindowTest {
+  protected:
+    void WriteDataFiles(const std::string& dataDirectory) override {
+        std::ofstream(dataDirectory + "lumeo.ini") << "[Addresses]\n"
+                                                      "HomePageUrl=https://lumeo.example.org/\n"
+                                                      "HelpUrl=https://lumeo.example.org/help/\n"
+                                                      "TencentWeiboUrl=file:///etc/passwd\n"
+                                                      "SinaWeiboUrl=http://weibo.example.com/lumeo?a=1&b=<2>\n";
+    }
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        window->desktop() = {[](const QString&) { return true; },
+                             [this](const QString& program, const QStringList& arguments) {
+                                 started.append(QStringList{program} + arguments);
+                                 return true;
+                             }};
+    }
+    void Trigger(const QString& command) const {
+        for (QAction* action : window->tpcd()->actions()) {
+            if (action->text() == command) action->trigger();
+        }
+    }
+    AboutWindow* OpenAbout() const {
+        Trigger(QStringLiteral("关于本软件"));
+        return window->findChild<AboutWindow*>();
+    }
+
+    QList<QStringList> started;  // program, then its arguments
+};
+
+TEST_F(AboutWindowTest, ShowsTheLinksWithTheirAddressesAndOpensOnlyWebAddresses) {
+    AboutWindow* about = OpenAbout();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->objectName(), "vomraAbout");
+    EXPECT_EQ(about->size(), QSize(320, 360));
+    const struct {
+        QLabel* link;
+        QString shown;
+        QRect place;
+    } links[] = {
+        {about->mywebLink(), "官方网站：https://lumeo.example.org/", {26, 187, 201, 20}},
+        {about->qqLink(), "腾讯微博：file:///etc/passwd", {22, 215, 231, 24}},
+        {about->sinaLink(), "新浪微博：http://weibo.example.com/lumeo?a=1&b=<2>", {27, 247, 216, 16}},
+    };
+    for (const auto& l : links) {
+        QTextDocument shown;
+        shown.setHtml(l.link->text());
+        EXPECT_EQ(shown.toPlainText(), l.shown);
+        EXPECT_EQ(l.link->geometry(), l.place);
+    }
+    EXPECT_FALSE(about->developerLine()->text().isEmpty());
+
+    emit about->mywebLink()->linkActivated("https://lumeo.example.org/");
+    emit about->qqLink()->linkActivated("file:///etc/passwd");
+    emit about->sinaLink()->linkActivated("http://weibo.example.com/lumeo?a=1&b=<2>");
+    EXPECT_EQ(started, (QList<QStringList>{{"xdg-open", "https://lumeo.example.org/"},
+                                           {"xdg-open", "http://weibo.example.com/lumeo?a=1&b=%3C2%3E"}}));
+}
+
+TEST_F(AboutWindowTest, ClosesWhenAnotherWindowIsActivated) {
+    QPointer<AboutWindow> about = OpenAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }, 5000));
+}
+
+TEST_F(AboutWindowTest, TheCloseButtonClosesIt) {
+    QPointer<AboutWindow> about = OpenAbout();
+    about->closeabButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(about.isNull());
+}
+
+TEST_F(AboutWindowTest, HelpOpensTheHelpPageInTheBrowser) {
+    Trigger(QStringLiteral("使用帮助"));
+    EXPECT_EQ(started, (QList<QStringList>{{"xdg-open", "https://lumeo.example.org/help/"}}));
+}
+
+}  // namespace
+}  // namespace lumeo

@@ -1,0 +1,224 @@
+#include "app/settings_window.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <fstream>
+
+#include "app/colour_picker.h"
+#include "platform/animation_box.h"
+#include "platform/colorref.h"
+#include "tests/app/settings_fixture.h"
+#include "views/today_panel.h"
+
+namespace lumeo {
+namespace {
+
+ColorRef TextColour(const QLabel* label) {
+    return ToColorRef(label->palette().color(QPalette::WindowText));
+}
+
+QString ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+using SettingsWindowTest = SettingsTest;
+
+TEST_F(SettingsWindowTest, OpensBesideTheMainWindowShowingTheCurrentSettings) {
+    state().settings.ymcolour = 0x00123456;
+    state().settings.weathercity = "合肥";
+    state().settings.bqbackdrop = "/pictures/sky.png";
+    SettingsWindow* settings = OpenSettingsWindow();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->objectName(), "vomraSet");
+    EXPECT_EQ(settings->size(), QSize(300, 520));
+    const QRect main = window->geometry();
+    EXPECT_EQ(settings->pos(), QPoint(main.left() - 300 - 1, main.bottom() + 1 - 520));
+
+    for (int row = 1; row <= kSettingsRowCount; ++row) {
+        EXPECT_EQ(settings->caption(row)->text(), QString::fromUtf8(kSettingsCaptions[row - 1]));
+        EXPECT_EQ(settings->caption(row)->y(), 40 + (row - 1) * 30);
+    }
+    for (int row = 1; row <= kColourRowCount; ++row) {
+        const ColorRef colour = state().settings.*kColourRows[row - 1].colour;
+        EXPECT_EQ(settings->picker(row)->tag(), 100 + row);
+        EXPECT_EQ(settings->picker(row)->colour(), colour) << row;
+        EXPECT_EQ(TextColour(settings->sample(row)), colour) << row;
+        EXPECT_EQ(settings->sample(row)->text(), QString::fromUtf8(kColourRows[row - 1].example));
+    }
+    EXPECT_EQ(settings->pathLabel()->text(), "/pictures/sky.png");
+    EXPECT_TRUE(settings->zqdSelect()->isChecked());
+    EXPECT_EQ(settings->cityBox()->text(), "合肥");
+    EXPECT_EQ(settings->pathLabel()->geometry(), QRect(80, 341, 150, 24));
+    EXPECT_EQ(settings->selectFileButton()->geometry(), QRect(235, 341, 60, 28));
+
+    // A second click brings the open window forward instead of opening another.
+    window->buttonOfTag(17)->click();
+    EXPECT_EQ(window->findChildren<SettingsWindow*>().size(), 1);
+}
+
+TEST_F(SettingsWindowTest, APickedColourShowsOnItsOwnSampleAndNothingIsSavedYet) {
+    SettingsWindow* settings = OpenSettingsWindow();
+    const AppSettings before = state().settings;
+    settings->picker(4)->choose(0x00336699);
+    EXPECT_EQ(TextColour(settings->sample(4)), 0x00336699u);
+    EXPECT_EQ(TextColour(settings->sample(3)), before.weekdaycolour);
+    EXPECT_EQ(state().settings, before);
+}
+
+TEST_F(SettingsWindowTest, RestoreDefaultsThenSaveWritesTheDefaultsAndAnqing) {
+    SettingsWindow* settings = OpenSettingsWindow();
+    for (int row = 1; row <= kColourRowCount; ++row) settings->picker(row)->choose(0x00010101 * row);
+    settings->zqdSelect()->setChecked(false);
+    settings->cityBox()->setText("北京");
+
+    settings->restoreDefaults();
+    EXPECT_EQ(TextColour(settings->sample(1)), 0x00010101u);  // the samples keep their colours
+    EXPECT_EQ(settings->cityBox()->text(), "安庆");
+    settings->save();
+
+    const AppSettings defaults = DefaultAppSettings();
+    const AppSettings stored = StoredSettings();
+    for (const ColourRow& row : kColourRows) EXPECT_EQ(stored.*row.colour, defaults.*row.colour) << row.example;
+    EXPECT_EQ(stored.bqbackdrop, "");
+    EXPECT_EQ(stored.isstart, 1);
+    EXPECT_EQ(stored.weathercity, "安庆");
+    EXPECT_EQ(settings->tss()->text(), SettingsWindow::kSaved);
+}
+
+TEST_F(SettingsWindowTest, SavingOnASaturdayPaintsTheDayAndWeekdayBlue) {
+    clock.Set(MakeDateTime(2014, 10, 4, 9, 0, 0));
+    SettingsWindow* settings = OpenSettingsWindow();
+    settings->picker(1)->choose(0x00112233);
+    settings->picker(2)->choose(0x00445566);
+    settings->picker(3)->choose(0x00778899);
+    settings->save();
+
+    const TodayPanel* panel = window->todayPanel();
+    const auto colourOf = [&](int slot) {
+        return ToColorRef(window->wnlbox()->object(panel->objectOf(slot))->textColor);
+    };
+    EXPECT_EQ(colourOf(kYearMonthSlot), 0x00112233u);
+    EXPECT_EQ(colourOf(kDayNumberSlot), 0x00FF0000u);
+    EXPECT_EQ(colourOf(kWeekdaySlot), 0x00FF0000u);
+    EXPECT_EQ(state().settings.daycolour, 0x00445566u);
+}
+
+TEST_F(SettingsWindowTest, TheTickCreatesOrRemovesTheAutostartEntryAndLeavesAnExistingOneAlone) {
+    SettingsWindow* settings = OpenSettingsWindow();
+    const QString entry = AutostartEntryFile();
+    ASSERT_TRUE(entry.startsWith(QString::fromStdString(configHome.str()) + "/autostart/"));
+    ASSERT_FALSE(QFile::exists(entry));  // no autostart folder yet: the save makes it
+
+    settings->save();
+    EXPECT_EQ(ReadAll(entry), AutostartEntryText(QString::fromStdString(ExecutablePath())));
+
+    settings->zqdSelect()->setChecked(false);
+    settings->save();
+    EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_EQ(StoredSettings().isstart, 0);
+
+    settings->zqdSelect()->setChecked(true);
+    settings->save();
+    EXPECT_TRUE(QFile::exists(entry));
+
+    { std::ofstream(entry.toStdString()) << "[Desktop Entry]\nExec=the-users-own\n"; }
+    settings->save();
+    EXPECT_EQ(ReadAll(entry), "[Desktop Entry]\nExec=the-users-own\n");
+    EXPECT_EQ(settings->tss()->text(), SettingsWindow::kSaved);
+}
+
+TEST_F(SettingsWindowTest, TheCityIsStoredWithoutProvinceCityCountyAndSpaces) {
+    SettingsWindow* settings = OpenSettingsWindow();
+    const QString hundred = QString(u'长').repeated(100);
+    const struct {
+        QString typed;
+        QString stored;
+    } cases[] = {
+        {"安庆市 ", "安庆"},
+        {"安徽省安庆市", "安徽安庆"},
+        {"   ", ""},         // no city: the weather finds one itself
+        {hundred, hundred},  // longer than the column's 30: kept whole
+    };
+    for (const auto& c : cases) {
+        settings->cityBox()->setText(c.typed);
+        settings->save();
+        EXPECT_EQ(QString::fromStdString(StoredSettings().weathercity), c.stored) << c.typed.toStdString();
+        EXPECT_EQ(QString::fromStdString(state().settings.weathercity), c.stored);
+        EXPECT_EQ(settings->cityBox()->text(), c.stored);
+    }
+}
+
+TEST_F(SettingsWindowTest, ADatabaseThatFailsSaysSoWhileThePanelKeepsTheNewColours) {
+    // A store that was never opened: every read and write fails.
+    SettingsWindow settings({state(), [] { return std::make_unique<Store>(); }, "/opt/lumeo/lumeo", {}}, *window);
+    settings.picker(1)->choose(0x00ABCDEF);
+    settings.save();
+    EXPECT_EQ(settings.tss()->text(), SettingsWindow::kNotSaved);
+    EXPECT_EQ(state().settings.ymcolour, 0x00ABCDEFu);
+    const TodayPanel* panel = window->todayPanel();
+    EXPECT_EQ(ToColorRef(window->wnlbox()->object(panel->objectOf(kYearMonthSlot))->textColor), 0x00ABCDEFu);
+    EXPECT_NE(StoredSettings().ymcolour, 0x00ABCDEFu);
+}
+
+TEST_F(SettingsWindowTest, AnAutostartFolderThatCannotBeMadeIsReportedAfterASuccessfulSave) {
+    const std::string blocker = configHome.str() + "/not-a-folder";
+    std::ofstream(blocker) << "a file where the configuration folder should be";
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(blocker));
+    SettingsWindow* settings = OpenSettingsWindow();
+    settings->cityBox()->setText("芜湖");
+    settings->save();
+    EXPECT_EQ(settings->tss()->text(), SettingsWindow::kSaved + SettingsWindow::kAutostartFailed);
+    EXPECT_EQ(StoredSettings().weathercity, "芜湖");
+}
+
+TEST_F(SettingsWindowTest, TheChooserStartsInThePicturesFolderAndOnlyFillsThePath) {
+    const std::string folder = configHome.str() + "/pictures";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/old.png") << "x";
+    state().settings.bqbackdrop = folder + "/old.png";
+    QString startedIn;
+    SettingsWindow settings({state(),
+                             [this] { return OpenStore(); },
+                             "/opt/lumeo/lumeo",
+                             [&](QWidget*, const QString& start) {
+                                 startedIn = start;
+                                 return QStringLiteral("/pictures/new.jpg");
+                             }},
+                            *window);
+    settings.selectFileButton()->click();
+    EXPECT_EQ(startedIn, QString::fromStdString(folder));
+    EXPECT_EQ(settings.pathLabel()->text(), "/pictures/new.jpg");
+    EXPECT_EQ(state().settings.bqbackdrop, folder + "/old.png");
+
+    // A path that no longer names a file leaves the chooser to pick its own folder.
+    settings.choosePicture();
+    EXPECT_EQ(startedIn, "");
+}
+
+TEST_F(SettingsWindowTest, SaveSignalsTheNewWeatherColour) {
+    std::vector<ColorRef> signalled;
+    QObject::connect(&state().settingsSignal, &SettingsSignal::changed,
+                     [&] { signalled.push_back(state().settings.weathercolour); });
+    SettingsWindow settings({state(), [this] { return OpenStore(); }, "/opt/lumeo/lumeo", {}}, *window);
+    settings.picker(10)->choose(0x00204060);
+    settings.save();
+    EXPECT_EQ(signalled, std::vector<ColorRef>{0x00204060});
+}
+
+TEST_F(SettingsWindowTest, CloseDropsUnsavedChanges) {
+    QPointer<SettingsWindow> settings = OpenSettingsWindow();
+    const AppSettings before = state().settings;
+    settings->picker(2)->choose(0x00000001);
+    settings->closesetButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(settings.isNull());
+    EXPECT_EQ(state().settings, before);
+    EXPECT_EQ(StoredSettings().daycolour, before.daycolour);
+}
+
+}  // namespace
+}  // namespace lumeo
