@@ -9,6 +9,7 @@
 #include "app/app_instance.h"
 #include "platform/app_state.h"
 #include "platform/clock.h"
+#include "updates/update_record.h"
 
 namespace lumeo {
 
@@ -40,6 +41,7 @@ class Application {
     AppInstance& instance() { return instance_; }
     const AppInstance& instance() const { return instance_; }
     AppState& state() { return state_; }
+    UpdateRecord& updateRecord() { return updateRecord_; }
     Clock& clock() const { return clock_; }
     const Addresses& addresses() const { return addresses_; }
     MainWindow* mainWindow() const { return mainWindow_.get(); }
@@ -53,6 +55,7 @@ class Application {
     AppInstance& instance_;
     Clock& clock_;
     AppState state_;
+    UpdateRecord updateRecord_;
     Addresses addresses_;
     QString unsavedDataFolder_;
     std::unique_ptr<MainWindow> mainWindow_;

@@ -1,6 +1,7 @@
 #include "app/feature_hooks.h"
 
 #include "desk/desk_launcher.h"
+#include "updates/update_messages.h"
 
 namespace lumeo {
 
@@ -25,7 +26,7 @@ void FeatureHooks::StartWeatherFetch() {
 }
 
 void FeatureHooks::StartUpdateCheck() {
-    // The update check is not built yet; its worker starts here.
+    if (updateMessages_ != nullptr) updateMessages_->startCheck();
 }
 
 }  // namespace lumeo

@@ -5,10 +5,12 @@
 namespace lumeo {
 
 class DeskLauncher;
+class UpdateMessages;
 
 class FeatureHooks {
   public:
     void AttachDeskLauncher(DeskLauncher* launcher) { deskLauncher_ = launcher; }
+    void AttachUpdateMessages(UpdateMessages* messages) { updateMessages_ = messages; }
     void LoadDeskPage(bool force);
     void OpenSettingsWindow();
     void OpenAboutWindow();
@@ -18,6 +20,7 @@ class FeatureHooks {
 
   private:
     DeskLauncher* deskLauncher_ = nullptr;
+    UpdateMessages* updateMessages_ = nullptr;
 };
 
 }  // namespace lumeo

@@ -32,6 +32,7 @@ class PictureButton;
 class TodayPanel;
 class TrayIcon;
 class TrayMenu;
+class UpdateMessages;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -69,6 +70,8 @@ class MainWindow : public QWidget {
     void toggleTopmostCommand();  // "置顶" / "取消置顶"
     void armChime();
     void chimeTick();  // zhentime
+    void showInfoTick();  // showinfoTime: opens the message window
+    UpdateMessages* updateMessages() const { return updateMessages_; }
     bool isTopmost() const;
 
   protected:
@@ -92,6 +95,7 @@ class MainWindow : public QWidget {
     void attachToolTips();
     void buildTodayPanel();
     void createMonthGrid();
+    void createUpdateMessages();
 
     PictureButton* createButton(int tag, QWidget* parent);
     void connectToolButtons();
@@ -130,12 +134,14 @@ class MainWindow : public QWidget {
     QTimer* tianQiUpdateTime_ = nullptr;
     QTimer* upDatetime_ = nullptr;
     QTimer* showBianJianTime_ = nullptr;
+    QTimer* showinfoTime_ = nullptr;
 
     QPointer<ChimeWindow> chimeWindow_;
     TodayPanel* todayPanel_ = nullptr;
     MonthGrid* monthGrid_ = nullptr;
     DeskPage* deskPage_ = nullptr;
     NotesPage* notesPage_ = nullptr;
+    UpdateMessages* updateMessages_ = nullptr;
     FeatureHooks hooks_;
     // A window shown by the "置顶" command keeps its topmost state through the
     // activation that its showing brings.
