@@ -77,18 +77,19 @@ std::optional<UpdateFeed> ParseUpdateFeed(QByteArrayView body, QByteArrayView co
             case QXmlStreamReader::StartElement: {
                 ++depth;
                 const QStringView name = reader.name();
-                const QXmlStreamAttributes attributes = reader.attributes();
                 if (depth == 1) {
                     feedRoot = name == u"WnlInfo";
                 } else if (depth == 2 && feedRoot && name == u"Vers" && !sawVers) {
                     sawVers = true;
+                    const QXmlStreamAttributes attributes = reader.attributes();
                     feed.vernum = Attribute(attributes, QLatin1StringView("vernum"));
                     feed.releaseTime = Attribute(attributes, QLatin1StringView("DateTime"));
                     feed.downloadUrl = Attribute(attributes, QLatin1StringView("url"));
                 } else if (depth == 2 && feedRoot && name == u"Infos" && !sawInfos) {
                     sawInfos = inInfos = true;
-                    feed.timeLine = Attribute(attributes, QLatin1StringView("TimeLine"));
+                    feed.timeLine = Attribute(reader.attributes(), QLatin1StringView("TimeLine"));
                 } else if (depth == 3 && inInfos) {
+                    const QXmlStreamAttributes attributes = reader.attributes();
                     feed.newsItems.push_back({name.toString(), Attribute(attributes, QLatin1StringView("title")),
                                               Attribute(attributes, QLatin1StringView("url"))});
                 }

@@ -7,16 +7,16 @@ namespace lumeo {
 namespace {
 
 // The mark before each news line: the program's icon, at text height.
-QString LineMark() {
-    return QStringLiteral("<img src=\"qrc%1\" width=16 height=16>").arg(QLatin1StringView(pictures::kTrayIcon));
-}
+const QString kLineMark = QStringLiteral("<img src=\"qrc") + QLatin1StringView(pictures::kTrayIcon) +
+                          QStringLiteral("\" width=16 height=16>");
 
 // `caption` as a link to `address` when the address may open in the browser,
 // else as plain text.
 QString LinkOrText(const QString& address, const QString& caption) {
     const QString link = SafeWebAddress(address);
     if (link.isEmpty()) return caption;
-    return QStringLiteral("<a href=\"%1\" target=\"_blank\">%2</a>").arg(link.toHtmlEscaped(), caption);
+    return QStringLiteral("<a href=\"") + link.toHtmlEscaped() + QStringLiteral("\" target=\"_blank\">") + caption +
+           QStringLiteral("</a>");
 }
 
 }  // namespace
@@ -27,9 +27,10 @@ bool SameVersion(const QString& fileVersion, const QString& serverVersion) {
 
 QString NewsLinesHtml(const std::vector<FeedNewsItem>& items) {
     QString html;
+    html.reserve(static_cast<qsizetype>(items.size()) * 160);  // a typical line, so that the text grows rarely
     for (const FeedNewsItem& item : items) {
         if (!item.title || !item.url) continue;
-        html += LineMark() + LinkOrText(*item.url, item.title->toHtmlEscaped()) + QStringLiteral("<br />");
+        html += kLineMark + LinkOrText(*item.url, item.title->toHtmlEscaped()) + QStringLiteral("<br />");
     }
     return html;
 }
