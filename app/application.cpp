@@ -41,6 +41,7 @@ int Application::StartProgram() {
     addresses_ = LoadAddresses(dataDirectory + "lumeo.ini");
     state_.showHolidays = LoadCalendarOptions(dataDirectory + "lumeo.ini").showHolidays;
     state_.holidays = LoadUserHolidays(dataDirectory + "holidays.txt", std::cerr);
+    network_.Start();
     mainWindow_ = std::make_unique<MainWindow>(*this);
     mainWindow_->show();
     return 0;

@@ -9,6 +9,7 @@
 #include "app/app_instance.h"
 #include "platform/app_state.h"
 #include "platform/clock.h"
+#include "platform/network_state.h"
 #include "updates/update_record.h"
 
 namespace lumeo {
@@ -26,10 +27,11 @@ class Application {
 
     // Creates the data directory, opens the database, takes the single-instance
     // lock, creates the missing tables, loads the settings, the addresses, the
-    // calendar options and the user's holidays and opens the main window. 0 when
-    // the window was opened; 1 when the program must end at once (another copy
-    // runs). Waits for another connection's lock one busy timeout in all, then
-    // goes on with what it could read.
+    // calendar options and the user's holidays, starts following the network
+    // state and opens the main window. 0 when the window was opened; 1 when the
+    // program must end at once (another copy runs). Waits for another
+    // connection's lock one busy timeout in all, then goes on with what it
+    // could read.
     int StartProgram();
 
     // A short-lived store over the program's database, already opened; no
@@ -44,6 +46,8 @@ class Application {
     UpdateRecord& updateRecord() { return updateRecord_; }
     Clock& clock() const { return clock_; }
     const Addresses& addresses() const { return addresses_; }
+    // Whether the machine is connected; the weather and update workers ask it.
+    const NetworkState& network() const { return network_; }
     MainWindow* mainWindow() const { return mainWindow_.get(); }
     // The data folder when this run can store nothing in it (the folder cannot
     // be written or the database cannot be opened); otherwise empty.
@@ -57,6 +61,7 @@ class Application {
     AppState state_;
     UpdateRecord updateRecord_;
     Addresses addresses_;
+    NetworkState network_;
     QString unsavedDataFolder_;
     std::unique_ptr<MainWindow> mainWindow_;
 };

@@ -15,22 +15,21 @@ inline constexpr qint64 kPageByteCap = 4 * 1024 * 1024;     // a provider page o
 inline constexpr qint64 kPictureByteCap = 1 * 1024 * 1024;  // a fetched picture
 
 struct HttpGetLimits {
-    qint64 maxBytes = kPageByteCap;                    // checked on the header and while reading
-    std::chrono::milliseconds deadline{15000};         // for the whole resource, redirects included
-    int maxRedirects = 5;                              // each one again http or https
+    qint64 maxBytes = kPageByteCap;             // checked on the header and while reading
+    std::chrono::milliseconds deadline{15000};  // for the whole resource, redirects included
+    int maxRedirects = 5;                       // each one again http or https
 };
 
 struct HttpResponse {
-    bool ok = false;          // a 2xx answer read whole within the limits
-    QByteArray body;          // empty unless ok
-    QByteArray contentType;   // the Content-Type header (its charset names the encoding)
-    QString failure;          // why not, for the log and the tests; empty when ok
+    bool ok = false;         // a 2xx answer read whole within the limits
+    QByteArray body;         // empty unless ok
+    QByteArray contentType;  // the Content-Type header (its charset names the encoding)
+    QString failure;         // why not, for the log and the tests; empty when ok
 };
 
 // Only http and https addresses with a host are fetched. A status outside
 // 200-299, a refused or broken connection, the deadline, the size cap or a
 // `stop` flag that turns true all give ok = false and an empty body.
-HttpResponse HttpGet(const QUrl& url, const HttpGetLimits& limits = {},
-                     const std::atomic<bool>* stop = nullptr);
+HttpResponse HttpGet(const QUrl& url, const HttpGetLimits& limits = {}, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace lumeo

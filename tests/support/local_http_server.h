@@ -11,9 +11,10 @@
 #include <QObject>
 #include <QPair>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 
-namespace lumeo::testing {
+namespace lumeo::test_support {
 
 struct FixtureResponse {
     enum class Delivery {
@@ -32,19 +33,21 @@ class LocalHttpServer : public QObject {
   public:
     LocalHttpServer();  // listens on 127.0.0.1 at a free port
 
-    QString BaseUrl() const;                               // "http://127.0.0.1:PORT"
-    QUrl Url(const QByteArray& target) const;              // BaseUrl() + target
+    QString BaseUrl() const;                   // "http://127.0.0.1:PORT"
+    QUrl Url(const QByteArray& target) const;  // BaseUrl() + target
     void Serve(const QByteArray& target, FixtureResponse response);
     // A 302 to `location` (any text, also another scheme).
     void Redirect(const QByteArray& target, const QByteArray& location);
     QList<QByteArray> RequestedTargets() const { return requested_; }  // in arrival order, encoded as sent
 
   private:
-    void Answer(class QTcpSocket* socket, const QByteArray& target);
+    void Answer(QTcpSocket* socket, const QByteArray& target);
 
-    QTcpServer server_;
+    // Before the server: its sockets still report their disconnection while it is destroyed.
+    QHash<QTcpSocket*, QByteArray> pending_;  // request bytes until a header is complete
     QHash<QByteArray, FixtureResponse> routes_;
     QList<QByteArray> requested_;
+    QTcpServer server_;
 };
 
-}  // namespace lumeo::testing
+}  // namespace lumeo::test_support
