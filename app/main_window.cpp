@@ -252,7 +252,7 @@ void MainWindow::createUpdateMessages() {
     const Application& application = application_;
     UpdateChecker::Setup setup{FeedAddress(application.addresses().updateBaseUrl),
                                QString::fromStdString(application.instance().FileVersionText()),
-                               nullptr,
+                               [&application] { return application.network().Connected(); },
                                [&application] { return application.OpenStore(); }};
     updateMessages_ = new UpdateMessages(application_.updateRecord(), std::move(setup), desktop_,
                                          {*upDatetime_, *showinfoTime_}, *this);
@@ -454,8 +454,7 @@ void MainWindow::onUpdateTimer() {
 }
 
 void MainWindow::showInfoTick() {
-    SetTimerPeriod(*showinfoTime_, 0);
-    updateMessages_->openWindow();
+    updateMessages_->showInfoTick();
 }
 
 void MainWindow::onNoteTimer() {

@@ -37,7 +37,8 @@ void UpdateMessages::takeResult(const UpdateCheckResult& result) {
     if (ApplyCheckResult(result, record_)) SetTimerPeriod(timers_.showinfoTime, kShowInfoDelayMs);
 }
 
-void UpdateMessages::openWindow() {
+void UpdateMessages::showInfoTick() {
+    SetTimerPeriod(timers_.showinfoTime, 0);
     if (window_ != nullptr) return;
     window_ = new MessageWindow(record_, openStore_, desktop_, pause_);
     const QScreen* screen = anchor_.screen() != nullptr ? anchor_.screen() : QGuiApplication::primaryScreen();

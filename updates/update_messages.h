@@ -29,9 +29,9 @@ class UpdateMessages : public QObject {
     // The `upDatetime` tick, after the timer was stopped: starts one check.
     // With no update address the timer stays stopped.
     void startCheck();
-    // The `showinfoTime` tick, after the timer was stopped: opens the message
-    // window unless it exists.
-    void openWindow();
+    // The `showinfoTime` tick: stops the timer and opens the message window
+    // unless it exists.
+    void showInfoTick();
 
     UpdateChecker& checker() { return checker_; }
     MessageWindow* window() const { return window_; }

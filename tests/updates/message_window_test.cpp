@@ -74,7 +74,7 @@ TEST_F(MessageWindowTest, OpensWithItsControlsAboveTheVisibleMainWindow) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     anchor.move(screen.right() - 400, screen.bottom() - 330);
     anchor.show();
-    makeMessages().openWindow();
+    makeMessages().showInfoTick();
     MessageWindow* window = messages->window();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->objectName(), QStringLiteral("vomraXiaoXi"));
@@ -86,13 +86,13 @@ TEST_F(MessageWindowTest, OpensWithItsControlsAboveTheVisibleMainWindow) {
     EXPECT_EQ(window->closexxButton()->geometry(), QRect(290, 5, 22, 22));
     EXPECT_EQ(window->islookTime()->objectName(), QStringLiteral("islookTime"));
     EXPECT_TRUE(window->isVisible());
-    messages->openWindow();  // a second tick while it is open
+    messages->showInfoTick();  // a second tick while it is open
     EXPECT_EQ(messages->window(), window);
 
     anchor.hide();
     window->closexxButton()->click();
     runDeferredDeletes();
-    messages->openWindow();
+    messages->showInfoTick();
     EXPECT_EQ(messages->window()->pos(), MessageWindowPlace(screen, std::nullopt));
 }
 
@@ -102,7 +102,7 @@ TEST_F(MessageWindowTest, NoticeThenNewsAfterThePauseThenTheBatchIsRemembered) {
     record.newsStamp = 20141008093000;
     record.newsHtml = NewsHtml({{QStringLiteral("A"), QStringLiteral("黄历新增吉时查询"),
                                  QStringLiteral("https://lumeo.example.org/news/3")}});
-    makeMessages().openWindow();
+    makeMessages().showInfoTick();
     QPointer<MessageWindow> window = messages->window();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->showsNews());
@@ -138,7 +138,7 @@ TEST_F(MessageWindowTest, NoticeThenNewsAfterThePauseThenTheBatchIsRemembered) {
 TEST_F(MessageWindowTest, NoticeWithoutNewsEndsAtItsClose) {
     record.hasNewVersion = 1;
     record.notice = Notice();
-    makeMessages().openWindow();
+    makeMessages().showInfoTick();
     QPointer<MessageWindow> window = messages->window();
     window->closexxButton()->click();
     runDeferredDeletes();
@@ -150,7 +150,7 @@ TEST_F(MessageWindowTest, NoticeWithoutNewsEndsAtItsClose) {
 TEST_F(MessageWindowTest, ClosedByTheDesktopItGoesTheWayOfItsCloseButton) {
     record.newsStamp = 42;
     record.newsHtml = NewsHtml({{QStringLiteral("A"), QStringLiteral("t"), QStringLiteral("https://a.example/")}});
-    makeMessages().openWindow();
+    makeMessages().showInfoTick();
     QPointer<MessageWindow> window = messages->window();
     EXPECT_TRUE(window->showsNews());
     window->close();
@@ -167,7 +167,7 @@ TEST_F(MessageWindowTest, HostileFeedTextsShowLiterallyAndLinksOpenOnlyOnTheWeb)
         {QStringLiteral("B"), QStringLiteral("本地文件"), QStringLiteral("file:///etc/passwd")},
         {QStringLiteral("C"), QStringLiteral("脚本"), QStringLiteral("javascript:alert(1)")},
     });
-    makeMessages().openWindow();
+    makeMessages().showInfoTick();
     QTextBrowser* box = messages->window()->xxinfobox();
     const QString text = box->toPlainText();
     EXPECT_TRUE(text.contains(hostile));
@@ -189,7 +189,7 @@ TEST_F(MessageWindowTest, HostileNoticeTextsShowLiterallyWithoutALocalLink) {
     record.notice = Notice();
     record.notice.serverVersion = QStringLiteral("<b onmouseover=x>9</b>");
     record.notice.downloadUrl = QStringLiteral("file:///etc/passwd");
-    makeMessages().openWindow();
+    makeMessages().showInfoTick();
     QTextBrowser* box = messages->window()->xxinfobox();
     EXPECT_TRUE(box->toPlainText().contains(QStringLiteral("<b onmouseover=x>9</b>")));
     EXPECT_TRUE(box->toPlainText().contains(QStringLiteral("点这里立即下载更新")));
@@ -204,7 +204,7 @@ TEST_F(MessageWindowTest, SnapshotsShowTheUpdateAndTheNewsBackgrounds) {
         {QStringLiteral("A"), QStringLiteral("国庆节后的第一次更新"), QStringLiteral("https://lumeo.example.org/n/1")},
         {QStringLiteral("B"), QStringLiteral("黄历新增吉时查询"), QStringLiteral("https://lumeo.example.org/n/3")},
     });
-    makeMessages().openWindow();
+    makeMessages().showInfoTick();
     MessageWindow* window = messages->window();
     const QPoint title(60, 20);  // in the title bar, clear of the box and the close button
     const QImage notice = Snapshot(window, QStringLiteral("update_notice"));

@@ -13,8 +13,8 @@
 namespace lumeo {
 namespace {
 
-using testing::FixtureResponse;
-using testing::LocalHttpServer;
+using test_support::FixtureResponse;
+using test_support::LocalHttpServer;
 
 constexpr qint64 kFixtureStamp = 20141008093000;
 
@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(BothEncodings, FixtureCheckTest, ::testing::Values("fee
 
 TEST_F(UpdateCheckTest, NoticeThenNewsThenNothingAtTheNextCheck) {
     check(Xml(Fixture("feed_gb2312.xml")));
-    messages->openWindow();
+    messages->showInfoTick();
+    EXPECT_FALSE(showinfoTime.isActive());
     QPointer<MessageWindow> window = messages->window();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->showsNews());
@@ -158,7 +159,7 @@ TEST_F(UpdateCheckTest, FailedFetchOrBadFeedShowsNothingAndChecksAgainInADay) {
 TEST_F(UpdateCheckTest, ACheckEndingWhileTheWindowIsOpenLeavesTheRecordAlone) {
     record.newsStamp = 5;
     record.newsHtml = "<a href=\"https://a.example/\">old</a>";
-    makeMessages(FeedAddress(server.BaseUrl() + "/lumeo/")).openWindow();
+    makeMessages(FeedAddress(server.BaseUrl() + "/lumeo/")).showInfoTick();
     check(Xml(Fixture("feed_utf8.xml")));
     EXPECT_EQ(upDatetime.interval(), kNextCheckMs);
     EXPECT_FALSE(showinfoTime.isActive());
