@@ -10,6 +10,7 @@
 #include "platform/app_state.h"
 #include "platform/clock.h"
 #include "platform/network_state.h"
+#include "updates/update_record.h"
 
 namespace lumeo {
 
@@ -42,6 +43,7 @@ class Application {
     AppInstance& instance() { return instance_; }
     const AppInstance& instance() const { return instance_; }
     AppState& state() { return state_; }
+    UpdateRecord& updateRecord() { return updateRecord_; }
     Clock& clock() const { return clock_; }
     const Addresses& addresses() const { return addresses_; }
     // Whether the machine is connected; the weather and update workers ask it.
@@ -57,6 +59,7 @@ class Application {
     AppInstance& instance_;
     Clock& clock_;
     AppState state_;
+    UpdateRecord updateRecord_;
     Addresses addresses_;
     NetworkState network_;
     QString unsavedDataFolder_;

@@ -6,6 +6,7 @@
 #include "desk/desk_launcher.h"
 #include "platform/shell_services.h"
 #include "store/store.h"
+#include "updates/update_messages.h"
 #include "weather/weather_feature.h"
 
 namespace lumeo {
@@ -50,7 +51,7 @@ void FeatureHooks::StartWeatherFetch() {
 }
 
 void FeatureHooks::StartUpdateCheck() {
-    // The update check is not built yet; its worker starts here.
+    if (updateMessages_ != nullptr) updateMessages_->startCheck();
 }
 
 }  // namespace lumeo

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's hooks into features whose windows and workers come with
-// their own parts of the program. Each body says what is still missing.
+// The main window's hooks into the features that bring windows and workers
+// of their own: the desk page, settings, about and help, weather and updates.
 
 #include <QPointer>
 
@@ -14,6 +14,7 @@ namespace lumeo {
 class Application;
 class DeskLauncher;
 class WeatherFeature;
+class UpdateMessages;
 
 class FeatureHooks {
   public:
@@ -22,6 +23,7 @@ class FeatureHooks {
     void AttachShell(Application& application, QWidget& mainWindow, const Desktop& desktop);
     void AttachDeskLauncher(DeskLauncher* launcher) { deskLauncher_ = launcher; }
     void AttachWeather(WeatherFeature* weather) { weather_ = weather; }
+    void AttachUpdateMessages(UpdateMessages* messages) { updateMessages_ = messages; }
     void LoadDeskPage(bool force);
     void OpenSettingsWindow();
     void OpenAboutWindow();
@@ -37,6 +39,7 @@ class FeatureHooks {
     WeatherFeature* weather_ = nullptr;
     QPointer<SettingsWindow> settingsWindow_;
     QPointer<AboutWindow> aboutWindow_;
+    UpdateMessages* updateMessages_ = nullptr;
 };
 
 }  // namespace lumeo

@@ -37,6 +37,7 @@
 #include "platform/tray_icon.h"
 #include "resources/pictures.h"
 #include "store/store.h"
+#include "updates/update_messages.h"
 #include "views/month_grid.h"
 #include "views/today_panel.h"
 #include "weather/weather_display.h"
@@ -83,6 +84,7 @@ MainWindow::MainWindow(Application& application)
     createToolButtons();
     createTimers();
     createWeather();
+    createUpdateMessages();
     setToday();
     buildTodayPanel();
     SetTimerPeriod(*tianQiUpdateTime_, 1000);
@@ -243,11 +245,24 @@ void MainWindow::createTimers() {
     tianQiUpdateTime_ = CreateNamedTimer(this, QStringLiteral("tianQiUpdateTime"));
     upDatetime_ = CreateNamedTimer(this, QStringLiteral("upDatetime"));
     showBianJianTime_ = CreateNamedTimer(this, QStringLiteral("showBianJianTime"));
+    showinfoTime_ = CreateNamedTimer(this, QStringLiteral("showinfoTime"));
     connect(autoHideTime_, &QTimer::timeout, this, &MainWindow::hideToCorner);
     connect(zhentime_, &QTimer::timeout, this, &MainWindow::chimeTick);
     connect(tianQiUpdateTime_, &QTimer::timeout, this, &MainWindow::onWeatherTimer);
     connect(upDatetime_, &QTimer::timeout, this, &MainWindow::onUpdateTimer);
     connect(showBianJianTime_, &QTimer::timeout, this, &MainWindow::onNoteTimer);
+    connect(showinfoTime_, &QTimer::timeout, this, &MainWindow::showInfoTick);
+}
+
+void MainWindow::createUpdateMessages() {
+    const Application& application = application_;
+    UpdateChecker::Setup setup{FeedAddress(application.addresses().updateBaseUrl),
+                               QString::fromStdString(application.instance().FileVersionText()),
+                               [&application] { return application.network().Connected(); },
+                               [&application] { return application.OpenStore(); }};
+    updateMessages_ = new UpdateMessages(application_.updateRecord(), std::move(setup), desktop_,
+                                         {*upDatetime_, *showinfoTime_}, *this);
+    hooks_.AttachUpdateMessages(updateMessages_);
 }
 
 void MainWindow::createWeather() {
@@ -454,6 +469,10 @@ void MainWindow::onWeatherTimer() {
 void MainWindow::onUpdateTimer() {
     SetTimerPeriod(*upDatetime_, 0);
     hooks_.StartUpdateCheck();
+}
+
+void MainWindow::showInfoTick() {
+    updateMessages_->showInfoTick();
 }
 
 void MainWindow::onNoteTimer() {

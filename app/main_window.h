@@ -33,6 +33,7 @@ class PictureButton;
 class TodayPanel;
 class TrayIcon;
 class TrayMenu;
+class UpdateMessages;
 class WeatherDisplay;
 class WeatherFeature;
 
@@ -74,6 +75,8 @@ class MainWindow : public QWidget {
     void toggleTopmostCommand();  // "置顶" / "取消置顶"
     void armChime();
     void chimeTick();  // zhentime
+    void showInfoTick();  // showinfoTime: opens the message window
+    UpdateMessages* updateMessages() const { return updateMessages_; }
     bool isTopmost() const;
 
   protected:
@@ -98,6 +101,7 @@ class MainWindow : public QWidget {
     void attachToolTips();
     void buildTodayPanel();
     void createMonthGrid();
+    void createUpdateMessages();
 
     PictureButton* createButton(int tag, QWidget* parent);
     void connectToolButtons();
@@ -136,6 +140,7 @@ class MainWindow : public QWidget {
     QTimer* tianQiUpdateTime_ = nullptr;
     QTimer* upDatetime_ = nullptr;
     QTimer* showBianJianTime_ = nullptr;
+    QTimer* showinfoTime_ = nullptr;
 
     QPointer<ChimeWindow> chimeWindow_;
     TodayPanel* todayPanel_ = nullptr;
@@ -145,6 +150,7 @@ class MainWindow : public QWidget {
     WeatherDisplay* weatherDisplay_ = nullptr;
     // Ends (stopping its worker) before the widgets it shows in are destroyed.
     std::unique_ptr<WeatherFeature> weather_;
+    UpdateMessages* updateMessages_ = nullptr;
     FeatureHooks hooks_;
     // A window shown by the "置顶" command keeps its topmost state through the
     // activation that its showing brings.

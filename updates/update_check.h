@@ -1,0 +1,58 @@
+#pragma once
+// One update check: fetch the feed, read it, and answer what it found as a
+// value for the UI thread (UpdateCheckResult), which lays it over the update
+// record. The check itself never touches the record.
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "updates/update_feed.h"
+#include "updates/update_record.h"
+
+namespace lumeo {
+
+class Store;
+
+inline constexpr int kNextCheckMs = 86400000;  // a day after each check
+inline constexpr int kOfflineRetryMs = 15000;  // while the system reports no connection
+inline constexpr int kShowInfoDelayMs = 1000;  // from a check's result to the message window
+
+// The feed's address under the update base address; empty (no check at all)
+// when the base is empty.
+QUrl FeedAddress(const QString& updateBaseUrl);
+
+struct UpdateCheckJob {
+    QUrl feedUrl;
+    QString fileVersion;
+    bool versionHandled = false;                        // the notice was closed in this run
+    std::function<bool()> connected;                    // the system's connected state
+    std::function<std::unique_ptr<Store>()> openStore;  // a store of the check's own, opened
+    const std::atomic<bool>* stop = nullptr;            // ends a fetch in flight
+};
+
+struct UpdateCheckResult {
+    int nextCheckMs = kNextCheckMs;
+    bool hasNewVersion = false;
+    VersionNotice notice;             // filled when hasNewVersion
+    std::optional<qint64> newsStamp;  // set when the feed brought news lines
+    QByteArray newsHtml;              // those lines; empty when none
+};
+
+// The version and news steps over a read feed. `countSeen` answers how often
+// a batch stamp was shown already.
+UpdateCheckResult ReadUpdateFeed(const UpdateFeed& feed, const QString& fileVersion, bool versionHandled,
+                                 const std::function<int(qint64)>& countSeen);
+
+// The whole check, on a worker thread: offline, fetch, read.
+UpdateCheckResult CheckForUpdates(const UpdateCheckJob& job);
+
+// Lays a check's findings over the record (UI thread). True when something
+// waits to be shown: a notice or a batch with a positive stamp.
+bool ApplyCheckResult(const UpdateCheckResult& result, UpdateRecord& record);
+
+}  // namespace lumeo
