@@ -54,12 +54,24 @@ bool IsHidden(GKeyFile* file) {
     return g_key_file_get_boolean(file, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_HIDDEN, nullptr);
 }
 
-// GIO accepts an Application entry only when its TryExec program is installed.
+// The program an entry starts: the first word of its Exec with its quoting
+// undone (GIO's own executable name keeps the quotes of a quoted path).
+GText ProgramOf(GDesktopAppInfo* info) {
+    const char* commandLine = g_app_info_get_commandline(G_APP_INFO(info));
+    gchar** words = nullptr;
+    if (commandLine == nullptr || !g_shell_parse_argv(commandLine, nullptr, &words, nullptr)) return nullptr;
+    GText program(g_strdup(words[0]));
+    g_strfreev(words);
+    return program;
+}
+
+// GIO accepts an Application entry only when its TryExec program is installed;
+// its Exec program must be installed too.
 GObjectPtr<GDesktopAppInfo> ApplicationOf(GKeyFile* file) {
     GObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new_from_keyfile(file));
     if (!info) return nullptr;
-    const char* program = g_app_info_get_executable(G_APP_INFO(info.get()));
-    if (program == nullptr || GText(g_find_program_in_path(program)) == nullptr) return nullptr;
+    const GText program = ProgramOf(info.get());
+    if (program == nullptr || GText(g_find_program_in_path(program.get())) == nullptr) return nullptr;
     return info;
 }
 

@@ -27,6 +27,7 @@ TEST_F(DesktopEntriesTest, ReadsLaunchersAndLinksAndSkipsWhatCannotRun) {
          "[Desktop Entry]\nType=Application\nName=Files\nName[zh_CN]=文件\nExec=true %U\nIcon=folder\n", "文件",
          "folder"},
         {"plain.desktop", "[Desktop Entry]\nType=Application\nName=Plain\nExec=/bin/true\n", "Plain", ""},
+        {"quoted.desktop", "[Desktop Entry]\nType=Application\nName=Quoted\nExec=\"/bin/true\" --x\n", "Quoted", ""},
         {"link.desktop", "[Desktop Entry]\nType=Link\nName=Home page\nURL=http://127.0.0.1/\nIcon=/x/y.png\n",
          "Home page", "/x/y.png"},
         {"hidden.desktop", "[Desktop Entry]\nType=Application\nName=H\nExec=true\nHidden=true\n", nullptr, nullptr},
