@@ -42,8 +42,10 @@ QLabel* AboutWindow::createLink(const char* name, const QString& caption, const 
     link->setObjectName(QString::fromLatin1(name));
     link->setGeometry(place);
     link->setTextFormat(Qt::RichText);
+    // A long address ends in "…" within the link's box; the tip shows it whole.
+    const QString shown = link->fontMetrics().elidedText(caption + address, Qt::ElideRight, place.width());
     link->setText(QStringLiteral("<a href=\"%1\" style=\"color:%2\">%3</a>")
-                      .arg(address.toHtmlEscaped(), kLinkColour.name(), (caption + address).toHtmlEscaped()));
+                      .arg(address.toHtmlEscaped(), kLinkColour.name(), shown.toHtmlEscaped()));
     link->setToolTip(address);
     link->setCursor(Qt::PointingHandCursor);
     // The address itself is opened, not the link text read back: the safe-link rule decides.

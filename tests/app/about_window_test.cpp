@@ -58,10 +58,15 @@ TEST_F(AboutWindowTest, ShowsTheLinksWithTheirAddressesAndOpensOnlyWebAddresses)
         {about->qqLink(), "腾讯微博：file:///etc/passwd", {22, 215, 231, 24}},
         {about->sinaLink(), "新浪微博：http://weibo.example.com/lumeo?a=1&b=<2>", {27, 247, 216, 16}},
     };
+    // Each link shows its caption and address, cut with "…" where the box is too narrow, and tips the whole address.
     for (const auto& l : links) {
-        QTextDocument shown;
-        shown.setHtml(l.link->text());
-        EXPECT_EQ(shown.toPlainText(), l.shown);
+        QTextDocument document;
+        document.setHtml(l.link->text());
+        const QString shown = document.toPlainText();
+        EXPECT_TRUE(shown == l.shown || (shown.endsWith(QChar(0x2026)) && l.shown.startsWith(shown.chopped(1))))
+            << shown.toStdString();
+        EXPECT_LE(l.link->fontMetrics().horizontalAdvance(shown), l.place.width()) << shown.toStdString();
+        EXPECT_EQ(l.link->toolTip(), l.shown.mid(5));
         EXPECT_EQ(l.link->geometry(), l.place);
     }
     EXPECT_FALSE(about->developerLine()->text().isEmpty());
