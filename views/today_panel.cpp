@@ -2,7 +2,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
-#include <QTime>
+#include <QDateTime>
 #include <QTimer>
 
 #include "platform/animation_box.h"
@@ -49,7 +49,9 @@ TodayPanel::TodayPanel(AnimationBox& wnlbox, const AnimationObject& tqTi, const 
       state_(state),
       clock_(clock),
       mytime_(CreateNamedTimer(this, QStringLiteral("mytime"), Qt::PreciseTimer)),
-      secondPhase_([] { return QTime::currentTime().msec(); }) {
+      // Zone offsets are whole seconds, so the UTC reading, which needs no zone
+      // lookup, is as far into its second as the local one.
+      secondPhase_([] { return static_cast<int>(QDateTime::currentMSecsSinceEpoch() % kSecondMs); }) {
     objects_.fill(-1);
     const DateTimeParts now = SplitDateTime(clock_.Now());
     lastDay_ = now.day;
