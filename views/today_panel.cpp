@@ -1,8 +1,8 @@
 #include "views/today_panel.h"
 
+#include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
-#include <QDateTime>
 #include <QTimer>
 
 #include "platform/animation_box.h"
