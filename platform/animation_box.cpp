@@ -110,11 +110,11 @@ int AnimationBox::objectAt(const QPoint& point) const {
     return 0;
 }
 
-void AnimationBox::setObjectText(int handle, const QString& text) {
+void AnimationBox::setObjectText(int handle, const QString& text, Repaint when) {
     Entry* entry = find(handle);
     if (entry == nullptr || entry->object.text == text) return;
     entry->object.text = text;
-    changeBounds(*entry);
+    changeBounds(*entry, when);
 }
 
 void AnimationBox::setObjectTextColor(int handle, const QColor& colour) {
@@ -226,10 +226,15 @@ void AnimationBox::advanceFrame(int handle) {
     entry->frameTimer->start(entry->object.frames[entry->frame].displayMs);
 }
 
-void AnimationBox::changeBounds(Entry& entry) {
-    update(entry.bounds);
+void AnimationBox::changeBounds(Entry& entry, Repaint when) {
+    const QRect old = entry.bounds;
     entry.bounds = Bounds(entry.object, entry.frame);
-    update(entry.bounds);
+    if (when == Repaint::Now) {
+        repaint(QRegion(old).united(entry.bounds));
+    } else {
+        update(old);
+        update(entry.bounds);
+    }
 }
 
 QImage& AnimationBox::drawingLayer() {

@@ -151,7 +151,9 @@ void TodayPanel::ClockTick() {
         setSlotText(kPillarsSlot, facts);
         lastHour_ = facts.parts.hour;
     }
-    setSlotText(kClockSlot, facts);
+    // The clock alone changes in most ticks: painted at once, it needs no second wake-up.
+    wnlbox_.setObjectText(handleOf(kClockSlot), ToQString(TodaySlotText(kClockSlot, facts)),
+                          AnimationBox::Repaint::Now);
 }
 
 void TodayPanel::aimNextTick() {

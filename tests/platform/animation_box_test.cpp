@@ -159,5 +159,47 @@ TEST(AnimationBox, LinesAndRectanglesAreDrawnInThePenColourUnderTheObjects) {
     EXPECT_EQ(shot.pixelColor(12, 87), QColor(Qt::red));
 }
 
+// The regions of the paint events a widget receives.
+class PaintRecorder : public QObject {
+  public:
+    explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
+    QList<QRegion> regions;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) regions.append(static_cast<QPaintEvent*>(event)->region());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+bool Covers(const QRegion& region, const QRect& rect) {
+    return QRegion(rect).subtracted(region).isEmpty();
+}
+
+TEST(AnimationBox, TextChangesPaintAtOnceOrWithTheNextPassOfTheLoop) {
+    AnimationBox box;
+    box.resize(200, 60);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    AnimationObject object;
+    object.text = "13时5分59秒";
+    object.position = QPoint(10, 10);
+    const int handle = box.addObject(object);
+    QCoreApplication::processEvents();
+    PaintRecorder paints(box);
+
+    const QRect wide = box.objectRect(handle);
+    box.setObjectText(handle, "13时6分0秒", AnimationBox::Repaint::Now);
+    ASSERT_EQ(paints.regions.size(), 1);
+    EXPECT_TRUE(Covers(paints.regions[0], wide));  // the old, longer text is wiped
+    EXPECT_TRUE(Covers(paints.regions[0], box.objectRect(handle)));
+
+    box.setObjectText(handle, "13时6分1秒");
+    EXPECT_EQ(paints.regions.size(), 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(paints.regions.size(), 2);
+    EXPECT_TRUE(Covers(paints.regions[1], box.objectRect(handle)));
+}
+
 }  // namespace
 }  // namespace lumeo
