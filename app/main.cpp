@@ -8,6 +8,7 @@
 
 int main(int argc, char* argv[]) {
     lumeo::ChooseX11PluginUnderXWayland();
+    lumeo::PreferPlainX11Images();
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName("Lumeo");
     QApplication::setOrganizationName("Lumeo");
