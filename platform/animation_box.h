@@ -5,6 +5,7 @@
 // stay on a layer between the background picture and the objects.
 
 #include <QImage>
+#include <QStaticText>
 #include <QWidget>
 #include <map>
 
@@ -61,6 +62,7 @@ class AnimationBox : public QWidget {
   private:
     struct Entry {
         AnimationObject object;
+        QStaticText line;  // a one-line text's laid-out glyphs
         QRect bounds;
         int frame = 0;
         QTimer* lifetimeTimer = nullptr;
@@ -74,6 +76,7 @@ class AnimationBox : public QWidget {
     void advanceFrame(int handle);
     // Recomputes bounds and repaints old and new places.
     void changeBounds(Entry& entry, Repaint when = Repaint::Later);
+    static QRect bounds(const Entry& entry);  // of the shown picture and the text
     QImage& drawingLayer();
 
     std::map<int, Entry> objects_;
