@@ -43,6 +43,7 @@ int main(int argc, char* argv[]) {
     if (const int status = AnswerCommandLine(argc, argv); status >= 0) return status;
 
     lumeo::ChooseX11PluginUnderXWayland();
+    lumeo::PreferPlainX11Images();
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName("Lumeo");
     QApplication::setOrganizationName("Lumeo");

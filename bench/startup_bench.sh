@@ -95,7 +95,9 @@ median=$(printf '%s\n' "${warm[@]}" | sort -n | awk '{v[NR] = $1} END {print v[i
 echo "first shown window: cold ${cold} ms, warm median ${median} ms (runs: ${warm[*]})"
 
 # One more run for memory and idle CPU. The auto-hide clock hides the window
-# 60 s after its creation; the shown span stops 1 s before that.
+# 60 s after its creation, which comes before the window is seen shown (by up
+# to a few seconds on a busy machine); the shown span stops 5 s before that,
+# so that the hiding's own work stays out of it.
 start_and_time || exit 1
 shown_at=$(now_ms)
 hz=$(getconf CLK_TCK)
@@ -104,7 +106,7 @@ t0=$(cpu_ticks "$app"); m0=$(now_ms)
 sleep 9
 rss=$(awk '/VmRSS/ {print $2}' "/proc/$app/status")
 echo "resident memory 10 s after the window shows: $((rss / 1024)) MB (${rss} kB)"
-sleep $(( 59 - ( $(now_ms) - shown_at ) / 1000 ))
+sleep $(( 55 - ( $(now_ms) - shown_at ) / 1000 ))
 t1=$(cpu_ticks "$app"); m1=$(now_ms)
 window_shown || echo "note: the window was hidden before the shown span ended"
 awk -v t=$((t1 - t0)) -v hz="$hz" -v ms=$((m1 - m0)) \

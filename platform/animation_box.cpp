@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QtMath>
 
 namespace lumeo {
 namespace {
@@ -19,19 +20,30 @@ const QPixmap& ShownPicture(const AnimationObject& object, int frame) {
     return object.picture;
 }
 
-QRect TextRect(const AnimationObject& object) {
-    if (object.text.isEmpty()) return {};
-    const QFontMetrics metrics(object.font);
-    const QRect text =
-        metrics.boundingRect(QRect(0, 0, 4096, 4096), Qt::AlignLeft | Qt::AlignTop, DisplayText(object.text));
-    return text.translated(object.position);
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop;
+constexpr QSize kTextRoom(4096, 4096);
+
+// The glyphs of a one-line text, laid out once for all its measures and paints
+// (they come out as drawText's would); empty for no text or several lines,
+// which are laid out at each use.
+QStaticText LaidOutLine(const AnimationObject& object) {
+    const QString text = DisplayText(object.text);
+    if (text.isEmpty() || text.contains(QLatin1Char('\n'))) return {};
+    QStaticText line(text);
+    line.setTextFormat(Qt::PlainText);
+    line.prepare(QTransform(), object.font);
+    return line;
 }
 
-QRect Bounds(const AnimationObject& object, int frame) {
-    const QPixmap& picture = ShownPicture(object, frame);
-    const QRect pictureRect =
-        picture.isNull() ? QRect() : QRect(object.position, picture.deviceIndependentSize().toSize());
-    return pictureRect.united(TextRect(object));
+QRect TextRect(const AnimationObject& object, const QStaticText& line) {
+    if (object.text.isEmpty()) return {};
+    if (!line.text().isEmpty()) {
+        const QSizeF size = line.size();
+        return {object.position, QSize(qCeil(size.width()), qCeil(size.height()))};
+    }
+    const QFontMetrics metrics(object.font);
+    return metrics.boundingRect(QRect(QPoint(0, 0), kTextRoom), kTextFlags, DisplayText(object.text))
+        .translated(object.position);
 }
 
 }  // namespace
@@ -44,7 +56,8 @@ int AnimationBox::addObject(const AnimationObject& object) {
     const int handle = nextHandle_++;
     Entry& entry = objects_[handle];
     entry.object = object;
-    entry.bounds = Bounds(object, 0);
+    entry.line = LaidOutLine(object);
+    entry.bounds = bounds(entry);
     if (object.lifetimeMs > 0) {
         entry.lifetimeTimer = new QTimer(this);
         entry.lifetimeTimer->setSingleShot(true);
@@ -110,11 +123,12 @@ int AnimationBox::objectAt(const QPoint& point) const {
     return 0;
 }
 
-void AnimationBox::setObjectText(int handle, const QString& text) {
+void AnimationBox::setObjectText(int handle, const QString& text, Repaint when) {
     Entry* entry = find(handle);
     if (entry == nullptr || entry->object.text == text) return;
     entry->object.text = text;
-    changeBounds(*entry);
+    entry->line = LaidOutLine(entry->object);
+    changeBounds(*entry, when);
 }
 
 void AnimationBox::setObjectTextColor(int handle, const QColor& colour) {
@@ -128,6 +142,7 @@ void AnimationBox::setObjectFont(int handle, const QFont& font) {
     Entry* entry = find(handle);
     if (entry == nullptr) return;
     entry->object.font = font;
+    entry->line = LaidOutLine(entry->object);
     changeBounds(*entry);
 }
 
@@ -175,11 +190,13 @@ void AnimationBox::paintEvent(QPaintEvent* event) {
         const AnimationObject& object = entry.object;
         const QPixmap& picture = ShownPicture(object, entry.frame);
         if (!picture.isNull()) painter.drawPixmap(object.position, picture);
-        if (!object.text.isEmpty()) {
-            painter.setFont(object.font);
-            painter.setPen(object.textColor);
-            painter.drawText(QRect(object.position, QSize(4096, 4096)), Qt::AlignLeft | Qt::AlignTop,
-                             DisplayText(object.text));
+        if (object.text.isEmpty()) continue;
+        painter.setFont(object.font);
+        painter.setPen(object.textColor);
+        if (!entry.line.text().isEmpty()) {
+            painter.drawStaticText(object.position, entry.line);
+        } else {
+            painter.drawText(QRect(object.position, kTextRoom), kTextFlags, DisplayText(object.text));
         }
     }
 }
@@ -226,10 +243,23 @@ void AnimationBox::advanceFrame(int handle) {
     entry->frameTimer->start(entry->object.frames[entry->frame].displayMs);
 }
 
-void AnimationBox::changeBounds(Entry& entry) {
-    update(entry.bounds);
-    entry.bounds = Bounds(entry.object, entry.frame);
-    update(entry.bounds);
+void AnimationBox::changeBounds(Entry& entry, Repaint when) {
+    const QRect old = entry.bounds;
+    entry.bounds = bounds(entry);
+    if (when == Repaint::Now) {
+        repaint(QRegion(old).united(entry.bounds));
+    } else {
+        update(old);
+        update(entry.bounds);
+    }
+}
+
+QRect AnimationBox::bounds(const Entry& entry) {
+    const AnimationObject& object = entry.object;
+    const QPixmap& picture = ShownPicture(object, entry.frame);
+    const QRect pictureRect =
+        picture.isNull() ? QRect() : QRect(object.position, picture.deviceIndependentSize().toSize());
+    return pictureRect.united(TextRect(object, entry.line));
 }
 
 QImage& AnimationBox::drawingLayer() {

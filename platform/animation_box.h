@@ -5,6 +5,7 @@
 // stay on a layer between the background picture and the objects.
 
 #include <QImage>
+#include <QStaticText>
 #include <QWidget>
 #include <map>
 
@@ -30,8 +31,13 @@ class AnimationBox : public QWidget {
     QRect objectRect(int handle) const;
     int objectAt(const QPoint& point) const;  // the topmost object there, 0 for none
 
+    // When a change shows: with the next pass of the event loop (changes gather
+    // into one paint), or painted at once, which spares a clock that changes
+    // alone the loop's extra wake-up.
+    enum class Repaint { Later, Now };
+
     // Unknown handles are ignored.
-    void setObjectText(int handle, const QString& text);
+    void setObjectText(int handle, const QString& text, Repaint when = Repaint::Later);
     void setObjectTextColor(int handle, const QColor& colour);
     void setObjectFont(int handle, const QFont& font);
     void setObjectPicture(int handle, const QPixmap& picture);
@@ -56,6 +62,7 @@ class AnimationBox : public QWidget {
   private:
     struct Entry {
         AnimationObject object;
+        QStaticText line;  // a one-line text's laid-out glyphs
         QRect bounds;
         int frame = 0;
         QTimer* lifetimeTimer = nullptr;
@@ -67,7 +74,9 @@ class AnimationBox : public QWidget {
     const Entry* find(int handle) const;
     void startFrameTimer(int handle, Entry& entry);
     void advanceFrame(int handle);
-    void changeBounds(Entry& entry);  // recomputes bounds and repaints old and new places
+    // Recomputes bounds and repaints old and new places.
+    void changeBounds(Entry& entry, Repaint when = Repaint::Later);
+    static QRect bounds(const Entry& entry);  // of the shown picture and the text
     QImage& drawingLayer();
 
     std::map<int, Entry> objects_;

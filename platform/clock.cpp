@@ -2,12 +2,26 @@
 
 #include <QDateTime>
 
-#include "platform/date_time_qt.h"
-
 namespace lumeo {
 
+DateTime UtcToLocal::At(std::int64_t utcMilliseconds) {
+    const std::int64_t utcSeconds = FloorDiv(utcMilliseconds, 1000);
+    const std::int64_t minute = FloorDiv(utcSeconds, 60);
+    if (minute != minute_) {
+        offset_ = offsetAt_(minute * 60);
+        minute_ = minute;
+    }
+    static const DateTime unixEpoch = MakeDateTime(1970, 1, 1);
+    return AddSeconds(unixEpoch, utcSeconds + offset_);
+}
+
+// Reading the system's zone makes Qt check the zone file on disk; once a
+// minute is enough, and a change of the system's zone shows within that minute.
+SystemClock::SystemClock()
+    : local_([](std::int64_t utcSeconds) { return QDateTime::fromSecsSinceEpoch(utcSeconds).offsetFromUtc(); }) {}
+
 DateTime SystemClock::Now() const {
-    return FromQDateTime(QDateTime::currentDateTime());
+    return local_.At(QDateTime::currentMSecsSinceEpoch());
 }
 
 void FixedClock::AdvanceSeconds(int seconds) {

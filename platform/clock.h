@@ -2,6 +2,10 @@
 // The one source of "now" for the windows. The program runs on the system
 // clock; tests pin a fixed clock and move it by hand.
 
+#include <cstdint>
+#include <functional>
+#include <limits>
+
 #include "calendar/date_time.h"
 
 namespace lumeo {
@@ -14,9 +18,33 @@ class Clock {
     virtual DateTime Now() const = 0;
 };
 
+// Local time from a UTC reading. The zone's offset is looked up once per UTC
+// minute and kept: zones change their offset only at whole minutes, so every
+// second stays exact (a daylight-saving change included) while the zone is
+// asked once a minute rather than at every reading.
+class UtcToLocal {
+  public:
+    // Seconds east of UTC in force at the instant `utcSeconds` (Unix time).
+    using OffsetSource = std::function<int(std::int64_t utcSeconds)>;
+
+    explicit UtcToLocal(OffsetSource offsetAt) : offsetAt_(std::move(offsetAt)) {}
+
+    // The local time, in whole seconds, of `utcMilliseconds` (Unix time).
+    DateTime At(std::int64_t utcMilliseconds);
+
+  private:
+    OffsetSource offsetAt_;
+    std::int64_t minute_ = std::numeric_limits<std::int64_t>::min();  // the UTC minute the offset is for
+    int offset_ = 0;
+};
+
 class SystemClock final : public Clock {
   public:
+    SystemClock();
     DateTime Now() const override;
+
+  private:
+    mutable UtcToLocal local_;
 };
 
 class FixedClock final : public Clock {

@@ -21,4 +21,8 @@ void ChooseX11PluginUnderXWayland() {
     }
 }
 
+void PreferPlainX11Images() {
+    ::setenv("QT_XCB_NO_MITSHM", "1", 0);  // 0: a value already set stays
+}
+
 }  // namespace lumeo

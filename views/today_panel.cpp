@@ -1,8 +1,8 @@
 #include "views/today_panel.h"
 
+#include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
-#include <QTime>
 #include <QTimer>
 
 #include "platform/animation_box.h"
@@ -49,7 +49,9 @@ TodayPanel::TodayPanel(AnimationBox& wnlbox, const AnimationObject& tqTi, const 
       state_(state),
       clock_(clock),
       mytime_(CreateNamedTimer(this, QStringLiteral("mytime"), Qt::PreciseTimer)),
-      secondPhase_([] { return QTime::currentTime().msec(); }) {
+      // Zone offsets are whole seconds, so the UTC reading, which needs no zone
+      // lookup, is as far into its second as the local one.
+      secondPhase_([] { return static_cast<int>(QDateTime::currentMSecsSinceEpoch() % kSecondMs); }) {
     objects_.fill(-1);
     const DateTimeParts now = SplitDateTime(clock_.Now());
     lastDay_ = now.day;
@@ -149,7 +151,9 @@ void TodayPanel::ClockTick() {
         setSlotText(kPillarsSlot, facts);
         lastHour_ = facts.parts.hour;
     }
-    setSlotText(kClockSlot, facts);
+    // The clock alone changes in most ticks: painted at once, it needs no second wake-up.
+    wnlbox_.setObjectText(handleOf(kClockSlot), ToQString(TodaySlotText(kClockSlot, facts)),
+                          AnimationBox::Repaint::Now);
 }
 
 void TodayPanel::aimNextTick() {

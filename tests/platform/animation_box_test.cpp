@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -157,6 +158,81 @@ TEST(AnimationBox, LinesAndRectanglesAreDrawnInThePenColourUnderTheObjects) {
     EXPECT_EQ(shot.pixelColor(57, 50), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(shot.pixelColor(30, 90), QColor(Qt::black));
     EXPECT_EQ(shot.pixelColor(12, 87), QColor(Qt::red));
+}
+
+// One-line texts keep their glyphs laid out once; what they measure and show
+// must stay what a plain drawText of the text gives, lines broken or not.
+TEST(AnimationBox, TextIsMeasuredAndDrawnAsDrawTextDoesIt) {
+    const QString texts[] = {"13时5分9秒", "甲午年 癸酉月 丙午日 乙未时", "AV To, Wa", "第一行\r\n第二行 abc"};
+    for (const QString& text : texts) {
+        AnimationBox box;
+        box.resize(260, 60);
+        AnimationObject object;
+        object.text = text;
+        object.font = QFont(QStringLiteral("Noto Serif CJK SC"), 10);
+        object.textColor = Qt::darkBlue;
+        object.position = QPoint(7, 5);
+        const int handle = box.addObject(object);
+
+        const QString lines = QString(text).replace("\r\n", "\n");
+        const QRect room(object.position, QSize(4096, 4096));
+        EXPECT_EQ(box.objectRect(handle),
+                  QFontMetrics(object.font).boundingRect(room, Qt::AlignLeft | Qt::AlignTop, lines))
+            << text.toStdString();
+
+        QImage expected(box.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(box.palette().color(QPalette::Window));
+        QPainter painter(&expected);
+        painter.setFont(object.font);
+        painter.setPen(object.textColor);
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignTop, lines);
+        painter.end();
+        QImage shown(box.size(), QImage::Format_ARGB32_Premultiplied);
+        box.render(&shown);
+        EXPECT_EQ(shown, expected) << text.toStdString();
+    }
+}
+
+// The regions of the paint events a widget receives.
+class PaintRecorder : public QObject {
+  public:
+    explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
+    QList<QRegion> regions;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) regions.append(static_cast<QPaintEvent*>(event)->region());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+bool Covers(const QRegion& region, const QRect& rect) {
+    return QRegion(rect).subtracted(region).isEmpty();
+}
+
+TEST(AnimationBox, TextChangesPaintAtOnceOrWithTheNextPassOfTheLoop) {
+    AnimationBox box;
+    box.resize(200, 60);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    AnimationObject object;
+    object.text = "13时5分59秒";
+    object.position = QPoint(10, 10);
+    const int handle = box.addObject(object);
+    QCoreApplication::processEvents();
+    PaintRecorder paints(box);
+
+    const QRect wide = box.objectRect(handle);
+    box.setObjectText(handle, "13时6分0秒", AnimationBox::Repaint::Now);
+    ASSERT_EQ(paints.regions.size(), 1);
+    EXPECT_TRUE(Covers(paints.regions[0], wide));  // the old, longer text is wiped
+    EXPECT_TRUE(Covers(paints.regions[0], box.objectRect(handle)));
+
+    box.setObjectText(handle, "13时6分1秒");
+    EXPECT_EQ(paints.regions.size(), 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(paints.regions.size(), 2);
+    EXPECT_TRUE(Covers(paints.regions[1], box.objectRect(handle)));
 }
 
 }  // namespace

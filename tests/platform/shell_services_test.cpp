@@ -100,5 +100,27 @@ TEST(PlatformPlugin, X11IsChosenOnlyForWaylandWithXWaylandAndNoChoiceMade) {
     }
 }
 
+TEST(PlatformPlugin, SharedMemoryImagesAreSwitchedOffUnlessTheEnvironmentChose) {
+    const char* kVariable = "QT_XCB_NO_MITSHM";
+    const QByteArray saved = qgetenv(kVariable);
+    const bool wasSet = qEnvironmentVariableIsSet(kVariable);
+
+    qunsetenv(kVariable);
+    PreferPlainX11Images();
+    EXPECT_EQ(qgetenv(kVariable), "1");
+    for (const char* chosen : {"0", ""}) {
+        qputenv(kVariable, chosen);
+        PreferPlainX11Images();
+        EXPECT_EQ(qgetenv(kVariable), chosen);
+        EXPECT_TRUE(qEnvironmentVariableIsSet(kVariable));
+    }
+
+    if (wasSet) {
+        qputenv(kVariable, saved);
+    } else {
+        qunsetenv(kVariable);
+    }
+}
+
 }  // namespace
 }  // namespace lumeo
