@@ -42,9 +42,10 @@ int AnswerCommandLine(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (const int status = AnswerCommandLine(argc, argv); status >= 0) return status;
 
-    lumeo::ChooseX11PluginUnderXWayland();
-    lumeo::PreferPlainX11Images();
+    const bool x11Plugin = lumeo::ChooseX11PluginUnderXWayland();
+    const bool plainImages = lumeo::PreferPlainX11Images();
     QApplication qtApplication(argc, argv);
+    lumeo::ForgetQtStartVariables(x11Plugin, plainImages);
     QApplication::setApplicationName("Lumeo");
     QApplication::setOrganizationName("Lumeo");
     // Ties the windows to the installed desktop entry (its name is the application id).

@@ -15,14 +15,23 @@ bool PrefersX11Plugin(const char* waylandDisplay, const char* display, const cha
     return IsSet(waylandDisplay) && IsSet(display) && !IsSet(qpaPlatform);
 }
 
-void ChooseX11PluginUnderXWayland() {
-    if (PrefersX11Plugin(std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM"))) {
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+bool ChooseX11PluginUnderXWayland() {
+    if (!PrefersX11Plugin(std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM"))) {
+        return false;
     }
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    return true;
 }
 
-void PreferPlainX11Images() {
-    ::setenv("QT_XCB_NO_MITSHM", "1", 0);  // 0: a value already set stays
+bool PreferPlainX11Images() {
+    if (std::getenv("QT_XCB_NO_MITSHM") != nullptr) return false;  // a value already set stays
+    ::setenv("QT_XCB_NO_MITSHM", "1", 1);
+    return true;
+}
+
+void ForgetQtStartVariables(bool x11Plugin, bool plainImages) {
+    if (x11Plugin) ::unsetenv("QT_QPA_PLATFORM");
+    if (plainImages) ::unsetenv("QT_XCB_NO_MITSHM");
 }
 
 }  // namespace lumeo

@@ -7,16 +7,22 @@ namespace lumeo {
 // Null or empty values count as unset.
 bool PrefersX11Plugin(const char* waylandDisplay, const char* display, const char* qpaPlatform);
 
-// Sets QT_QPA_PLATFORM=xcb when PrefersX11Plugin holds for the environment.
-// Call before the QApplication is created.
-void ChooseX11PluginUnderXWayland();
+// Sets QT_QPA_PLATFORM=xcb when PrefersX11Plugin holds for the environment;
+// true when it did. Call before the QApplication is created.
+bool ChooseX11PluginUnderXWayland();
 
 // The X11 plugin hands each painted frame to the server in shared memory and,
 // before the next paint, waits for the server to let go of it: a round trip
 // on every paint. The program's steady paints are small (the clock, once a
 // second), for which a plain image request costs less, so shared memory is
 // switched off (QT_XCB_NO_MITSHM) unless the environment already sets that
-// variable either way. Call before the QApplication is created.
-void PreferPlainX11Images();
+// variable either way; true when it set it. Call before the QApplication is
+// created.
+bool PreferPlainX11Images();
+
+// Qt reads both variables while the QApplication is created. Once it exists,
+// the ones set above are removed again, so that the programs Lumeo starts (a
+// browser, a desktop launcher) get the environment Lumeo was given.
+void ForgetQtStartVariables(bool x11Plugin, bool plainImages);
 
 }  // namespace lumeo

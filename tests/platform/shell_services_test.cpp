@@ -106,11 +106,15 @@ TEST(PlatformPlugin, SharedMemoryImagesAreSwitchedOffUnlessTheEnvironmentChose) 
     const bool wasSet = qEnvironmentVariableIsSet(kVariable);
 
     qunsetenv(kVariable);
-    PreferPlainX11Images();
+    EXPECT_TRUE(PreferPlainX11Images());
     EXPECT_EQ(qgetenv(kVariable), "1");
+    // Once Qt has read it, the programs Lumeo starts do not inherit it.
+    ForgetQtStartVariables(false, true);
+    EXPECT_FALSE(qEnvironmentVariableIsSet(kVariable));
     for (const char* chosen : {"0", ""}) {
         qputenv(kVariable, chosen);
-        PreferPlainX11Images();
+        EXPECT_FALSE(PreferPlainX11Images());
+        ForgetQtStartVariables(false, false);
         EXPECT_EQ(qgetenv(kVariable), chosen);
         EXPECT_TRUE(qEnvironmentVariableIsSet(kVariable));
     }
