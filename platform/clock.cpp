@@ -21,6 +21,7 @@ SystemClock::SystemClock()
     : local_([](std::int64_t utcSeconds) { return QDateTime::fromSecsSinceEpoch(utcSeconds).offsetFromUtc(); }) {}
 
 DateTime SystemClock::Now() const {
+    const std::lock_guard lock(mutex_);
     return local_.At(QDateTime::currentMSecsSinceEpoch());
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <mutex>
 
 #include "calendar/date_time.h"
 
@@ -41,9 +42,11 @@ class UtcToLocal {
 class SystemClock final : public Clock {
   public:
     SystemClock();
+    // Safe from any thread (the weather worker reads it too).
     DateTime Now() const override;
 
   private:
+    mutable std::mutex mutex_;  // guards the kept offset of local_
     mutable UtcToLocal local_;
 };
 
