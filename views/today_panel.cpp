@@ -119,8 +119,8 @@ void TodayPanel::BuildTodayPanel() {
     }
 }
 
-void TodayPanel::setSlotText(int slot, const TodayFacts& facts) {
-    wnlbox_.setObjectText(handleOf(slot), ToQString(TodaySlotText(slot, facts)));
+void TodayPanel::setSlotText(int slot, const TodayFacts& facts, AnimationBox::Repaint when) {
+    wnlbox_.setObjectText(handleOf(slot), ToQString(TodaySlotText(slot, facts)), when);
 }
 
 void TodayPanel::applySlotColour(int slot, const TodayFacts& facts) {
@@ -152,8 +152,7 @@ void TodayPanel::ClockTick() {
         lastHour_ = facts.parts.hour;
     }
     // The clock alone changes in most ticks: painted at once, it needs no second wake-up.
-    wnlbox_.setObjectText(handleOf(kClockSlot), ToQString(TodaySlotText(kClockSlot, facts)),
-                          AnimationBox::Repaint::Now);
+    setSlotText(kClockSlot, facts, AnimationBox::Repaint::Now);
 }
 
 void TodayPanel::aimNextTick() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "platform/animation_box.h"
 #include "platform/animation_object.h"
 #include "platform/local_term_zone.h"
 #include "views/today_texts.h"
@@ -15,7 +16,6 @@ class QTimer;
 
 namespace lumeo {
 
-class AnimationBox;
 class Clock;
 struct AppState;
 
@@ -51,7 +51,7 @@ class TodayPanel : public QObject {
 
   private:
     int& handleOf(int slot);
-    void setSlotText(int slot, const TodayFacts& facts);
+    void setSlotText(int slot, const TodayFacts& facts, AnimationBox::Repaint when = AnimationBox::Repaint::Later);
     void applySlotColour(int slot, const TodayFacts& facts);
     void refreshDay(const TodayFacts& facts);
     void aimNextTick();
