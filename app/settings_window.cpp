@@ -38,7 +38,7 @@ void SetTextColour(QLabel& label, ColorRef colour) {
 // otherwise empty, and the chooser starts where it likes.
 QString ChooserStartFolder(const QString& picturePath) {
     const QFileInfo picture(picturePath);
-    return !picturePath.isEmpty() && picture.isFile() ? picture.absolutePath() : QString();
+    return picture.isFile() ? picture.absolutePath() : QString();
 }
 
 }  // namespace

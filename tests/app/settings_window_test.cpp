@@ -60,6 +60,39 @@ TEST_F(SettingsWindowTest, OpensBesideTheMainWindowShowingTheCurrentSettings) {
     EXPECT_EQ(window->findChildren<SettingsWindow*>().size(), 1);
 }
 
+TEST_F(SettingsWindowTest, ControlsStandInTheirPlaces) {
+    SettingsWindow* settings = OpenSettingsWindow();
+    for (int row = 1; row <= kSettingsRowCount; ++row) {
+        const int y = 40 + (row - 1) * 30;
+        EXPECT_EQ(settings->caption(row)->geometry(), QRect(8, y, 60, 24)) << row;
+        EXPECT_TRUE(settings->caption(row)->alignment() & Qt::AlignRight) << row;
+        EXPECT_EQ(TextColour(settings->caption(row)), 0x00FFFFFFu) << row;
+        if (row > kColourRowCount) continue;
+        EXPECT_EQ(settings->picker(row)->geometry(), QRect(80, y + 1, 48, 22)) << row;
+        EXPECT_EQ(settings->sample(row)->geometry(), QRect(134, y, 162, 24)) << row;
+    }
+    EXPECT_EQ(settings->zqdSelect()->pos(), QPoint(80, 376));
+    EXPECT_EQ(settings->cityBox()->geometry(), QRect(80, 400, 80, 24));
+    const struct {
+        const char* text;
+        QRect place;
+    } notes[] = {
+        {"是否开机自启动，默认开启", {100, 370, 200, 24}},
+        {"设置天气预报默认城市", {170, 400, 120, 24}},
+    };
+    for (const auto& note : notes) {
+        const QLabel* found = nullptr;
+        for (const QLabel* label : settings->findChildren<QLabel*>())
+            if (label->text() == QString::fromUtf8(note.text)) found = label;
+        ASSERT_NE(found, nullptr) << note.text;
+        EXPECT_EQ(found->geometry(), note.place) << note.text;
+    }
+    EXPECT_EQ(settings->saveSetButton()->geometry(), QRect(167, 450, 88, 28));
+    EXPECT_EQ(settings->RestoreDefaultButton()->geometry(), QRect(37, 450, 88, 28));
+    EXPECT_EQ(settings->closesetButton()->geometry(), QRect(269, 5, 22, 22));
+    EXPECT_EQ(settings->tss()->geometry(), QRect(8, 496, 280, 16));
+}
+
 TEST_F(SettingsWindowTest, APickedColourShowsOnItsOwnSampleAndNothingIsSavedYet) {
     SettingsWindow* settings = OpenSettingsWindow();
     const AppSettings before = state().settings;
@@ -181,9 +214,7 @@ TEST_F(SettingsWindowTest, TheChooserStartsInThePicturesFolderAndOnlyFillsThePat
     std::ofstream(folder + "/old.png") << "x";
     state().settings.bqbackdrop = folder + "/old.png";
     QString startedIn;
-    SettingsWindow settings({state(),
-                             [this] { return OpenStore(); },
-                             "/opt/lumeo/lumeo",
+    SettingsWindow settings({state(), [this] { return OpenStore(); }, "/opt/lumeo/lumeo",
                              [&](QWidget*, const QString& start) {
                                  startedIn = start;
                                  return QStringLiteral("/pictures/new.jpg");
