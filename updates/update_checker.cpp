@@ -11,8 +11,8 @@ UpdateChecker::~UpdateChecker() {
     worker_->wait();
 }
 
-bool UpdateChecker::StartCheck() {
-    if (setup_.feedUrl.isEmpty() || worker_ != nullptr) return false;
+void UpdateChecker::StartCheck() {
+    if (setup_.feedUrl.isEmpty() || worker_ != nullptr) return;
     UpdateCheckJob job{setup_.feedUrl,   setup_.fileVersion, record_.notice.versionHandled != 0,
                        setup_.connected, setup_.openStore,   &stop_};
     worker_.reset(QThread::create([this, job = std::move(job)] {
@@ -22,7 +22,6 @@ bool UpdateChecker::StartCheck() {
             this, [this, result] { finishCheck(result); }, Qt::QueuedConnection);
     }));
     worker_->start();
-    return true;
 }
 
 void UpdateChecker::finishCheck(const UpdateCheckResult& result) {

@@ -27,9 +27,9 @@ class UpdateChecker : public QObject {
     // Stops a check in flight and waits for its thread; its result is dropped.
     ~UpdateChecker() override;
 
-    // Starts one check on a new worker thread. False, with nothing started,
-    // when checking is off or a check is still running.
-    bool StartCheck();
+    // Starts one check on a new worker thread; does nothing when checking is
+    // off or a check is still running.
+    void StartCheck();
     bool Running() const { return worker_ != nullptr; }
 
   signals:
