@@ -30,20 +30,21 @@ WeatherDisplay::WeatherDisplay(AnimationBox& wnlbox, const AnimationObject& tqTi
                                AppSettings& settings, QObject* parent)
     : QObject(parent), wnlbox_(wnlbox), tqTi_(tqTi), tianQiUpdateTime_(tianQiUpdateTime), settings_(settings) {}
 
-int WeatherDisplay::addPicture(const QPixmap& picture, QPoint place, int lifetimeMs) {
+AnimationObject WeatherDisplay::pictureObject(const QPixmap& picture, QPoint place, int lifetimeMs) const {
     AnimationObject object = tqTi_;
     object.text.clear();
     object.picture = picture;
     object.position = place;
     object.lifetimeMs = lifetimeMs;
-    return wnlbox_.addObject(object);
+    return object;
+}
+
+int WeatherDisplay::addPicture(const QPixmap& picture, QPoint place, int lifetimeMs) {
+    return wnlbox_.addObject(pictureObject(picture, place, lifetimeMs));
 }
 
 void WeatherDisplay::ShowLoading() {
-    AnimationObject object = tqTi_;
-    object.text.clear();
-    object.picture = Picture(pictures::kWeatherLoadingFrames[0]);
-    object.position = kLoadingPlace;
+    AnimationObject object = pictureObject(Picture(pictures::kWeatherLoadingFrames[0]), kLoadingPlace, 0);
     for (std::size_t i = 0; i < pictures::kWeatherLoadingFrameCount; ++i) {
         object.frames.append({Picture(pictures::kWeatherLoadingFrames[i]), kLoadingFrameMs[i]});
     }

@@ -44,6 +44,8 @@ class WeatherDisplay : public QObject {
     int loadingObject() const { return loadingObject_; }  // -1 when no animation plays
 
   private:
+    // A copy of tqTi without text, showing `picture` at `place`; 0 lives on.
+    AnimationObject pictureObject(const QPixmap& picture, QPoint place, int lifetimeMs) const;
     int addPicture(const QPixmap& picture, QPoint place, int lifetimeMs);
 
     AnimationBox& wnlbox_;

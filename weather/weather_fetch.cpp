@@ -92,7 +92,7 @@ void RunWeatherFetch(const WeatherJob& job, WeatherDisplay& display) {
 
     const QString text = QString::fromStdString(city + *reading.lines);
     Hand(display, [text](WeatherDisplay& d) { d.ShowText(text); });
-    const auto periodMs = static_cast<int>(NextRunPeriodMs(job.clock->Now()));
+    const auto periodMs = static_cast<int>(NextRunPeriodMs(job.clock->Now(), daytime));
     Hand(display, [periodMs](WeatherDisplay& d) { d.SetPeriod(periodMs); });
 }
 

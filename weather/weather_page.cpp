@@ -1,5 +1,6 @@
 #include "weather/weather_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calendar/text.h"
@@ -89,11 +90,11 @@ ForecastReading ReadForecastPage(std::string_view page, bool daytime) {
     return reading;
 }
 
-std::int64_t NextRunPeriodMs(DateTime now) {
+std::int64_t NextRunPeriodMs(DateTime now, bool daytime) {
     const DateTimeParts parts = SplitDateTime(now);
-    const DateTime next = IsDaytime(parts.hour) ? MakeDateTime(parts.year, parts.month, parts.day, 18, 0, 1)
-                                                : MakeDateTime(parts.year, parts.month, parts.day + 1, 7, 0, 1);
-    return std::llround((next - now) * 86400.0) * 1000;
+    const DateTime next = daytime ? MakeDateTime(parts.year, parts.month, parts.day, 18, 0, 1)
+                                  : MakeDateTime(parts.year, parts.month, parts.day + 1, 7, 0, 1);
+    return std::max<std::int64_t>(std::llround((next - now) * 86400.0) * 1000, kShortestNextRunMs);
 }
 
 }  // namespace lumeo

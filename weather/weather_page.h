@@ -79,8 +79,12 @@ struct ForecastReading {
 ForecastReading ReadForecastPage(std::string_view page, bool daytime);
 
 // The period in milliseconds from `now` to the next run after a good one:
-// 18:00:01 today in the daytime; otherwise 07:00:01 of the next calendar day
-// (also between 00:00 and 06:59).
-std::int64_t NextRunPeriodMs(DateTime now);
+// 18:00:01 today when the run read the day section; otherwise 07:00:01 of the
+// next calendar day (also between 00:00 and 06:59). `daytime` is the one the
+// run read its section by, so a run that crosses 18:00 still runs again for
+// the night; when that moment has already passed, the next run is due after
+// kShortestNextRunMs.
+inline constexpr std::int64_t kShortestNextRunMs = 1000;
+std::int64_t NextRunPeriodMs(DateTime now, bool daytime);
 
 }  // namespace lumeo

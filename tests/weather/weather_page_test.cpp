@@ -29,7 +29,25 @@ TEST(WeatherPage, NextRunIsAtTheNextSwitchBetweenDayAndNight) {
         {MakeDateTime(2014, 10, 2, 6, 59, 59), (24 * 3600 + 2) * 1000LL},  //
         {MakeDateTime(2014, 12, 31, 18, 0, 0), (13 * 3600 + 1) * 1000LL},  // into the next year
     };
-    for (const Case& c : cases) EXPECT_EQ(NextRunPeriodMs(c.now), c.periodMs) << c.now;
+    for (const Case& c : cases) {
+        EXPECT_EQ(NextRunPeriodMs(c.now, IsDaytime(SplitDateTime(c.now).hour)), c.periodMs) << c.now;
+    }
+}
+
+// The period follows the section the run read, even when the clock has moved
+// on to the other half of the day by the time the run ends.
+TEST(WeatherPage, NextRunFollowsTheSectionRead) {
+    struct Case {
+        DateTime now;
+        bool daytime;
+        std::int64_t periodMs;
+    };
+    const Case cases[] = {
+        {MakeDateTime(2014, 10, 2, 18, 0, 0), true, 1000},                      // day read at 17:59, 18:00:01 today
+        {MakeDateTime(2014, 10, 2, 18, 0, 30), true, kShortestNextRunMs},       // 18:00:01 passed: again soon
+        {MakeDateTime(2014, 10, 2, 7, 0, 0), false, (24 * 3600 + 1) * 1000LL},  // night read at 06:59
+    };
+    for (const Case& c : cases) EXPECT_EQ(NextRunPeriodMs(c.now, c.daytime), c.periodMs) << c.now;
 }
 
 TEST(WeatherPage, CityIsTheTextOfTheCityBlockWithoutToday) {
