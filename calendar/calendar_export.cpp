@@ -23,9 +23,9 @@ struct KindRow {
     YearSpan years;
 };
 
-// The lunar calendar reaches every day of the Gregorian years 1902-2048 and
-// 1901 from 02-19; the days before have Gregorian festivals only.
-constexpr YearSpan kLunarYears{kFirstLunarYear, 2048};
+// The lunar tables end with the Gregorian year before their last lunar year
+// begins, and reach 1901 from 02-19 (the days before have no lunar date).
+constexpr YearSpan kLunarYears{kFirstLunarYear, kLastLunarYear - 1};
 constexpr YearSpan kTermYears{kFirstTermYear, kLastTermYear};
 constexpr YearSpan kAnyYear{1, 9999};
 

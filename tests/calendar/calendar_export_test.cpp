@@ -119,10 +119,12 @@ TEST(ExportEvents, FestivalsAreThePanelsNamesOneEventEach) {
     EXPECT_EQ(SummariesOn(events, 2014, 10, 1), (std::vector<std::string>{"国庆节", "国际音乐日", "国际老人节"}));
     // A Gregorian festival, then the lunar one (重阳节 on 九月初九).
     EXPECT_EQ(SummariesOn(events, 2014, 10, 2), (std::vector<std::string>{"国际和平与民主自由斗争日", "重阳节"}));
-    EXPECT_EQ(SummariesOn(events, 2014, 1, 25), (std::vector<std::string>{"彭斯诞辰", "弗吉尼亚·伍尔夫诞辰", "毛姆诞辰"}));
+    // The lunar festival (腊月廿五), the anniversaries one by one, then the day label.
+    EXPECT_EQ(SummariesOn(events, 2014, 1, 25),
+              (std::vector<std::string>{"上帝下界之辰", "彭斯诞辰", "弗吉尼亚·伍尔夫诞辰", "毛姆诞辰", "四九第八天"}));
     EXPECT_EQ(SummariesOn(events, 2014, 6, 14), (std::vector<std::string>{"入梅"}));
     EXPECT_EQ(SummariesOn(events, 2014, 7, 18), (std::vector<std::string>{"初伏第一天"}));
-    EXPECT_EQ(SummariesOn(events, 2014, 12, 22), (std::vector<std::string>{"初九第一天"}));
+    EXPECT_EQ(SummariesOn(events, 2014, 12, 22), (std::vector<std::string>{"普契尼诞辰", "初九第一天"}));
     const auto oct1 = std::find_if(events.begin(), events.end(), [](const IcsEvent& e) { return e.summary == "国际音乐日"; });
     ASSERT_NE(oct1, events.end());
     EXPECT_TRUE(oct1->allDay);
