@@ -10,10 +10,10 @@
 namespace lumeo {
 
 struct IcsExportJob {
-    QString path;               // the target file
+    QString path;  // the target file
     YearSpan years;
     ExportKinds kinds;
-    HolidayCalendar holidays;   // a copy: the job runs off the UI thread
+    HolidayCalendar holidays;  // a copy: the job runs off the UI thread
     DateTime stampUtc = 0;
 };
 

@@ -29,8 +29,8 @@ QString DocumentsFolder() {
 
 DateTime UtcNow(const Clock& clock) {
     const QDateTime utc = ToQDateTime(clock.Now()).toUTC();
-    return MakeDateTime(utc.date().year(), utc.date().month(), utc.date().day(), utc.time().hour(),
-                        utc.time().minute(), utc.time().second());
+    return MakeDateTime(utc.date().year(), utc.date().month(), utc.date().day(), utc.time().hour(), utc.time().minute(),
+                        utc.time().second());
 }
 
 }  // namespace

@@ -130,11 +130,10 @@ void MainWindow::createOutline() {
 }
 
 void MainWindow::createTrayMenu() {
-    icsExporter_ = new IcsExporter({clock_, application_.state().holidays, ChooseIcsFile,
-                                    [this](const QString& text) {
-                                        qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs);
-                                    }},
-                                   *this);
+    icsExporter_ = new IcsExporter(
+        {clock_, application_.state().holidays, ChooseIcsFile,
+         [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs); }},
+        *this);
     trayMenu_ = new TrayMenu(
         *this, {[this] { showCalendarCommand(); }, [this] { showMonthCommand(); }, [this] { toggleTopmostCommand(); },
                 [this] { return isTopmost(); }, [this] { hooks_.OpenAboutWindow(); }, [this] { hooks_.OpenHelp(); },

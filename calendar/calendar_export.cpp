@@ -73,8 +73,8 @@ IcsEvent DayEvent(ExportKind kind, DateTime day, std::string summary, std::strin
 std::string BeijingTimeText(DateTime moment) {
     const DateTimeParts t = SplitDateTime(moment);
     char text[64];
-    std::snprintf(text, sizeof text, "北京时间 %04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
-                  t.minute, t.second);
+    std::snprintf(text, sizeof text, "北京时间 %04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
     return text;
 }
 

@@ -132,8 +132,7 @@ std::string IcsDate(DateTime day) {
 std::string IcsUtcDateTime(DateTime utc) {
     const DateTimeParts p = SplitDateTime(utc);
     char text[24];
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", p.year, p.month, p.day, p.hour, p.minute,
-                  p.second);
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", p.year, p.month, p.day, p.hour, p.minute, p.second);
     return text;
 }
 

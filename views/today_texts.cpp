@@ -82,8 +82,8 @@ std::string DayClashLine(DateTime now) {
 
 std::string FestivalLine(const TodayFacts& facts) {
     const std::string separator(kFestivalSeparator);
-    const DayFestivals festivals = FestivalsOfDay(facts.parts.month, facts.parts.day,
-                                                  facts.hasLunarDate ? facts.lunarMonth : 0, facts.lunarDay);
+    const DayFestivals festivals =
+        FestivalsOfDay(facts.parts.month, facts.parts.day, facts.hasLunarDate ? facts.lunarMonth : 0, facts.lunarDay);
     std::string line = festivals.gregorian;
     if (!festivals.lunar.empty()) line += separator + festivals.lunar;
     if (!festivals.anniversary.empty()) line += separator + festivals.anniversary;

@@ -1,6 +1,9 @@
 // The calendar export from the program: the written file, a failed write that
 // leaves nothing behind, the dialog's choices and the exporter's flow.
+#include "app/ics_export.h"
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -12,9 +15,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
-#include "app/ics_export.h"
 #include "app/ics_export_dialog.h"
 #include "platform/clock.h"
 #include "tests/support/temp_dir.h"

@@ -37,8 +37,8 @@ TEST(LunarDayTitle, NamesMonthAndDayAndTheMonthAloneOnItsFirstDay) {
         int day;
         std::string_view title;
     } cases[] = {
-        {11, false, 6, "冬月初六"}, {4, true, 15, "闰四月十五"}, {11, false, 1, "冬月"}, {4, true, 1, "闰四月"},
-        {12, false, 30, "腊月三十"}, {1, false, 20, "正月二十"}, {0, false, 5, ""},       {3, false, 31, ""},
+        {11, false, 6, "冬月初六"},  {4, true, 15, "闰四月十五"}, {11, false, 1, "冬月"}, {4, true, 1, "闰四月"},
+        {12, false, 30, "腊月三十"}, {1, false, 20, "正月二十"},  {0, false, 5, ""},      {3, false, 31, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(LunarDayTitle(c.month, c.leap, c.day), c.title) << c.month << '/' << c.day;
 }
@@ -125,7 +125,8 @@ TEST(ExportEvents, FestivalsAreThePanelsNamesOneEventEach) {
     EXPECT_EQ(SummariesOn(events, 2014, 6, 14), (std::vector<std::string>{"入梅"}));
     EXPECT_EQ(SummariesOn(events, 2014, 7, 18), (std::vector<std::string>{"初伏第一天"}));
     EXPECT_EQ(SummariesOn(events, 2014, 12, 22), (std::vector<std::string>{"普契尼诞辰", "初九第一天"}));
-    const auto oct1 = std::find_if(events.begin(), events.end(), [](const IcsEvent& e) { return e.summary == "国际音乐日"; });
+    const auto oct1 =
+        std::find_if(events.begin(), events.end(), [](const IcsEvent& e) { return e.summary == "国际音乐日"; });
     ASSERT_NE(oct1, events.end());
     EXPECT_TRUE(oct1->allDay);
     EXPECT_EQ(oct1->uid, "festival-20141001-国际音乐日@lumeo.example.org");
@@ -163,8 +164,8 @@ TEST(ExportEvents, LunarDaysNameLeapMonthsAndCoverTheRangeEnds) {
 }
 
 TEST(ExportEvents, UidsAreUniqueAndEveryKindKeepsItsYears) {
-    const ExportKinds all = KindsOf({ExportKind::kTerms, ExportKind::kFestivals, ExportKind::kHolidays,
-                                     ExportKind::kLunar});
+    const ExportKinds all =
+        KindsOf({ExportKind::kTerms, ExportKind::kFestivals, ExportKind::kHolidays, ExportKind::kLunar});
     const std::vector<IcsEvent> events = Events(2047, 2048, all);
     std::set<std::string> uids;
     for (const IcsEvent& event : events) EXPECT_TRUE(uids.insert(event.uid).second) << event.uid;

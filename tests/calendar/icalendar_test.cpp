@@ -54,9 +54,9 @@ TEST(IcsText, EscapesAsTextValuesRequire) {
         {std::string_view("bell\x07 nul\0!", 11), "bell nul!"},
         {"del\x7F", "del"},
         {"bad \xE5\x9B caught", "bad \xEF\xBF\xBD\xEF\xBF\xBD caught"},  // a cut-off character
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                         // an overlong '/'
-        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},         // a surrogate
-        {"\xF0\x9F\x8C\x95 满月", "\xF0\x9F\x8C\x95 满月"},               // a 4-byte character stays
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                        // an overlong '/'
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},        // a surrogate
+        {"\xF0\x9F\x8C\x95 满月", "\xF0\x9F\x8C\x95 满月"},              // a 4-byte character stays
     };
     for (const auto& c : cases) EXPECT_EQ(IcsText(c.in), c.out) << c.in;
 }

@@ -147,8 +147,8 @@ TEST(IcsExport, TermsMatchTheTermListToTheSecond) {
         icaltimetype beijing = event.start;
         icaltime_adjust(&beijing, 0, 8, 0, 0);
         char moment[32];
-        std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d:%02d:%02d", beijing.year, beijing.month,
-                      beijing.day, beijing.hour, beijing.minute, beijing.second);
+        std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d:%02d:%02d", beijing.year, beijing.month, beijing.day,
+                      beijing.hour, beijing.minute, beijing.second);
         EXPECT_EQ(moment, date + " " + time);
     }
 }

@@ -46,8 +46,8 @@ bool ReadIcsOptions(Arguments arguments, IcsOptions& options) {
 }
 
 DateTime UtcNow() {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     return AddSeconds(MakeDateTime(1970, 1, 1), seconds.count());
 }
 
@@ -71,8 +71,8 @@ bool RunIcs(Arguments arguments, std::ostream& out) {
     if (!first || !last || *first > *last || !ReadIcsOptions(arguments.subspan(2), options)) return false;
     const YearSpan span = ExportYearSpan(options.kinds);
     if (*first < span.first || *last > span.last) {
-        std::cerr << "lumeo-cal: ics: the years of " << KindList(options.kinds) << " lie within " << span.first
-                  << '-' << span.last << '\n';
+        std::cerr << "lumeo-cal: ics: the years of " << KindList(options.kinds) << " lie within " << span.first << '-'
+                  << span.last << '\n';
         return false;
     }
     HolidayCalendar holidays;
