@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPushButton>
@@ -149,7 +150,9 @@ TEST(IcsExporter, WritesTheChosenFileOffTheUiThreadAndReportsIt) {
     ASSERT_NE(exporter.dialog(), nullptr);
     exporter.dialog()->accept();
     EXPECT_TRUE(suggested.endsWith(QStringLiteral("/Lumeo-农历-2026-2027.ics")));
-    while (exporter.busy()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const QDeadlineTimer deadline(30000);
+    while (exporter.busy() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_FALSE(exporter.busy());
     EXPECT_TRUE(reported.startsWith(QStringLiteral("已导出 "))) << reported.toStdString();
     EXPECT_TRUE(reported.endsWith(QStringLiteral(" mine.ics")));
     EXPECT_TRUE(ReadAll(target).contains("X-WR-CALNAME:Lumeo 农历\r\n"));
