@@ -23,8 +23,8 @@ struct KindRow {
     YearSpan years;
 };
 
-// The lunar tables end with the Gregorian year before their last lunar year
-// begins, and reach 1901 from 02-19 (the days before have no lunar date).
+// The lunar tables reach the Gregorian days 1901-02-19 .. 2048-12-31: every
+// day of the years before the last lunar year begins, and 1901 from 02-19.
 constexpr YearSpan kLunarYears{kFirstLunarYear, kLastLunarYear - 1};
 constexpr YearSpan kTermYears{kFirstTermYear, kLastTermYear};
 constexpr YearSpan kAnyYear{1, 9999};
@@ -121,9 +121,8 @@ std::vector<std::string> FestivalNames(DateTime day) {
 void AddFestivals(YearSpan years, std::string_view domain, std::vector<IcsEvent>& events) {
     const DateTime last = MakeDateTime(years.last, 12, 31);
     for (DateTime day = MakeDateTime(years.first, 1, 1); day <= last; day = AddDays(day, 1)) {
-        for (std::string& name : FestivalNames(day)) {
-            const std::string uidName = name;
-            events.push_back(DayEvent(ExportKind::kFestivals, day, std::move(name), uidName, domain));
+        for (const std::string& name : FestivalNames(day)) {
+            events.push_back(DayEvent(ExportKind::kFestivals, day, name, name, domain));
         }
     }
 }
