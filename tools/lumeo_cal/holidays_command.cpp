@@ -1,44 +1,36 @@
 // lumeo-cal holidays Y1 Y2 [--file F]: every marked day of those years,
 // "YYYY-MM-DD 休|班 NAME", from the built-in table with the user file F laid
-// over it. Bad lines of F are reported once on standard error.
+// over it. Bad lines of F, and where a long F was cut, are reported once on
+// standard error; a file F that is missing, unreadable or not a regular file
+// is reported there with its path, and the command fails.
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 #include "calendar/holiday_file.h"
+#include "platform/regular_file.h"
 #include "tools/lumeo_cal/arguments.h"
 #include "tools/lumeo_cal/command.h"
 
 namespace lumeo::cal {
-namespace {
 
-// The first `limit` + 1 bytes of the file (enough for the reader to see that
-// it is too long); none when it cannot be opened.
-std::optional<std::string> ReadHead(const std::string& path, std::size_t limit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(limit + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
-
-}  // namespace
-
-bool RunHolidays(Arguments arguments, std::ostream& out) {
-    if (arguments.size() != 2 && !(arguments.size() == 4 && arguments[2] == "--file")) return false;
+Outcome RunHolidays(Arguments arguments, std::ostream& out) {
+    if (arguments.size() != 2 && !(arguments.size() == 4 && arguments[2] == "--file")) return Outcome::BadArguments;
     const auto first = ParseYear(arguments[0]);
     const auto last = ParseYear(arguments[1]);
-    if (!first || !last || *first < 1 || *first > *last) return false;
+    if (!first || !last || *first < 1 || *first > *last) return Outcome::BadArguments;
     HolidayFile file;
     if (arguments.size() == 4) {
         const std::string path(arguments[3]);
-        const auto bytes = ReadHead(path, kHolidayFileLimit);
-        if (!bytes) return false;
-        file = ParseHolidayFile(*bytes);
+        // One byte past the limit lets the reader see that the file is too long.
+        const FileBytes read = ReadRegularFile(path, kHolidayFileLimit + 1, OverCap::Cut);
+        if (read.problem != FileProblem::None) {
+            std::cerr << "lumeo-cal: " << path << ": " << FileProblemText(read.problem) << '\n';
+            return Outcome::Failed;
+        }
+        file = ParseHolidayFile(read.bytes);
+        if (file.truncated) std::cerr << "lumeo-cal: " << path << ": " << TruncationNote(file) << '\n';
         if (!file.badLines.empty()) {
             std::cerr << "lumeo-cal: " << path << ": bad lines";
             for (const int line : file.badLines) std::cerr << ' ' << line;
@@ -50,7 +42,7 @@ bool RunHolidays(Arguments arguments, std::ostream& out) {
         std::snprintf(date, sizeof date, "%04d-%02d-%02d", day.date / 10000, day.date / 100 % 100, day.date % 100);
         out << date << ' ' << DayKindText(day.kind) << ' ' << day.name << '\n';
     }
-    return true;
+    return Outcome::Done;
 }
 
 }  // namespace lumeo::cal
