@@ -59,6 +59,7 @@ class Store : public AppPaths {
     bool AddDeskShortcuts(std::span<const DeskShortcut> shortcuts);
     int CountDeskShortcutsByTarget(std::string_view targetPath);
     DeskShortcutLists LoadDeskShortcuts();
+    bool DeleteDeskShortcut(std::int32_t id);
     bool AddNote(const Note& note);
     bool MarkNoteShown(const Note& note);
     Note LatestUnshownNote();

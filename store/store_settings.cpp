@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "store/icon_list.h"
 #include "store/row_editor.h"
 #include "store/settings_columns.h"
 #include "store/sql_statement.h"
@@ -67,6 +68,21 @@ std::string UpdateSql() {
         assignments += (assignments.empty() ? "[" : ",[") + std::string(column.shape.name) + "]=?";
     }
     return "Update [systable] Set " + assignments;
+}
+
+// "Select [ymcolour],... From [systable] Order By _ROWID_ Limit 1" over every
+// column in order; a byte column longer than kIconListLimit (the icon list) is
+// read as NULL, without its bytes being loaded.
+std::string SelectFirstRowSql() {
+    std::string columns;
+    for (const SettingsColumn& column : kSettingsColumns) {
+        const std::string name = "[" + std::string(column.shape.name) + "]";
+        columns += columns.empty() ? "" : ",";
+        columns += column.shape.kind == kBytes
+                       ? "Case When length(" + name + ")<=" + std::to_string(kIconListLimit) + " Then " + name + " End"
+                       : name;
+    }
+    return "Select " + columns + " From [systable] Order By _ROWID_ Limit 1";
 }
 
 // Binds the columns that `write` sets, in column order, to parameters 1, 2, ...
@@ -163,7 +179,8 @@ bool Store::MarkDesktopScanned() {
 AppSettings Store::LoadSettings() {
     // Several rows (left by an older version) read as the first; saves write
     // every row alike, so they agree again after the next save.
-    SqlStatement query(db_, "Select * From [systable] Order By _ROWID_ Limit 1");
+    static const std::string kSql = SelectFirstRowSql();
+    SqlStatement query(db_, kSql);
     if (query.NextRow()) return ReadSettingsRow(query);
     // Only a table read and found empty gets a first start's row. A read that
     // failed (a busy or missing file) adds nothing: the user's row may be there.

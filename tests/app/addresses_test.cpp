@@ -1,7 +1,6 @@
 #include "app/addresses.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <QFile>
@@ -9,7 +8,6 @@
 
 #include "app/calendar_options.h"
 #include "app/ini_file.h"
-
 #include "tests/support/temp_dir.h"
 
 namespace lumeo {
