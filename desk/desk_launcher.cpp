@@ -66,10 +66,10 @@ QList<AnimationFrame> LoadingBarFrames() {
 
 // A marker's text drawn centred on its picture, bold and white, readable on
 // both the red and the dark marker; the step label has no picture of its own.
-QPixmap MarkerPicture(const QPixmap& marker, int slots, const QString& text, QFont font) {
+QPixmap MarkerPicture(const QPixmap& marker, int slotCount, const QString& text, QFont font) {
     QPixmap picture = marker;
     if (picture.isNull()) {
-        picture = QPixmap(slots * kMarkerStep - kMarkerGap, kMarkerSize);
+        picture = QPixmap(slotCount * kMarkerStep - kMarkerGap, kMarkerSize);
         picture.fill(Qt::transparent);
     }
     QPainter painter(&picture);
@@ -255,8 +255,8 @@ void DeskLauncher::ShowDeskPage(int page) {
     QListWidget& biao = *page_.biao();
     biao.clear();
     page_.ShowEmptyHint(count == 0 && !loading_);
-    const int slots = MarkerSlots(pages);
-    const int markersLeft = MarkersLeft(page_.mydesk()->width(), slots);
+    const int slotCount = MarkerSlots(pages);
+    const int markersLeft = MarkersLeft(page_.mydesk()->width(), slotCount);
     if (pages > 0) {
         const ShortcutSpan span = ShortcutsOfPage(currentPage_, count);
         for (int row = span.first; row <= span.last; ++row) {
@@ -267,7 +267,7 @@ void DeskLauncher::ShowDeskPage(int page) {
         }
     }
     placeMarkers(pages, markersLeft);
-    const int buttonX = AddButtonX(markersLeft, slots);
+    const int buttonX = AddButtonX(markersLeft, slotCount);
     page_.jiaButton()->setGeometry(buttonX, kButtonY, kButtonSize, kButtonSize);
     page_.shuaButton()->setGeometry(buttonX + kButtonStep, kButtonY, kButtonSize, kButtonSize);
 }

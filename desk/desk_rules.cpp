@@ -35,16 +35,16 @@ int MarkerSlots(int pages) {
     return pages <= kMostPageMarkers ? pages : 2 + kStepLabelSlots;
 }
 
-int MarkersLeft(int stripWidth, int slots) {
-    return (stripWidth - slots * kMarkerSize - slots * kMarkerGap) / 2;
+int MarkersLeft(int stripWidth, int slotCount) {
+    return (stripWidth - slotCount * kMarkerSize - slotCount * kMarkerGap) / 2;
 }
 
 int MarkerX(int markersLeft, int slot) {
     return markersLeft + (slot - 1) * kMarkerStep;
 }
 
-int AddButtonX(int markersLeft, int slots) {
-    return slots > 0 ? markersLeft + (slots + 1) * kMarkerSize + kMarkerGap : markersLeft;
+int AddButtonX(int markersLeft, int slotCount) {
+    return slotCount > 0 ? markersLeft + (slotCount + 1) * kMarkerSize + kMarkerGap : markersLeft;
 }
 
 std::optional<int> PageToShowOfMarker(std::string_view markerText, int pages, int current) {

@@ -45,11 +45,11 @@ std::vector<PageMarker> PageMarkers(int pages, int current);
 // The slots the markers of `pages` pages take.
 int MarkerSlots(int pages);
 
-// Left edge of the first marker in a strip `stripWidth` wide holding `slots` slots.
-int MarkersLeft(int stripWidth, int slots);
+// Left edge of the first marker in a strip `stripWidth` wide holding `slotCount` slots.
+int MarkersLeft(int stripWidth, int slotCount);
 int MarkerX(int markersLeft, int slot);
 // Left edge of the add button: right of the markers, or the centre without any.
-int AddButtonX(int markersLeft, int slots);
+int AddButtonX(int markersLeft, int slotCount);
 
 // The page a marker's text leads to, when it is one of `pages` other than
 // `current`: a page number, or a step to the page before or after.

@@ -78,7 +78,7 @@ std::string SelectFirstRowSql() {
     for (const SettingsColumn& column : kSettingsColumns) {
         const std::string name = "[" + std::string(column.shape.name) + "]";
         columns += columns.empty() ? "" : ",";
-        columns += column.shape.kind == kBytes
+        columns += column.shape.kind == ColumnKind::kBytes
                        ? "Case When length(" + name + ")<=" + std::to_string(kIconListLimit) + " Then " + name + " End"
                        : name;
     }
