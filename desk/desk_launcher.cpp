@@ -114,6 +114,14 @@ void DeskLauncher::connectControls() {
     connect(page_.shuaButton(), &QAbstractButton::clicked, this, &DeskLauncher::refresh);
 }
 
+// The page's store: on the UI thread a busy database fails soon instead of
+// stalling the window.
+std::unique_ptr<Store> DeskLauncher::openUiStore() const {
+    std::unique_ptr<Store> store = openStore_();
+    store->LimitBusyWaitForUi();
+    return store;
+}
+
 QStringList DeskLauncher::desknames() const {
     QStringList names;
     for (const Listed& shortcut : listed_) names.append(shortcut.name);
@@ -132,7 +140,7 @@ void DeskLauncher::LoadDeskPage(bool force) {
     loading_ = true;
     page_.shuaButton()->setEnabled(false);
     showLoading();
-    readShortcutLists(*openStore_());
+    readShortcutLists(*openUiStore());
     setDeskIcons(settings_.deskpic);
     const bool scan = settings_.opcount == 0 || force;
     runner_.Run([scan, folder = UserDesktopFolder(), missing = missingIconTargets()](
@@ -157,7 +165,7 @@ void DeskLauncher::showLoading() {
 // New shortcuts are written in one transaction, so that a scan of many
 // launchers costs one commit; the desktop counts as scanned once they are stored.
 void DeskLauncher::applyScan(DeskScan scan) {
-    const std::unique_ptr<Store> store = openStore_();
+    const std::unique_ptr<Store> store = openUiStore();
     readShortcutLists(*store);
     if (scan.scanned && store->AddDeskShortcuts(newShortcuts(scan.desktop)) && store->MarkDesktopScanned())
         settings_.opcount = 1;
@@ -170,8 +178,7 @@ void DeskLauncher::applyScan(DeskScan scan) {
         else
             page_.ShowMessage(kIconsNotSaved);
     }
-    icons_.clear();
-    for (const StoredIcon& icon : icons) icons_.append(IsMissingIcon(icon) ? QIcon() : IconOfStored(icon));
+    storedIcons_ = std::move(icons);
     for (const int handle : loadingObjects_) page_.mydesk()->removeObject(handle);
     loadingObjects_.clear();
     loading_ = false;
@@ -237,15 +244,18 @@ void DeskLauncher::readShortcutLists(Store& store) {
 QStringList DeskLauncher::missingIconTargets() const {
     QStringList targets;
     for (const Listed& shortcut : listed_)
-        if (shortcut.iconRow >= icons_.size() || icons_[shortcut.iconRow].isNull()) targets.append(shortcut.target);
+        if (!hasIcon(shortcut)) targets.append(shortcut.target);
     return targets;
 }
 
 void DeskLauncher::setDeskIcons(std::vector<std::uint8_t> iconList) {
     settings_.deskpic = std::move(iconList);
-    icons_.clear();
-    for (const StoredIcon& icon : DecodeIconList(settings_.deskpic).value_or(std::vector<StoredIcon>{}))
-        icons_.append(IsMissingIcon(icon) ? QIcon() : IconOfStored(icon));
+    storedIcons_ = DecodeIconList(settings_.deskpic).value_or(std::vector<StoredIcon>{});
+}
+
+bool DeskLauncher::hasIcon(const Listed& shortcut) const {
+    const auto row = static_cast<std::size_t>(shortcut.iconRow);
+    return row < storedIcons_.size() && !IsMissingIcon(storedIcons_[row]);
 }
 
 void DeskLauncher::ShowDeskPage(int page) {
@@ -262,8 +272,9 @@ void DeskLauncher::ShowDeskPage(int page) {
         for (int row = span.first; row <= span.last; ++row) {
             const Listed& shortcut = listed_[static_cast<std::size_t>(row - 1)];
             // A row whose icon is missing shows the generic icon.
-            const bool hasIcon = shortcut.iconRow < icons_.size() && !icons_[shortcut.iconRow].isNull();
-            new QListWidgetItem(hasIcon ? icons_[shortcut.iconRow] : genericIcon_, shortcut.name, &biao);
+            const QIcon icon =
+                hasIcon(shortcut) ? IconOfStored(storedIcons_[static_cast<std::size_t>(shortcut.iconRow)]) : genericIcon_;
+            new QListWidgetItem(icon, shortcut.name, &biao);
         }
     }
     placeMarkers(pages, markersLeft);
@@ -332,7 +343,7 @@ void DeskLauncher::addProgram(const QString& file) {
     else if (IsLaunchable(chosen))
         shortcut = DesktopShortcut{QString::fromStdString(ProgramDisplayName(file.toStdString())), file, {}};
     const QString name = shortcut ? shortcut->name : QString::fromStdString(ProgramDisplayName(file.toStdString()));
-    const std::unique_ptr<Store> store = openStore_();
+    const std::unique_ptr<Store> store = openUiStore();
     readShortcutLists(*store);
     const bool listed = shortcut && std::ranges::any_of(listed_, [&](const Listed& each) {
                             return each.target == shortcut->target;
@@ -377,7 +388,7 @@ void DeskLauncher::removeItem(int item) {
     const int index = shortcutOfItem(item);
     if (index < 0 || loading_) return;
     const Listed gone = listed_[static_cast<std::size_t>(index)];
-    const std::unique_ptr<Store> store = openStore_();
+    const std::unique_ptr<Store> store = openUiStore();
     std::vector<StoredIcon> icons = DecodeIconList(settings_.deskpic).value_or(std::vector<StoredIcon>{});
     if (static_cast<std::size_t>(gone.iconRow) < icons.size()) icons.erase(icons.begin() + gone.iconRow);
     const std::vector<std::uint8_t> before = settings_.deskpic;

@@ -68,12 +68,14 @@ class DeskLauncher : public QObject {
     };
 
     void connectControls();
+    std::unique_ptr<Store> openUiStore() const;
     void showLoading();
     void applyScan(DeskScan scan);
     std::vector<DeskShortcut> newShortcuts(const std::vector<FoundLauncher>& found) const;
     bool fillMissingIcons(std::vector<StoredIcon>& icons, const DeskScan& scan) const;
     void readShortcutLists(Store& store);
     QStringList missingIconTargets() const;
+    bool hasIcon(const Listed& shortcut) const;  // its stored icon was found
     void setDeskIcons(std::vector<std::uint8_t> iconList);
     int shortcutOfItem(int item) const;  // index into listed_, -1 for none
     void placeMarkers(int pages, int markersLeft);
@@ -85,7 +87,7 @@ class DeskLauncher : public QObject {
     StoreOpener openStore_;
     std::vector<Listed> listed_;
     std::size_t storedRows_ = 0;  // all stored rows, listed or not
-    QList<QIcon> icons_;  // decoded deskpic, by stored row; null for a missing icon
+    std::vector<StoredIcon> storedIcons_;  // decoded deskpic, by stored row
     QIcon genericIcon_;
     int currentPage_ = 0;
     QList<int> markers_;  // handles in mydesk, in strip order

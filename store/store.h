@@ -7,6 +7,7 @@
 // Writes answer true when their statement and its commit succeeded; counts
 // answer 0 and reads empty records when anything fails.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <span>
@@ -42,6 +43,14 @@ class Store : public AppPaths {
     // `deadline`, so that a run of operations waits one busy timeout in all
     // instead of one per statement. May be called before Open.
     void SetBusyDeadline(std::chrono::steady_clock::time_point deadline) { busyDeadline_ = deadline; }
+
+    // How long the UI thread waits, in all, for another connection's lock: a
+    // write from a window fails (and says so) rather than freeze the window.
+    static constexpr std::chrono::milliseconds kUiBusyTimeout{250};
+    // Brings the busy deadline to kUiBusyTimeout from now, unless it is sooner.
+    void LimitBusyWaitForUi() {
+        busyDeadline_ = std::min(busyDeadline_, std::chrono::steady_clock::now() + kUiBusyTimeout);
+    }
 
     void CreateMissingTables();
     bool AddSeenInfoLine(std::int64_t lineStamp);

@@ -11,6 +11,7 @@
 #include "store/icon_list.h"
 #include "store/row_editor.h"
 #include "store/settings_columns.h"
+#include "store/weather_city.h"
 #include "store/sql_statement.h"
 #include "store/store.h"
 
@@ -98,7 +99,10 @@ void BindRow(SqlStatement& statement, RowWrite write, const AppSettings& setting
             [&](auto member) {
                 using Field = FieldType<decltype(member)>;
                 if constexpr (std::is_same_v<Field, std::string>) {
-                    statement.BindText(parameter, settings.*member);
+                    if (member == &AppSettings::weathercity)
+                        statement.BindText(parameter, StorableWeatherCity(settings.*member));
+                    else
+                        statement.BindText(parameter, settings.*member);
                 } else if constexpr (std::is_same_v<Field, std::vector<std::uint8_t>>) {
                     statement.BindBlob(parameter, settings.*member);
                 } else {
@@ -141,6 +145,7 @@ AppSettings ReadSettingsRow(const SqlStatement& row) {
             },
             kSettingsColumns[static_cast<std::size_t>(column)].field);
     }
+    settings.weathercity = StorableWeatherCity(settings.weathercity);  // as an older version may have left it
     return settings;
 }
 
@@ -203,7 +208,7 @@ bool Store::SaveDeskIcons(std::span<const std::uint8_t> iconList) {
 
 bool Store::SaveWeatherCity(const AppSettings& current) {
     SqlStatement update(db_, "Update [systable] Set [weathercity]=?");
-    update.BindText(1, current.weathercity);
+    update.BindText(1, StorableWeatherCity(current.weathercity));
     return RunInTransaction(update);
 }
 
