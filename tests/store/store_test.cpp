@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/icon_list.h"
+#include "store/weather_city.h"
 #include "tests/store/temp_run_directory.h"
 
 namespace lumeo {
@@ -182,7 +183,7 @@ TEST_F(StoreTest, TextsWithQuotesAndSqlAreStoredAndReadBackUnchanged) {
         ASSERT_TRUE(store_.UpdateSettings(settings));
         const AppSettings loaded = store_.LoadSettings();
         EXPECT_EQ(loaded.bqbackdrop, text);
-        EXPECT_EQ(loaded.weathercity, text);
+        EXPECT_EQ(loaded.weathercity, StorableWeatherCity(text));  // a city keeps its first 30 characters
         ASSERT_TRUE(store_.SaveBackdrop(text + "!"));
         EXPECT_EQ(store_.LoadSettings().bqbackdrop, text + "!");
 
