@@ -21,6 +21,7 @@
 #include "app/chime.h"
 #include "app/chime_window.h"
 #include "app/corner_hiding.h"
+#include "app/ics_export_dialog.h"
 #include "app/tool_buttons.h"
 #include "app/tray_menu.h"
 #include "desk/desk_launcher.h"
@@ -48,6 +49,7 @@ namespace {
 
 constexpr int kAutoHidePeriodMs = 60000;
 constexpr int kRefusalDisplayMs = 5000;
+constexpr int kReportDisplayMs = 8000;
 constexpr int kStorageHintDisplayMs = 30000;
 const QString kNoProgramHint = QStringLiteral("未找到可用的程序");
 const QString kRefusedAddressHint = QStringLiteral("地址无效，只能打开网页地址");
@@ -127,10 +129,14 @@ void MainWindow::createOutline() {
 }
 
 void MainWindow::createTrayMenu() {
+    icsExporter_ = new IcsExporter(
+        {clock_, application_.state().holidays, ChooseIcsFile,
+         [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs); }},
+        *this);
     trayMenu_ = new TrayMenu(
         *this, {[this] { showCalendarCommand(); }, [this] { showMonthCommand(); }, [this] { toggleTopmostCommand(); },
                 [this] { return isTopmost(); }, [this] { hooks_.OpenAboutWindow(); }, [this] { hooks_.OpenHelp(); },
-                [this] { exitProgram(); }});
+                [this] { exitProgram(); }, [this] { icsExporter_->open(); }});
 }
 
 void MainWindow::createTrayIcon() {

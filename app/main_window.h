@@ -27,6 +27,7 @@ class BalloonTip;
 class Clock;
 class CornerHiding;
 class DeskPage;
+class IcsExporter;
 class MonthGrid;
 class NotesPage;
 class PictureButton;
@@ -51,6 +52,7 @@ class MainWindow : public QWidget {
     QListWidget* biao() const;
     QWidget* mydesk() const;
     BalloonTip* qqts() const { return qqts_; }
+    IcsExporter* icsExporter() const { return icsExporter_; }
     QMenu* tpcd() const;
     const AnimationObject& tqTi() const { return tqTi_; }
     PictureButton* buttonOfTag(int tag) const;
@@ -132,6 +134,7 @@ class MainWindow : public QWidget {
     BalloonTip* qqts_ = nullptr;
     TrayIcon* tray_ = nullptr;
     TrayMenu* trayMenu_ = nullptr;
+    IcsExporter* icsExporter_ = nullptr;
     CornerHiding* cornerHiding_ = nullptr;
     Desktop desktop_;
 

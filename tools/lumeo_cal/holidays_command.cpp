@@ -5,13 +5,11 @@
 // is reported there with its path, and the command fails.
 
 #include <cstdio>
-#include <iostream>
 #include <string>
 
-#include "calendar/holiday_file.h"
-#include "platform/regular_file.h"
 #include "tools/lumeo_cal/arguments.h"
 #include "tools/lumeo_cal/command.h"
+#include "tools/lumeo_cal/holiday_file_option.h"
 
 namespace lumeo::cal {
 
@@ -20,24 +18,13 @@ Outcome RunHolidays(Arguments arguments, std::ostream& out) {
     const auto first = ParseYear(arguments[0]);
     const auto last = ParseYear(arguments[1]);
     if (!first || !last || *first < 1 || *first > *last) return Outcome::BadArguments;
-    HolidayFile file;
+    HolidayCalendar calendar;
     if (arguments.size() == 4) {
-        const std::string path(arguments[3]);
-        // One byte past the limit lets the reader see that the file is too long.
-        const FileBytes read = ReadRegularFile(path, kHolidayFileLimit + 1, OverCap::Cut);
-        if (read.problem != FileProblem::None) {
-            std::cerr << "lumeo-cal: " << path << ": " << FileProblemText(read.problem) << '\n';
-            return Outcome::Failed;
-        }
-        file = ParseHolidayFile(read.bytes);
-        if (file.truncated) std::cerr << "lumeo-cal: " << path << ": " << TruncationNote(file) << '\n';
-        if (!file.badLines.empty()) {
-            std::cerr << "lumeo-cal: " << path << ": bad lines";
-            for (const int line : file.badLines) std::cerr << ' ' << line;
-            std::cerr << '\n';
-        }
+        auto file = ReadHolidayFileOption(std::string(arguments[3]));
+        if (!file) return Outcome::Failed;
+        calendar = std::move(*file);
     }
-    for (const MarkedDay& day : file.calendar.MarkedDays(DateKey(*first, 1, 1), DateKey(*last, 12, 31))) {
+    for (const MarkedDay& day : calendar.MarkedDays(DateKey(*first, 1, 1), DateKey(*last, 12, 31))) {
         char date[16];
         std::snprintf(date, sizeof date, "%04d-%02d-%02d", day.date / 10000, day.date / 100 % 100, day.date % 100);
         out << date << ' ' << DayKindText(day.kind) << ' ' << day.name << '\n';
