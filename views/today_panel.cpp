@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/colorref.h"
 #include "platform/named_timer.h"
+#include "platform/picture_file.h"
 #include "platform/song_font.h"
 #include "resources/pictures.h"
 #include "state/app_state.h"
@@ -85,11 +86,12 @@ int& TodayPanel::handleOf(int slot) {
 
 void TodayPanel::ApplyBackdrop() {
     const QString chosen = QString::fromStdString(state_.settings.bqbackdrop);
-    QPixmap background;
-    if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) background.load(chosen);
+    const QPixmap builtIn(QString::fromLatin1(pictures::kCalendarBackground));
+    // Decoded no larger than the panel (the built-in picture's size) that it covers.
+    const QImage picture = chosen.isEmpty() ? QImage()
+                                            : ReadPictureFile(chosen, builtIn.size(), Qt::KeepAspectRatioByExpanding);
     // A missing or unreadable file falls back to the built-in picture; the setting stays.
-    if (background.isNull()) background = QPixmap(QString::fromLatin1(pictures::kCalendarBackground));
-    wnlbox_.setBackground(background);
+    wnlbox_.setBackground(picture.isNull() ? builtIn : QPixmap::fromImage(picture));
 }
 
 void TodayPanel::ApplySettings() {

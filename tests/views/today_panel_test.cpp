@@ -1,6 +1,7 @@
 #include "views/today_panel.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -224,6 +225,24 @@ TEST_F(TodayPanelTest, ChangedSettingsRecolourTheTextsAndReplaceTheBackdrop) {
     EXPECT_EQ(wnlbox.background().size(), QSize(12, 7));
 
     state.settings.bqbackdrop = dir.str() + "/missing.png";  // falls back to the built-in picture
+    emit state.settingsSignal.changed();
+    EXPECT_EQ(wnlbox.background().size(), QSize(390, 220));
+}
+
+TEST_F(TodayPanelTest, ALargeBackdropIsKeptAtThePanelsSizeAndAFifoIsNotWaitedFor) {
+    Build(MakeDateTime(2014, 10, 2, 13, 5, 9));
+    test_support::TempDir dir;
+    QImage large(2000, 1000, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    const QString file = QString::fromStdString(dir.str() + "/large.png");
+    ASSERT_TRUE(large.save(file));
+    state.settings.bqbackdrop = file.toStdString();
+    emit state.settingsSignal.changed();
+    EXPECT_EQ(wnlbox.background().size(), QSize(440, 220));  // covers 390 x 220, aspect kept
+
+    const std::string fifo = dir.str() + "/pipe.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    state.settings.bqbackdrop = fifo;
     emit state.settingsSignal.changed();
     EXPECT_EQ(wnlbox.background().size(), QSize(390, 220));
 }
