@@ -13,7 +13,8 @@ namespace lumeo {
 
 struct AppState;
 
-inline constexpr ColorRef kRestMarkColour = 0x000000FF;  // red
+// Dark enough to carry a white glyph and to be read on white.
+inline constexpr ColorRef kRestMarkColour = 0x000000C0;  // red
 inline constexpr ColorRef kWorkMarkColour = 0x00800000;  // dark blue
 
 ColorRef HolidayMarkColour(DayKind kind);
