@@ -1,6 +1,7 @@
 // lumeo-cal holidays Y1 Y2 [--file F]: every marked day of those years,
 // "YYYY-MM-DD 休|班 NAME", from the built-in table with the user file F laid
-// over it. Bad lines of F are reported once on standard error.
+// over it, the weekend days joined to a holiday among them. Bad lines of F and
+// the years that have no holiday data are reported on standard error.
 
 #include <cstdio>
 #include <fstream>
@@ -26,6 +27,19 @@ std::optional<std::string> ReadHead(const std::string& path, std::size_t limit) 
     return bytes;
 }
 
+// "2027-2030, 2032": the years from `first` to `last` that lack holiday data.
+std::string LackingYears(const HolidayCalendar& calendar, int first, int last) {
+    std::string years;
+    for (int year = first; year <= last; ++year) {
+        if (!calendar.LacksYear(year)) continue;
+        int end = year;
+        while (end < last && calendar.LacksYear(end + 1)) ++end;
+        years += (years.empty() ? "" : ", ") + std::to_string(year) + (end > year ? "-" + std::to_string(end) : "");
+        year = end;
+    }
+    return years;
+}
+
 }  // namespace
 
 bool RunHolidays(Arguments arguments, std::ostream& out) {
@@ -44,6 +58,9 @@ bool RunHolidays(Arguments arguments, std::ostream& out) {
             for (const int line : file.badLines) std::cerr << ' ' << line;
             std::cerr << '\n';
         }
+    }
+    if (const std::string years = LackingYears(file.calendar, *first, *last); !years.empty()) {
+        std::cerr << "lumeo-cal: no holiday data for " << years << '\n';
     }
     for (const MarkedDay& day : file.calendar.MarkedDays(DateKey(*first, 1, 1), DateKey(*last, 12, 31))) {
         char date[16];
