@@ -41,7 +41,9 @@ TEST(CellLunarLine, FestivalThenTermThenMonthNameThenDayName) {
         {2014, 10, 23, "霜降", "term"},        // a term day
         {2014, 10, 24, "闰九月", "month"},     // a leap month's first day
         {2014, 11, 1, "初九", "day"},          // 闰九月初九: a leap month repeats no major festival
-        {2014, 11, 22, "冬月", "month"},       // 十一月 is 冬月
+        {2014, 11, 22, "小雪", "term"},        // 冬月初一, but the term comes first
+        {2025, 12, 20, "冬月", "month"},       // 十一月 is 冬月
+        {2026, 3, 19, "二月", "month"},
         {2014, 10, 3, "初十", "day"},          // an ordinary day
     };
     for (const Case& c : cases) {

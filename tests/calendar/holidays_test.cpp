@@ -135,7 +135,7 @@ TEST(HolidayFile, SizeCaps) {
     const HolidayFile capped = ParseHolidayFile(big);
     EXPECT_TRUE(capped.truncated);
     EXPECT_TRUE(capped.badLines.empty());
-    EXPECT_EQ(MarkText(capped.calendar.MarkOf(2024, 3, 3)), "-");
+    EXPECT_EQ(MarkText(capped.calendar.MarkOf(2024, 3, 3)), "休 植树");  // joined to Friday, not 越界
     EXPECT_EQ(MarkText(capped.calendar.MarkOf(2024, 3, 1)), "休 植树");
 }
 
