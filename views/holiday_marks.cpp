@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "platform/animation_box.h"
+#include "platform/app_state.h"
+#include "platform/colorref.h"
 #include "platform/song_font.h"
 
 namespace lumeo {
@@ -19,6 +21,11 @@ QString MarkText(DayKind kind) {
 }
 
 }  // namespace
+
+std::optional<HolidayMark> ShownHolidayMark(const AppState& state, int year, int month, int day) {
+    if (!state.showHolidays) return std::nullopt;
+    return state.holidays.MarkOf(year, month, day);
+}
 
 QPixmap HolidayBadge(DayKind kind, const QFont& font) {
     const QString text = MarkText(kind);

@@ -8,7 +8,8 @@
 #include <optional>
 
 #include "platform/animation_object.h"
-#include "platform/holiday_look.h"
+#include "calendar/holidays.h"
+#include "platform/colorref.h"
 #include "views/month_state.h"
 
 class QFont;
@@ -16,6 +17,10 @@ class QFont;
 namespace lumeo {
 
 class AnimationBox;
+struct AppState;
+
+// The mark a day of the month grid shows: none when ShowHolidays is off.
+std::optional<HolidayMark> ShownHolidayMark(const AppState& state, int year, int month, int day);
 
 inline constexpr int kMarkFontPixels = 9;
 // The glyph's colour: light, so that it reads on either mark colour whatever
