@@ -9,9 +9,9 @@
 namespace lumeo {
 
 struct FestivalRow {
-    std::string_view key;       // "MMDD"
-    std::string_view text;      // one or more observances
-    std::string_view major{};   // a major festival's short name, shown in the month grid's cells
+    std::string_view key;      // "MMDD"
+    std::string_view text;     // one or more observances
+    std::string_view major{};  // a major festival's short name, shown in the month grid's cells
 };
 
 // Text of the first row whose key is `key`; empty when no row has it.

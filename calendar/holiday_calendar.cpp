@@ -103,9 +103,9 @@ std::vector<MarkedDay> HolidayCalendar::MarkedDays(std::int32_t first, std::int3
     days.insert(days.end(), joined.begin(), joined.end());
     std::erase_if(days, [&](const MarkedDay& day) { return day.date < first || day.date > last; });
     std::stable_sort(days.begin(), days.end(), [](const MarkedDay& a, const MarkedDay& b) { return a.date < b.date; });
-    days.erase(std::unique(days.begin(), days.end(),
-                           [](const MarkedDay& a, const MarkedDay& b) { return a.date == b.date; }),
-               days.end());
+    days.erase(
+        std::unique(days.begin(), days.end(), [](const MarkedDay& a, const MarkedDay& b) { return a.date == b.date; }),
+        days.end());
     return days;
 }
 

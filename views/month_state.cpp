@@ -89,7 +89,8 @@ MonthState MonthStateOf(DateTime moment) {
     state.nextMonth = parts.month == 12 ? 1 : parts.month + 1;
     state.nextYear = parts.month == 12 ? parts.year + 1 : parts.year;
     state.monthDays = DaysInMonth(parts.year, parts.month);
-    state.leadingCells = DaysBetween(MonthPageFirstDay(parts.year, parts.month), MakeDateTime(parts.year, parts.month, 1));
+    state.leadingCells =
+        DaysBetween(MonthPageFirstDay(parts.year, parts.month), MakeDateTime(parts.year, parts.month, 1));
     state.trailingCells = kGridCells - state.leadingCells - state.monthDays;
     state.prevDayCounter = state.prevMonthDays - state.leadingCells;
     return state;

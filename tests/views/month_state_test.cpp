@@ -42,7 +42,7 @@ TEST(MonthState, October2014StartsOnWednesday) {
         std::uint32_t colour;
     };
     const Expected cells[] = {
-        {1, "28\r\n初五", kGrey}, {2, "29\r\n初六", kGrey},   {3, "30\r\n初七", kGrey},   {4, "1\r\n国庆节", kWhite},
+        {1, "28\r\n初五", kGrey},   {2, "29\r\n初六", kGrey},   {3, "30\r\n初七", kGrey},   {4, "1\r\n国庆节", kWhite},
         {5, "2\r\n重阳节", kWhite}, {34, "31\r\n初八", kWhite}, {35, "1\r\n初九", kSilver}, {42, "8\r\n十六", kSilver},
     };
     for (const Expected& e : cells) {
@@ -63,8 +63,8 @@ TEST(MonthState, FestivalsAndTermsOfTheShownMonthStandOutInTheLunarLine) {
         std::uint32_t lunarColour;
     };
     const Expected cells[] = {
-        {4, "1\r\n国庆节", kFestivalYellow},  {5, "2\r\n重阳节", kFestivalYellow}, {11, "8\r\n寒露", kTermGreen},
-        {26, "23\r\n霜降", kTermGreen},       {27, "24\r\n闰九月", kWhite},         {6, "3\r\n初十", kWhite},
+        {4, "1\r\n国庆节", kFestivalYellow}, {5, "2\r\n重阳节", kFestivalYellow}, {11, "8\r\n寒露", kTermGreen},
+        {26, "23\r\n霜降", kTermGreen},      {27, "24\r\n闰九月", kWhite},        {6, "3\r\n初十", kWhite},
         {41, "7\r\n立冬", kSilver},  // the next month's days stay dim
     };
     for (const Expected& e : cells) {
