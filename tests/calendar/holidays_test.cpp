@@ -166,18 +166,21 @@ std::vector<std::string> JoinedDays(const HolidayCalendar& calendar, std::int32_
 }
 
 TEST(JoinedWeekends, TheNoticesJoinThirtyTwoWeekendDaysFrom2008To2026) {
-    const HolidayCalendar calendar;
-    const std::vector<std::string> joined = JoinedDays(calendar, DateKey(2008, 1, 1), DateKey(2026, 12, 31));
-    EXPECT_EQ(joined.size(), 32u);
-    for (const char* day : {"20140531 休 端午节", "20140601 休 端午节", "20161231 休 元旦", "20190406 休 清明节",
-                            "20190407 休 清明节", "20240608 休 端午节"}) {
-        EXPECT_NE(std::find(joined.begin(), joined.end(), day), joined.end()) << day;
-    }
+    const std::vector<std::string> expected = {
+        "20140531 休 端午节", "20140601 休 端午节", "20140906 休 中秋节", "20140907 休 中秋节", "20150404 休 清明节",
+        "20150502 休 劳动节", "20150503 休 劳动节", "20150926 休 中秋节", "20160102 休 元旦",   "20160103 休 元旦",
+        "20160402 休 清明节", "20160403 休 清明节", "20160430 休 劳动节", "20161231 休 元旦",   "20170429 休 劳动节",
+        "20170430 休 劳动节", "20171230 休 元旦",   "20171231 休 元旦",   "20180616 休 端午节", "20180617 休 端午节",
+        "20180922 休 中秋节", "20180923 休 中秋节", "20190406 休 清明节", "20190407 休 清明节", "20190608 休 端午节",
+        "20190609 休 端午节", "20190914 休 中秋节", "20190915 休 中秋节", "20231230 休 元旦",   "20231231 休 元旦",
+        "20240608 休 端午节", "20240609 休 端午节",
+    };
+    const std::vector<std::string> joined = JoinedDays(HolidayCalendar(), DateKey(2008, 1, 1), DateKey(2026, 12, 31));
+    EXPECT_EQ(joined, expected);
     for (const std::string& day : joined) {
         const int date = std::stoi(day.substr(0, 8));
         const int weekday = WeekdayOf(MakeDateTime(date / 10000, date / 100 % 100, date % 100));
         EXPECT_TRUE(weekday == 1 || weekday == 7) << day;  // Saturdays and Sundays only
-        EXPECT_EQ(day.substr(9, 3), "休") << day;
     }
 }
 
