@@ -24,5 +24,6 @@ bool RunPage(Arguments arguments, std::ostream& out);   // reads its moments fro
 bool RunQimen(Arguments arguments, std::ostream& out);  // reads its moments from standard input
 bool RunHolidays(Arguments arguments, std::ostream& out);
 bool RunMonth(Arguments arguments, std::ostream& out);
+bool RunIcs(Arguments arguments, std::ostream& out);
 
 }  // namespace lumeo::cal
