@@ -40,7 +40,9 @@ int Application::StartProgram() {
     const QString dataDirectory = QString::fromStdString(instance_.DataDirectory());
     addresses_ = LoadAddresses(dataDirectory + "lumeo.ini");
     state_.showHolidays = LoadCalendarOptions(dataDirectory + "lumeo.ini").showHolidays;
-    state_.holidays = LoadUserHolidays(dataDirectory + "holidays.txt", std::cerr);
+    std::vector<int> skippedLines;
+    state_.holidays = LoadUserHolidays(dataDirectory + "holidays.txt", std::cerr, &skippedLines);
+    skippedHolidayLines_ = SkippedLinesNote(skippedLines);
     network_.Start();
     mainWindow_ = std::make_unique<MainWindow>(*this);
     mainWindow_->show();

@@ -52,6 +52,8 @@ class Application {
     // The data folder when this run can store nothing in it (the folder cannot
     // be written or the database cannot be opened); otherwise empty.
     const QString& unsavedDataFolder() const { return unsavedDataFolder_; }
+    // The start-up tip naming the lines of data/holidays.txt that were skipped; empty for none.
+    const QString& skippedHolidayLines() const { return skippedHolidayLines_; }
 
   private:
     std::unique_ptr<Store> MakeStore(std::chrono::steady_clock::time_point busyDeadline) const;
@@ -63,6 +65,7 @@ class Application {
     Addresses addresses_;
     NetworkState network_;
     QString unsavedDataFolder_;
+    QString skippedHolidayLines_;
     std::unique_ptr<MainWindow> mainWindow_;
 };
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
@@ -85,7 +86,7 @@ MainWindow::MainWindow(Application& application)
     createCornerHiding();
     createMonthGrid();
     createAutoHideClock();
-    warnOfUnsavedData();
+    showStartupWarnings();
 }
 
 QMenu* MainWindow::tpcd() const {
@@ -283,11 +284,15 @@ void MainWindow::createCornerHiding() {
     cornerHiding_->placeWindow();
 }
 
-void MainWindow::warnOfUnsavedData() {
+// One tip at start for what the user should know about the data folder and
+// the holiday file.
+void MainWindow::showStartupWarnings() {
+    QStringList warnings;
     const QString folder = application_.unsavedDataFolder();
-    if (folder.isEmpty()) return;
-    qqts_->showHint(cornerHiding_->places().window.center(),
-                    QStringLiteral("无法写入数据文件夹 %1，设置和便签将不会保存。").arg(folder), kStorageHintDisplayMs);
+    if (!folder.isEmpty()) warnings << QStringLiteral("无法写入数据文件夹 %1，设置和便签将不会保存。").arg(folder);
+    if (!application_.skippedHolidayLines().isEmpty()) warnings << application_.skippedHolidayLines();
+    if (warnings.isEmpty()) return;
+    qqts_->showHint(cornerHiding_->places().window.center(), warnings.join('\n'), kStorageHintDisplayMs);
 }
 
 // Sets AlmanacTime to `moment` and shows its page in the almanac window, opened when none is.

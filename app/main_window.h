@@ -96,7 +96,7 @@ class MainWindow : public QWidget {
     void createWeather();
     void setToday();
     void createCornerHiding();
-    void warnOfUnsavedData();
+    void showStartupWarnings();
     void attachToolTips();
     void buildTodayPanel();
     void createMonthGrid();

@@ -1,13 +1,14 @@
 #include "app/user_holidays.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include "calendar/holiday_file.h"
 #include "platform/regular_file.h"
 
 namespace lumeo {
 
-HolidayCalendar LoadUserHolidays(const QString& path, std::ostream& report) {
+HolidayCalendar LoadUserHolidays(const QString& path, std::ostream& report, std::vector<int>* skippedLines) {
     // One byte past the limit lets the reader see that the file is too long.
     const FileBytes read = ReadRegularFile(QFile::encodeName(path).toStdString(), kHolidayFileLimit + 1, OverCap::Cut);
     if (read.problem == FileProblem::Missing) return {};
@@ -22,7 +23,15 @@ HolidayCalendar LoadUserHolidays(const QString& path, std::ostream& report) {
         for (std::size_t i = 0; i < parsed.badLines.size(); ++i) report << (i ? ", " : "") << parsed.badLines[i];
         report << '\n';
     }
+    if (skippedLines) *skippedLines = parsed.badLines;
     return std::move(parsed.calendar);
+}
+
+QString SkippedLinesNote(const std::vector<int>& lines) {
+    if (lines.empty()) return {};
+    QStringList numbers;
+    for (const int line : lines) numbers << QString::number(line);
+    return QStringLiteral("holidays.txt 第 %1 行无法读取，已跳过。").arg(numbers.join(QStringLiteral("、")));
 }
 
 }  // namespace lumeo

@@ -9,8 +9,9 @@
 namespace lumeo {
 
 struct FestivalRow {
-    std::string_view key;   // "MMDD"
-    std::string_view text;  // one or more observances
+    std::string_view key;      // "MMDD"
+    std::string_view text;     // one or more observances
+    std::string_view major{};  // a major festival's short name, shown in the month grid's cells
 };
 
 // Text of the first row whose key is `key`; empty when no row has it.
@@ -19,6 +20,22 @@ constexpr std::string_view FirstRowText(std::span<const FestivalRow> rows, std::
         if (row.key == key) return row.text;
     }
     return {};
+}
+
+// The major festival of the first row whose key is `key`; empty when that row
+// marks none.
+constexpr std::string_view FirstRowMajor(std::span<const FestivalRow> rows, std::string_view key) {
+    for (const FestivalRow& row : rows) {
+        if (row.key == key) return row.major;
+    }
+    return {};
+}
+
+// How many rows name a major festival.
+constexpr int MajorRows(std::span<const FestivalRow> rows) {
+    int count = 0;
+    for (const FestivalRow& row : rows) count += row.major.empty() ? 0 : 1;
+    return count;
 }
 
 // Month and day of a four-digit key; 0 for a key that is not four digits.

@@ -11,9 +11,10 @@
 namespace lumeo {
 namespace {
 
-// Gregorian festivals and memorial days (公历节日), keyed by month and day.
+// Gregorian festivals and memorial days (公历节日), keyed by month and day. The
+// third column names the major festivals that the month grid writes in a cell.
 constexpr FestivalRow kGregorianFestivals[] = {
-    {"0101", "元旦"},
+    {"0101", "元旦", "元旦"},
     {"0202", "世界湿地日"},
     {"0207", "国际声援南非日"},
     {"0210", "国际气象节"},
@@ -37,7 +38,7 @@ constexpr FestivalRow kGregorianFestivals[] = {
     {"0422", "世界地球日"},
     {"0423", "世界图书和版权日"},
     {"0424", "亚非新闻工作者日"},
-    {"0501", "国际劳动节"},
+    {"0501", "国际劳动节", "劳动节"},
     {"0504", "五四青年节"},
     {"0505", "碘缺乏病防治日"},
     {"0508", "世界红十字日"},
@@ -69,7 +70,7 @@ constexpr FestivalRow kGregorianFestivals[] = {
     {"0918", "九·一八事变纪念日"},
     {"0920", "国际爱牙日"},
     {"0927", "世界旅游日"},
-    {"1001", "国庆节 国际音乐日 国际老人节"},
+    {"1001", "国庆节 国际音乐日 国际老人节", "国庆节"},
     {"1002", "国际和平与民主自由斗争日"},
     {"1004", "世界动物日"},
     {"1005", "世界住房日"},
@@ -107,19 +108,22 @@ constexpr FestivalRow kGregorianFestivals[] = {
     {"1229", "国际生物多样性日"},
 };
 static_assert(std::size(kGregorianFestivals) == 92);
+static_assert(MajorRows(kGregorianFestivals) == 3);
 static_assert(KeysAreMonthDays(kGregorianFestivals, kLongestGregorianMonths));
 
 // Lunar festivals (农历节日), keyed by lunar month and day; a leap month shares
-// the festivals of the ordinary month of its number.
+// the festivals of the ordinary month of its number. The third column names
+// the major festivals the month grid writes in a cell (the 小年 of the north
+// falls on 腊月廿三).
 constexpr FestivalRow kLunarFestivals[] = {
-    {"0101", "新年"},
+    {"0101", "新年", "春节"},
     {"0103", "天庆节"},
     {"0105", "五路财神日"},
     {"0108", "江东神诞"},
     {"0109", "昊天皇帝诞"},
     {"0111", "太均娘娘诞"},
     {"0113", "散花灯 哥升节"},
-    {"0115", "元宵节"},
+    {"0115", "元宵节", "元宵节"},
     {"0116", "馄饨节 门神诞"},
     {"0119", "丘处机诞"},
     {"0120", "女娲补天日 黄道婆祭"},
@@ -157,7 +161,7 @@ constexpr FestivalRow kLunarFestivals[] = {
     {"0428", "扁鹊诞"},
     {"0501", "女儿节"},
     {"0504", "采花节"},
-    {"0505", "端午节"},
+    {"0505", "端午节", "端午节"},
     {"0511", "范蠡祭"},
     {"0513", "关羽诞"},
     {"0522", "曹娥日"},
@@ -169,7 +173,7 @@ constexpr FestivalRow kLunarFestivals[] = {
     {"0619", "太阳日 观音日"},
     {"0623", "火神诞"},
     {"0624", "观莲节"},
-    {"0707", "乞丐节 七夕情人节"},
+    {"0707", "乞丐节 七夕情人节", "七夕"},
     {"0712", "地狱开门日"},
     {"0713", "轩辕诞"},
     {"0715", "中元节"},
@@ -177,10 +181,10 @@ constexpr FestivalRow kLunarFestivals[] = {
     {"0727", "黄老诞"},
     {"0801", "天医节"},
     {"0803", "华佗诞"},
-    {"0815", "中秋节"},
+    {"0815", "中秋节", "中秋节"},
     {"0818", "观潮节"},
     {"0824", "稻节"},
-    {"0909", "重阳节"},
+    {"0909", "重阳节", "重阳节"},
     {"0913", "钉鞋日"},
     {"0916", "伯余诞"},
     {"0919", "观音逝"},
@@ -188,13 +192,14 @@ constexpr FestivalRow kLunarFestivals[] = {
     {"1001", "送寒衣节 祭祖节"},
     {"1015", "下元节 文成公主诞"},
     {"1016", "盘古节"},
-    {"1208", "腊八节"},
+    {"1208", "腊八节", "腊八节"},
     {"1212", "百福日 蚕花娘娘诞"},
-    {"1223", "洗灶日"},
+    {"1223", "洗灶日", "小年"},
     {"1224", "小年"},
     {"1225", "上帝下界之辰"},
 };
 static_assert(std::size(kLunarFestivals) == 81);
+static_assert(MajorRows(kLunarFestivals) == 8);
 static_assert(KeysAreMonthDays(kLunarFestivals, kLongestLunarMonths));
 
 // Chinese digits 0-9 for writing a year.
@@ -268,6 +273,14 @@ std::string GregorianFestival(std::string_view key) {
 
 std::string LunarFestival(std::string_view key) {
     return std::string(FirstRowText(kLunarFestivals, key));
+}
+
+std::string GregorianMajorFestival(std::string_view key) {
+    return std::string(FirstRowMajor(kGregorianFestivals, key));
+}
+
+std::string LunarMajorFestival(std::string_view key) {
+    return std::string(FirstRowMajor(kLunarFestivals, key));
 }
 
 std::string ChineseNumerals(std::string_view digits) {

@@ -11,6 +11,10 @@ namespace lumeo {
 std::string FestivalKey(int month, int day);  // "0305" for March 5
 std::string GregorianFestival(std::string_view key);
 std::string LunarFestival(std::string_view key);  // lunar month and day
+// The short name of a major festival on that key (元旦, 春节, 中秋节 ...), as
+// the month grid writes it in a cell; empty for any other day.
+std::string GregorianMajorFestival(std::string_view key);
+std::string LunarMajorFestival(std::string_view key);  // lunar month and day
 std::string Anniversary(std::string_view key);
 std::string ChineseNumerals(std::string_view digits);  // "2014" -> "二○一四"
 std::string WeekdayName(int weekday);                  // 1 = Sunday .. 7 = Saturday

@@ -2,12 +2,31 @@
 
 #include <algorithm>
 
+#include "calendar/date_time.h"
+
 namespace lumeo {
 namespace {
 
 bool EarlierDate(const HolidayOverride& entry, std::int32_t date) {
     return entry.date < date;
 }
+
+DateTime DateOfKey(std::int32_t date) {
+    return MakeDateTime(date / 10000, date / 100 % 100, date % 100);
+}
+
+std::int32_t KeyOfDate(DateTime date) {
+    const DateTimeParts parts = SplitDateTime(date);
+    return DateKey(parts.year, parts.month, parts.day);
+}
+
+bool IsWeekend(DateTime date) {
+    const int weekday = WeekdayOf(date);  // [1, 7], 1 = Sunday
+    return weekday == 1 || weekday == 7;
+}
+
+// A weekend day can join a day off at most two days away (over its partner).
+constexpr int kWeekendReach = 2;
 
 }  // namespace
 
@@ -27,15 +46,74 @@ HolidayCalendar::HolidayCalendar(std::vector<HolidayOverride> overrides) : overr
     overrides_ = std::move(lastPerDay);
 }
 
+HolidayCalendar::Written HolidayCalendar::WrittenOf(std::int32_t date) const {
+    const auto entry = std::lower_bound(overrides_.begin(), overrides_.end(), date, EarlierDate);
+    if (entry != overrides_.end() && entry->date == date) {
+        if (!entry->kind) return {true, std::nullopt};
+        return {true, HolidayMark{*entry->kind, entry->name}};
+    }
+    const auto mark = HolidayMarkOf(date / 10000, date / 100 % 100, date % 100);
+    return {mark.has_value(), mark};
+}
+
 std::optional<HolidayMark> HolidayCalendar::MarkOf(int year, int month, int day) const {
-    const std::int32_t key = DateKey(year, month, day);
-    const auto entry = std::lower_bound(overrides_.begin(), overrides_.end(), key, EarlierDate);
-    if (entry == overrides_.end() || entry->date != key) return HolidayMarkOf(year, month, day);
-    if (!entry->kind) return std::nullopt;
-    return HolidayMark{*entry->kind, entry->name};
+    const Written written = WrittenOf(DateKey(year, month, day));
+    if (written.written) return written.mark;
+    return JoinedWeekendMark(year, month, day);
+}
+
+std::optional<HolidayMark> HolidayCalendar::JoinedWeekendMark(int year, int month, int day) const {
+    const DateTime date = MakeDateTime(year, month, day);
+    if (!IsWeekend(date) || WrittenOf(DateKey(year, month, day)).written) return std::nullopt;
+    const bool saturday = WeekdayOf(date) == 7;
+    for (const int step : {saturday ? -1 : 1, saturday ? 1 : -1}) {
+        // Over unwritten weekend days to the first written day or working day.
+        for (DateTime next = AddDays(date, step);; next = AddDays(next, step)) {
+            const Written written = WrittenOf(KeyOfDate(next));
+            if (written.written) {
+                if (written.mark && written.mark->kind == DayKind::Rest) return written.mark;
+                break;
+            }
+            if (!IsWeekend(next)) break;
+        }
+    }
+    return std::nullopt;
+}
+
+bool HolidayCalendar::LacksYear(int year) const {
+    const auto rows = BuiltInHolidays();
+    if (rows.empty() || year <= rows.back().date / 10000) return false;
+    const auto entry = std::lower_bound(overrides_.begin(), overrides_.end(), DateKey(year, 1, 1), EarlierDate);
+    return entry == overrides_.end() || entry->date > DateKey(year, 12, 31);
 }
 
 std::vector<MarkedDay> HolidayCalendar::MarkedDays(std::int32_t first, std::int32_t last) const {
+    // The written days a little past both ends, for the weekend days they join.
+    std::vector<MarkedDay> days = WrittenDays(KeyOfDate(AddDays(DateOfKey(first), -kWeekendReach)),
+                                              KeyOfDate(AddDays(DateOfKey(last), kWeekendReach)));
+    std::vector<MarkedDay> joined;
+    for (const MarkedDay& written : days) {
+        if (written.kind != DayKind::Rest) continue;
+        for (int offset = -kWeekendReach; offset <= kWeekendReach; ++offset) {
+            const std::int32_t date = KeyOfDate(AddDays(DateOfKey(written.date), offset));
+            const auto mark = JoinedWeekendMark(date / 10000, date / 100 % 100, date % 100);
+            if (mark) joined.push_back({date, mark->kind, std::string(mark->name)});
+        }
+    }
+    days.insert(days.end(), joined.begin(), joined.end());
+    std::erase_if(days, [&](const MarkedDay& day) { return day.date < first || day.date > last; });
+    std::stable_sort(days.begin(), days.end(), [](const MarkedDay& a, const MarkedDay& b) { return a.date < b.date; });
+    days.erase(
+        std::unique(days.begin(), days.end(), [](const MarkedDay& a, const MarkedDay& b) { return a.date == b.date; }),
+        days.end());
+    return days;
+}
+
+std::string MissingYearTipLine(int year) {
+    return std::to_string(year) + "年放假安排尚未收录（可在 holidays.txt 中补充）";
+}
+
+std::vector<MarkedDay> HolidayCalendar::WrittenDays(std::int32_t first, std::int32_t last) const {
     std::vector<MarkedDay> days;
     const auto rows = BuiltInHolidays();
     auto row = std::lower_bound(rows.begin(), rows.end(), first,

@@ -1,5 +1,6 @@
 #pragma once
-// The built-in holiday table with a user's overrides laid over it day by day.
+// The built-in holiday table with a user's overrides laid over it day by day,
+// and the weekend days that join a holiday.
 
 #include <cstdint>
 #include <optional>
@@ -30,16 +31,40 @@ class HolidayCalendar {
     // Overrides in any order; of two for the same day the later one holds.
     explicit HolidayCalendar(std::vector<HolidayOverride> overrides);
 
-    // The user's entry for the day when there is one, else the built-in mark.
+    // The user's entry for the day when there is one, else the built-in mark,
+    // else the holiday the day joins as a weekend day (JoinedWeekendMark).
     std::optional<HolidayMark> MarkOf(int year, int month, int day) const;
 
-    // Every marked day from `first` to `last` (YYYYMMDD, both included), in date order.
+    // Every marked day from `first` to `last` (YYYYMMDD, both included), in
+    // date order, the joined weekend days among them.
     std::vector<MarkedDay> MarkedDays(std::int32_t first, std::int32_t last) const;
+
+    // A Saturday or Sunday that neither the table nor the user marks belongs to
+    // a holiday when it touches one of its days off, directly or over the other
+    // unmarked weekend day: people count a weekend joined to a break (与周末连休)
+    // as part of it. A Saturday looks to Friday first, a Sunday to Monday.
+    std::optional<HolidayMark> JoinedWeekendMark(int year, int month, int day) const;
+
+    // True for a year after the last one the built-in table covers in which the
+    // user's file marks no day either: its notice is not in the program yet.
+    bool LacksYear(int year) const;
 
     const std::vector<HolidayOverride>& Overrides() const { return overrides_; }
 
   private:
+    // A day's written state: written by the user or the table (a user's "-"
+    // writes "no mark"), and its mark.
+    struct Written {
+        bool written = false;
+        std::optional<HolidayMark> mark;
+    };
+    Written WrittenOf(std::int32_t date) const;
+    std::vector<MarkedDay> WrittenDays(std::int32_t first, std::int32_t last) const;
+
     std::vector<HolidayOverride> overrides_;  // by date, one per day
 };
+
+// The day tip's line for a day of a year that LacksYear.
+std::string MissingYearTipLine(int year);
 
 }  // namespace lumeo

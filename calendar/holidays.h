@@ -21,7 +21,8 @@ std::string_view DayKindText(DayKind kind);
 
 // How a marked day looks in the month calendars: its mark's colour as a
 // COLORREF (0x00BBGGRR), and the tip line "NAME 假期" or "NAME 调休上班".
-inline constexpr std::uint32_t kRestMarkColour = 0x000000FF;  // red
+// Both are dark enough to carry a white glyph and to be read on white.
+inline constexpr std::uint32_t kRestMarkColour = 0x000000C0;  // red
 inline constexpr std::uint32_t kWorkMarkColour = 0x00800000;  // dark blue
 std::uint32_t HolidayMarkColour(DayKind kind);
 

@@ -13,7 +13,7 @@ packages=(
   fonts-noto-cjk fonts-arphic-uming
   xdg-utils
   xvfb xauth x11-utils procps
-  help2man dpkg-dev file desktop-file-utils appstream lintian
+  help2man man-db dpkg-dev file desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "views/holiday_marks.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <algorithm>
 
 #include "platform/animation_box.h"
@@ -26,31 +27,43 @@ std::optional<HolidayMark> ShownHolidayMark(const AppState& state, int year, int
     return state.holidays.MarkOf(year, month, day);
 }
 
+QPixmap HolidayBadge(DayKind kind, const QFont& font) {
+    const QString text = MarkText(kind);
+    const QFontMetrics metrics(font);
+    QPixmap badge(metrics.horizontalAdvance(text) + 2, metrics.height());
+    badge.fill(ToQColor(HolidayMarkColour(kind)));
+    QPainter painter(&badge);
+    painter.setFont(font);
+    painter.setPen(ToQColor(kMarkGlyphColour));
+    painter.drawText(badge.rect(), Qt::AlignCenter, text);
+    return badge;
+}
+
 HolidayMarks::HolidayMarks(AnimationBox& ylBox) : ylBox_(ylBox) {
     pattern_.font = SongFont(9);
     pattern_.font.setPixelSize(kMarkFontPixels);
+    // Unsmoothed, the glyph keeps its full contrast on the small box.
+    pattern_.font.setStyleStrategy(QFont::NoAntialias);
 }
 
 void HolidayMarks::Show(int k, const std::optional<HolidayMark>& mark) {
-    int& object = objects_[static_cast<std::size_t>(k - 1)];
+    const auto index = static_cast<std::size_t>(k - 1);
+    int& object = objects_[index];
+    std::optional<DayKind>& kind = kinds_[index];
     if (!mark) {
         if (object != 0) ylBox_.removeObject(object);
         object = 0;
+        kind.reset();
         return;
     }
-    const QString text = MarkText(mark->kind);
-    const QColor colour = ToQColor(HolidayMarkColour(mark->kind));
-    if (object != 0) {
-        ylBox_.setObjectText(object, text);
-        ylBox_.setObjectTextColor(object, colour);
-        return;
-    }
+    if (object != 0 && kind == mark->kind) return;
+    if (object != 0) ylBox_.removeObject(object);
+    kind = mark->kind;
     const GridRect cell = CellRect(k);
-    const int right = std::min(cell.x + cell.width, kGridRight);
     AnimationObject added = pattern_;
-    added.text = text;
-    added.textColor = colour;
-    added.position = QPoint(right - QFontMetrics(pattern_.font).horizontalAdvance(text) - 1, cell.y + 1);
+    added.picture = HolidayBadge(mark->kind, pattern_.font);
+    const int right = std::min(cell.x + cell.width, kGridRight);
+    added.position = QPoint(right - added.picture.width() - 1, cell.y + 1);
     object = ylBox_.addObject(added);
 }
 

@@ -57,6 +57,26 @@ QString DisplayedText(const std::string& text) {
     return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// The cell's two lines as the label's rich text: the lunar line in its own
+// colour when it has one.
+QString CellMarkup(const QString& text, std::uint32_t colour, std::uint32_t lunarColour) {
+    const QStringList lines = text.split('\n');
+    QString markup = lines.front().toHtmlEscaped();
+    if (lines.size() < 2) return markup;
+    markup += QStringLiteral("<br>");
+    const QString lunar = lines.back().toHtmlEscaped();
+    if (lunarColour == colour) return markup + lunar;
+    return markup + QStringLiteral("<span style=\"color:%1\">%2</span>").arg(ToQColor(lunarColour).name(), lunar);
+}
+
+// The tip's holiday line: the day's mark, or a note that its year's notice is
+// not in the program yet.
+std::string HolidayLine(const std::optional<HolidayMark>& mark, const AppState& app, int year) {
+    if (mark) return HolidayTipLine(*mark);
+    if (app.showHolidays && app.holidays.LacksYear(year)) return MissingYearTipLine(year);
+    return {};
+}
+
 }  // namespace
 
 MonthGrid::MonthGrid(AnimationBox& ylBox, MonthStepButtons buttons, const AnimationObject& tqTi, BalloonTip& qqts,
@@ -153,6 +173,7 @@ void MonthGrid::makeCell(int k) {
     auto* cell = new QLabel(&ylBox_);
     cell->setFont(ylbu_->font());
     cell->setAlignment(ylbu_->alignment());
+    cell->setTextFormat(Qt::RichText);
     cell->setProperty(kTagProperty, QString::number(k + kCellTagBase));
     cell->setText(QString());
     cell->setCursor(Qt::PointingHandCursor);
@@ -169,16 +190,19 @@ void MonthGrid::ShowMonth(DateTime moment) {
     for (int k = 1; k <= kGridCells; ++k) {
         if (!built) makeCell(k);
         QLabel* label = cell(k);
-        const GridCell content = NextGridCell(state_, k);
+        const GridCell content = NextGridCell(state_, k, zone_);
         cellDates_[static_cast<std::size_t>(k - 1)] =
             content.hasDay ? MakeDateTime(content.year, content.month, content.day) : 0;
-        label->setText(DisplayedText(content.text));
+        QString& text = cellTexts_[static_cast<std::size_t>(k - 1)];
+        text = DisplayedText(content.text);
+        label->setText(CellMarkup(text, content.colour, content.lunarColour));
         SetTextColour(*label, ToQColor(content.colour));
         const auto mark =
             content.hasDay ? ShownHolidayMark(app_, content.year, content.month, content.day) : std::nullopt;
         holidayMarks_.Show(k, mark);
+        const std::string holidayLine = content.hasDay ? HolidayLine(mark, app_, content.year) : std::string();
         QString& tip = cellTips_[static_cast<std::size_t>(k - 1)];
-        tip = QString::fromStdString(mark ? content.tip + "\r\n" + HolidayTipLine(*mark) : content.tip);
+        tip = QString::fromStdString(holidayLine.empty() ? content.tip : content.tip + "\r\n" + holidayLine);
         qqts_.attach(label, tip);
         if (!built) label->show();
     }

@@ -11,6 +11,7 @@
 
 #include "calendar/date_time.h"
 #include "platform/animation_object.h"
+#include "platform/local_term_zone.h"
 #include "views/holiday_marks.h"
 #include "views/month_state.h"
 
@@ -69,6 +70,8 @@ class MonthGrid : public QObject {
 
     const MonthState& monthState() const { return state_; }
     QLabel* cell(int k) const { return cells_[static_cast<std::size_t>(k - 1)]; }  // null before the first build
+    // The cell's lines as plain text, "28\n初五" (the label holds them as rich text).
+    const QString& cellText(int k) const { return cellTexts_[static_cast<std::size_t>(k - 1)]; }
     const QString& cellTip(int k) const { return cellTips_[static_cast<std::size_t>(k - 1)]; }
     DateTime cellDate(int k) const { return cellDates_[static_cast<std::size_t>(k - 1)]; }  // 0 = no day
     bool isBuilt() const { return built_; }
@@ -112,6 +115,7 @@ class MonthGrid : public QObject {
     QMenu* yue_ = nullptr;
     std::array<QLabel*, kGridColumns> weekdayHeaders_{};
     std::array<QLabel*, kGridCells> cells_{};
+    std::array<QString, kGridCells> cellTexts_;
     std::array<QString, kGridCells> cellTips_;
     std::array<DateTime, kGridCells> cellDates_{};
     bool built_ = false;    // the cells and lines exist
@@ -119,6 +123,7 @@ class MonthGrid : public QObject {
     int shownMonth_ = 0;    // the month written into celMonthBox
     int warningObject_ = 0;
     HolidayMarks holidayMarks_;
+    const LocalTermZone zone_;  // the system's zone when the grid is made
 };
 
 }  // namespace lumeo

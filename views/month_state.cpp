@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "calendar/cell_lunar_line.h"
 #include "calendar/festivals.h"
 #include "calendar/lunar.h"
+#include "calendar/month_page.h"
 #include "calendar/text.h"
 
 namespace lumeo {
@@ -12,6 +14,10 @@ namespace {
 constexpr std::uint32_t kPrevMonthColour = 0x00808080;
 constexpr std::uint32_t kThisMonthColour = 0x00FFFFFF;
 constexpr std::uint32_t kNextMonthColour = 0x00C0C0C0;
+// The lunar line of a shown month's day naming a festival or a solar term:
+// light colours that stand out from the white day names on the theme's blue.
+constexpr std::uint32_t kFestivalLineColour = 0x0000FFFF;  // yellow
+constexpr std::uint32_t kTermLineColour = 0x00B0FFB0;      // light green
 
 constexpr int kCellWidth = 57;
 constexpr int kCellHeight = 28;
@@ -32,9 +38,19 @@ std::string GregorianDateText(int year, int month, int day) {
     return text;
 }
 
+// A shown month's festivals and terms stand out; the neighbouring months'
+// days keep their dim colour throughout.
+std::uint32_t LunarLineColour(LunarLineKind kind, std::uint32_t cellColour) {
+    if (cellColour != kThisMonthColour) return cellColour;
+    if (kind == LunarLineKind::Festival) return kFestivalLineColour;
+    if (kind == LunarLineKind::Term) return kTermLineColour;
+    return cellColour;
+}
+
 // Text and tip of a cell that has a day; the record's cell fields take that day.
-void DescribeDay(MonthState& state, GridCell& cell) {
+void DescribeDay(MonthState& state, GridCell& cell, const TermZone& zone) {
     cell.hasDay = true;
+    cell.lunarColour = cell.colour;
     state.cellDate = MakeDateTime(cell.year, cell.month, cell.day, 1, 1, 1);
     const std::string dayNumber = std::to_string(cell.day);
     cell.tip = kGregorianPrefix + GregorianDateText(cell.year, cell.month, cell.day);
@@ -52,7 +68,9 @@ void DescribeDay(MonthState& state, GridCell& cell) {
                 (state.cellLeap ? "闰" : "") + LunarMonthName(state.cellLunarMonth, false) + lunarDayName + "日" +
                 kLineBreak + "节日:" + GregorianFestival(gregorianKey) +
                 LunarFestival(FestivalKey(state.cellLunarMonth, state.cellLunarDay)) + Anniversary(gregorianKey);
-    cell.text = dayNumber + kLineBreak + lunarDayName;
+    const LunarLine line = CellLunarLine(cell.year, cell.month, cell.day, zone);
+    cell.text = dayNumber + kLineBreak + line.text;
+    cell.lunarColour = LunarLineColour(line.kind, cell.colour);
 }
 
 }  // namespace
@@ -71,13 +89,14 @@ MonthState MonthStateOf(DateTime moment) {
     state.nextMonth = parts.month == 12 ? 1 : parts.month + 1;
     state.nextYear = parts.month == 12 ? parts.year + 1 : parts.year;
     state.monthDays = DaysInMonth(parts.year, parts.month);
-    state.leadingCells = state.firstWeekday == 1 ? 7 : state.firstWeekday - 1;
+    state.leadingCells =
+        DaysBetween(MonthPageFirstDay(parts.year, parts.month), MakeDateTime(parts.year, parts.month, 1));
     state.trailingCells = kGridCells - state.leadingCells - state.monthDays;
     state.prevDayCounter = state.prevMonthDays - state.leadingCells;
     return state;
 }
 
-GridCell NextGridCell(MonthState& state, int k) {
+GridCell NextGridCell(MonthState& state, int k, const TermZone& zone) {
     GridCell cell;
     if (k <= state.leadingCells) {
         state.prevDayCounter += 1;
@@ -97,7 +116,7 @@ GridCell NextGridCell(MonthState& state, int k) {
         cell.month = state.nextMonth;
         cell.day = k - state.leadingCells - state.monthDays;
     }
-    DescribeDay(state, cell);
+    DescribeDay(state, cell, zone);
     return cell;
 }
 

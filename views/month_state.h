@@ -7,10 +7,12 @@
 #include <string>
 
 #include "calendar/date_time.h"
+#include "calendar/month_page.h"
+#include "calendar/term_zone.h"
 
 namespace lumeo {
 
-inline constexpr int kGridCells = 42;
+inline constexpr int kGridCells = kMonthPageDays;
 inline constexpr int kGridColumns = 7;
 inline constexpr int kCellTagBase = 1000;  // cell k carries the tag k + 1000
 inline constexpr int kFirstGridYear = 1901;
@@ -48,14 +50,16 @@ struct GridCell {
     int year = 0;
     int month = 0;
     int day = 0;
-    std::string text;
+    std::string text;  // the day number, "\r\n", the lunar line (CellLunarLine)
     std::string tip;
-    std::uint32_t colour = 0;  // COLORREF
+    std::uint32_t colour = 0;       // COLORREF
+    std::uint32_t lunarColour = 0;  // the lunar line's: a festival's or a term's, else `colour`
 };
 
 // Fills cell k (1..42). Cells must be asked for in order 1..42, because the
-// leading cells count on through the record's prevDayCounter.
-GridCell NextGridCell(MonthState& state, int k);
+// leading cells count on through the record's prevDayCounter. Terms fall on
+// the days of the zone's calendar.
+GridCell NextGridCell(MonthState& state, int k, const TermZone& zone = ChinaStandardTime());
 
 struct GridRect {
     int x = 0;

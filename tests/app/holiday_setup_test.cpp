@@ -11,8 +11,11 @@
 #include "app/app_instance.h"
 #include "app/application.h"
 #include "app/calendar_options.h"
+#include "app/main_window.h"
 #include "app/user_holidays.h"
 #include "calendar/holiday_file.h"
+#include "platform/balloon_tip.h"
+#include "platform/hint_balloon.h"
 #include "tests/support/temp_dir.h"
 
 namespace lumeo {
@@ -111,6 +114,17 @@ TEST(UserHolidays, StartReadsBothFilesIntoTheSharedState) {
     EXPECT_TRUE(errors.startsWith("holidays.txt: skipped lines 2\n"));
     EXPECT_FALSE(application.state().showHolidays);
     EXPECT_EQ(application.state().holidays.MarkOf(2025, 10, 18)->name, "团建");
+    // The skipped line is shown once more, in the tip at start.
+    const HintBalloon* hint = application.mainWindow()->qqts()->hint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), "holidays.txt 第 2 行无法读取，已跳过。");
+}
+
+TEST(UserHolidays, SkippedLinesNoteNamesEveryLine) {
+    EXPECT_EQ(SkippedLinesNote({}), "");
+    EXPECT_EQ(SkippedLinesNote({3}), "holidays.txt 第 3 行无法读取，已跳过。");
+    EXPECT_EQ(SkippedLinesNote({3, 7, 12}), "holidays.txt 第 3、7、12 行无法读取，已跳过。");
 }
 
 }  // namespace

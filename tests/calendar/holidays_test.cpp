@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "calendar/date_time.h"
 #include "calendar/holiday_calendar.h"
 #include "calendar/holiday_file.h"
 
@@ -138,7 +140,7 @@ TEST(HolidayFile, SizeCaps) {
     EXPECT_TRUE(capped.truncated);
     EXPECT_EQ(capped.linesRead, std::count(big.begin(), big.end(), '\n') - 2);  // all but the last two
     EXPECT_TRUE(capped.badLines.empty());
-    EXPECT_EQ(MarkText(capped.calendar.MarkOf(2024, 3, 3)), "-");
+    EXPECT_EQ(MarkText(capped.calendar.MarkOf(2024, 3, 3)), "休 植树");  // joined to Friday, not 越界
     EXPECT_EQ(MarkText(capped.calendar.MarkOf(2024, 3, 1)), "休 植树");
 }
 
@@ -152,6 +154,106 @@ TEST(HolidayCalendar, MarkedDaysMergeOverridesIntoTheTable) {
     EXPECT_EQ(listed,
               "20250125休年假 20250128班值班 20250129休春节 20250130休春节 20250131休春节 20250201休春节 "
               "20250202休春节 20250203休春节 20250204休春节 20250208班春节 20250209休补 ");
+}
+
+// The weekend days a calendar joins to a holiday, as "YYYYMMDD 休 NAME" lines,
+// from `first` to `last`: the days MarkedDays lists that no one wrote.
+std::vector<std::string> JoinedDays(const HolidayCalendar& calendar, std::int32_t first, std::int32_t last) {
+    std::vector<std::string> joined;
+    for (const MarkedDay& day : calendar.MarkedDays(first, last)) {
+        if (HolidayMarkOf(day.date / 10000, day.date / 100 % 100, day.date % 100)) continue;
+        const bool overridden = std::any_of(calendar.Overrides().begin(), calendar.Overrides().end(),
+                                            [&](const HolidayOverride& entry) { return entry.date == day.date; });
+        if (overridden) continue;
+        joined.push_back(std::to_string(day.date) + " " + std::string(DayKindText(day.kind)) + " " + day.name);
+    }
+    return joined;
+}
+
+TEST(JoinedWeekends, TheNoticesJoinThirtyTwoWeekendDaysFrom2008To2026) {
+    const std::vector<std::string> expected = {
+        "20140531 休 端午节", "20140601 休 端午节", "20140906 休 中秋节", "20140907 休 中秋节", "20150404 休 清明节",
+        "20150502 休 劳动节", "20150503 休 劳动节", "20150926 休 中秋节", "20160102 休 元旦",   "20160103 休 元旦",
+        "20160402 休 清明节", "20160403 休 清明节", "20160430 休 劳动节", "20161231 休 元旦",   "20170429 休 劳动节",
+        "20170430 休 劳动节", "20171230 休 元旦",   "20171231 休 元旦",   "20180616 休 端午节", "20180617 休 端午节",
+        "20180922 休 中秋节", "20180923 休 中秋节", "20190406 休 清明节", "20190407 休 清明节", "20190608 休 端午节",
+        "20190609 休 端午节", "20190914 休 中秋节", "20190915 休 中秋节", "20231230 休 元旦",   "20231231 休 元旦",
+        "20240608 休 端午节", "20240609 休 端午节",
+    };
+    const std::vector<std::string> joined = JoinedDays(HolidayCalendar(), DateKey(2008, 1, 1), DateKey(2026, 12, 31));
+    EXPECT_EQ(joined, expected);
+    for (const std::string& day : joined) {
+        const int date = std::stoi(day.substr(0, 8));
+        const int weekday = WeekdayOf(MakeDateTime(date / 10000, date / 100 % 100, date % 100));
+        EXPECT_TRUE(weekday == 1 || weekday == 7) << day;  // Saturdays and Sundays only
+    }
+}
+
+TEST(JoinedWeekends, MarkOfAndMarkedDaysAgree) {
+    const HolidayCalendar calendar;
+    for (const MarkedDay& day : calendar.MarkedDays(DateKey(2008, 1, 1), DateKey(2026, 12, 31))) {
+        const auto mark = calendar.MarkOf(day.date / 10000, day.date / 100 % 100, day.date % 100);
+        ASSERT_TRUE(mark) << day.date;
+        EXPECT_EQ(mark->kind, day.kind) << day.date;
+        EXPECT_EQ(mark->name, day.name) << day.date;
+    }
+    EXPECT_EQ(MarkText(calendar.MarkOf(2014, 5, 31)), "休 端午节");
+    EXPECT_EQ(MarkText(calendar.MarkOf(2016, 12, 31)), "休 元旦");
+    EXPECT_EQ(MarkText(calendar.MarkOf(2019, 4, 6)), "休 清明节");
+}
+
+TEST(JoinedWeekends, YearsWhoseBreaksCoverTheirWeekendsGainNothing) {
+    const HolidayCalendar calendar;
+    for (const int year : {2008, 2020, 2025}) {
+        EXPECT_TRUE(JoinedDays(calendar, DateKey(year, 1, 1), DateKey(year, 12, 31)).empty()) << year;
+    }
+}
+
+TEST(JoinedWeekends, WorkingDaysAndRemovedDaysStopTheJoin) {
+    struct Case {
+        const char* file;
+        int year, month, day;
+        const char* mark;
+    } const cases[] = {
+        // A Friday off joins its weekend, the Sunday over the Saturday.
+        {"2027-01-01 休 元旦\n", 2027, 1, 2, "休 元旦"},
+        {"2027-01-01 休 元旦\n", 2027, 1, 3, "休 元旦"},
+        // A Monday off joins the weekend before it.
+        {"2027-05-03 休 劳动节\n", 2027, 5, 1, "休 劳动节"},
+        // A working Saturday is not joined, nor the Sunday behind it.
+        {"2027-01-01 休 元旦\n2027-01-02 班 元旦\n", 2027, 1, 2, "班 元旦"},
+        {"2027-01-01 休 元旦\n2027-01-02 班 元旦\n", 2027, 1, 3, "-"},
+        // A day the user cleared stays clear and joins nothing.
+        {"2027-01-01 休 元旦\n2027-01-02 -\n", 2027, 1, 2, "-"},
+        {"2027-01-01 休 元旦\n2027-01-02 -\n", 2027, 1, 3, "-"},
+        // Weekdays are never joined; a weekend beside working days stays plain.
+        {"2027-01-01 休 元旦\n", 2027, 1, 4, "-"},
+        {"", 2026, 10, 11, "-"},
+    };
+    for (const Case& c : cases) {
+        const HolidayCalendar calendar = ParseHolidayFile(c.file).calendar;
+        EXPECT_EQ(MarkText(calendar.MarkOf(c.year, c.month, c.day)), c.mark) << c.file << c.month << "-" << c.day;
+    }
+    const HolidayCalendar calendar = ParseHolidayFile("2027-01-01 休 元旦\n").calendar;
+    std::string listed;
+    for (const MarkedDay& day : calendar.MarkedDays(DateKey(2027, 1, 1), DateKey(2027, 1, 31))) {
+        listed += std::to_string(day.date) + std::string(DayKindText(day.kind)) + day.name + " ";
+    }
+    EXPECT_EQ(listed, "20270101休元旦 20270102休元旦 20270103休元旦 ");
+    // A range that begins on a joined Sunday still finds the Friday behind it.
+    EXPECT_EQ(calendar.MarkedDays(DateKey(2027, 1, 3), DateKey(2027, 1, 3)).size(), 1u);
+}
+
+TEST(HolidayCalendar, YearsWithoutDataAreThoseAfterTheTableThatTheUserLeftEmpty) {
+    const HolidayCalendar builtIn;
+    EXPECT_FALSE(builtIn.LacksYear(2026));
+    EXPECT_FALSE(builtIn.LacksYear(1990));  // before the notices: nothing to add
+    EXPECT_TRUE(builtIn.LacksYear(2027));
+    EXPECT_TRUE(builtIn.LacksYear(2048));
+    const HolidayCalendar withFile = ParseHolidayFile("2027-10-01 休 国庆节\n").calendar;
+    EXPECT_FALSE(withFile.LacksYear(2027));
+    EXPECT_TRUE(withFile.LacksYear(2028));
+    EXPECT_EQ(MissingYearTipLine(2027), "2027年放假安排尚未收录（可在 holidays.txt 中补充）");
 }
 
 }  // namespace

@@ -16,4 +16,7 @@ installed_files() {
   } | LC_ALL=C sort
 }
 
+# The Debian packages of the Qt plugins the program loads at run time; the package depends on each.
+runtime_plugin_packages="libqt6gui6 libqt6network6 libqt6svg6"
+
 fail() { echo "FAIL: $*"; exit 1; }

@@ -19,6 +19,9 @@ echo "$listing" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" {bad = 1} END {exit bad}'
 field() { dpkg-deb -f "$deb" "$1"; }
 field Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the Qt libraries: $(field Depends)"
 field Depends | grep -q 'libc6' || fail "Depends lacks libc6: $(field Depends)"
+for package in $runtime_plugin_packages; do
+  field Depends | grep -q "\b$package\b" || fail "Depends lacks $package, whose plugins the program loads"
+done
 field Recommends | grep -q 'fonts-noto-cjk' || fail "Recommends: $(field Recommends)"
 [ "$(field Section)" = utils ] || fail "Section: $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"

@@ -33,5 +33,10 @@ grep -q '<svg ' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the
 
 for page in lumeo lumeo-cal; do
   gzip -dc "$prefix/share/man/man1/$page.1.gz" | grep -q '^\.TH' || fail "$page.1.gz is no manual page"
+  gzip -dc "$prefix/share/man/man1/$page.1.gz" | head -1 | grep -q 'coding: UTF-8' ||
+    fail "$page.1.gz does not declare its encoding"
 done
+# The page renders its Chinese text, as man shows it in a UTF-8 locale.
+LANG=C.UTF-8 LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$prefix/share/man/man1/lumeo.1.gz" 2>/dev/null | grep -q '农历' ||
+  fail "lumeo.1 does not render 农历"
 echo "staged files: ok"

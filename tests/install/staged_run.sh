@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Under an X server: the staged program, started with a fresh HOME, keeps its database under
 # $XDG_DATA_HOME (and nothing beside itself), and its main window's X class is the desktop
-# entry's StartupWMClass.
+# entry's StartupWMClass. Every Qt plugin it loads comes from a package the Debian package
+# depends on.
 #   staged_run.sh PREFIX APPLICATION_ID
 set -u
 prefix=$1
@@ -15,6 +16,7 @@ mkdir -p "$XDG_DATA_HOME"
 
 main_window() { xwininfo -root -tree | awk '/ 400x288\+/ && /"lumeo"/ {print $1; exit}'; }
 "$prefix/bin/lumeo" &
+pid=$!
 for _ in $(seq 150); do [ -n "$(main_window)" ] && break; sleep 0.1; done
 window=$(main_window)
 [ -n "$window" ] || fail "the staged program showed no main window"
@@ -27,4 +29,14 @@ db="$XDG_DATA_HOME/Lumeo/Lumeo/data/vomra.sdb"
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$id.desktop")
 [ -n "$class" ] && [ "$class" = "$wm_class" ] || fail "window class '$class', StartupWMClass '$wm_class'"
+plugins=$(grep -o '/[^ ]*/qt6/plugins/[^ ]*\.so' "/proc/$pid/maps" | sort -u)
+[ -n "$plugins" ] || fail "no Qt plugin found in the running program"
+for plugin in $plugins; do
+  package=$(dpkg -S "$plugin" 2>/dev/null | cut -d: -f1)
+  case " $runtime_plugin_packages " in
+    *" $package "*) ;;
+    *) fail "the program loads $plugin from '$package', which the package does not depend on" ;;
+  esac
+done
+
 echo "staged run: ok"

@@ -8,6 +8,7 @@
 
 #include "calendar/holiday_file.h"
 #include "platform/colorref.h"
+#include "platform/song_font.h"
 #include "tests/views/month_page.h"
 
 namespace lumeo {
@@ -20,9 +21,9 @@ constexpr int CellOfOctober(int day) {
 }
 
 // Where the cell's lines (the day number, then the lunar day) are drawn in ylBox, each as wide as its own text.
-std::vector<QRect> LineRects(const QLabel& label) {
+std::vector<QRect> LineRects(const QLabel& label, const QString& text) {
     const QFontMetrics metrics(label.font());
-    const QStringList lines = label.text().split('\n');
+    const QStringList lines = text.split('\n');
     const int top = (label.height() - metrics.lineSpacing() * static_cast<int>(lines.size())) / 2;
     std::vector<QRect> rects;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -38,15 +39,19 @@ class HolidayMarksTest : public ::testing::Test, protected MonthPage {
   protected:
     void ShowOctober2025() { grid.ShowMonth(MakeDateTime(2025, 10, 1, 1, 1, 1)); }
 
-    // Cell k -> the text and colour of its mark, for every marked cell.
+    // Cell k -> the glyph and fill colour of its badge, for every marked cell.
     std::map<int, std::pair<QString, ColorRef>> Marks() const {
         std::map<int, std::pair<QString, ColorRef>> marks;
         for (int k = 1; k <= kGridCells; ++k) {
             const int handle = grid.holidayMarks().objectOf(k);
             if (handle == 0) continue;
             const AnimationObject* object = ylBox.object(handle);
-            EXPECT_NE(object, nullptr) << k;
-            if (object) marks[k] = {object->text, ToColorRef(object->textColor)};
+            const auto kind = grid.holidayMarks().kindOf(k);
+            EXPECT_TRUE(object && kind) << k;
+            if (!object || !kind) continue;
+            const std::string_view glyph = DayKindText(*kind);
+            marks[k] = {QString::fromUtf8(glyph.data(), static_cast<qsizetype>(glyph.size())),
+                        ToColorRef(object->picture.toImage().pixelColor(0, 0))};
         }
         return marks;
     }
@@ -90,9 +95,55 @@ TEST_F(HolidayMarksTest, MarksSitInTheTopRightCornerAndLeaveTheCellTextsInPlace)
         const QRect mark = ylBox.objectRect(handle);
         const QRect cell = label->geometry().intersected(QRect(0, 0, GridLineAt(kGridLines - 1).x2, ylBox.height()));
         EXPECT_TRUE(cell.contains(mark)) << k;
-        for (const QRect& line : LineRects(*label))
-            EXPECT_FALSE(line.intersects(mark)) << k << " " << label->text().toStdString();
+        for (const QRect& line : LineRects(*label, grid.cellText(k)))
+            EXPECT_FALSE(line.intersects(mark)) << k << " " << grid.cellText(k).toStdString();
     }
+}
+
+// Each badge holds two colours only, its fill and its glyph's, and the glyph
+// reads on the fill whatever the cell's background.
+TEST_F(HolidayMarksTest, BadgeGlyphsContrastWithTheirFill) {
+    QFont font = SongFont(9);
+    font.setPixelSize(kMarkFontPixels);
+    font.setStyleStrategy(QFont::NoAntialias);
+    for (const DayKind kind : {DayKind::Rest, DayKind::Work}) {
+        const QImage badge = HolidayBadge(kind, font).toImage();
+        std::map<ColorRef, int> pixels;
+        for (int y = 0; y < badge.height(); ++y) {
+            for (int x = 0; x < badge.width(); ++x) ++pixels[ToColorRef(badge.pixelColor(x, y))];
+        }
+        const ColorRef fill = HolidayMarkColour(kind);
+        EXPECT_EQ(pixels.size(), 2u) << DayKindText(kind);
+        EXPECT_GT(pixels[fill], 0) << DayKindText(kind);
+        EXPECT_GT(pixels[kMarkGlyphColour], 8) << DayKindText(kind);  // a whole glyph, not a speck
+        EXPECT_GE(ContrastRatio(kMarkGlyphColour, fill), 4.5) << DayKindText(kind);
+    }
+    // The bare marks of before: red and navy glyphs straight on the theme's blue.
+    EXPECT_LT(ContrastRatio(0x000000FF, kThemeColour), 1.2);
+    EXPECT_LT(ContrastRatio(0x00800000, kThemeColour), 4.5);
+}
+
+TEST_F(HolidayMarksTest, WeekendJoinedToAHolidayIsMarked) {
+    grid.ShowMonth(MakeDateTime(2014, 6, 1, 1, 1, 1));  // a whole row of May first: 06-01 is cell 8
+    const auto marks = Marks();
+    for (const int k : {7, 8, 9}) EXPECT_EQ(marks.at(k).first, "休") << k;  // 05-31, 06-01, 06-02 (端午节)
+    EXPECT_TRUE(grid.cellTip(7).endsWith("\r\n端午节 假期"));
+}
+
+TEST_F(HolidayMarksTest, DaysOfYearsWithoutDataSayThatInTheirTip) {
+    const QString missing = "\r\n2027年放假安排尚未收录（可在 holidays.txt 中补充）";
+    grid.ShowMonth(MakeDateTime(2026, 12, 1, 1, 1, 1));  // cells 3-33 are December, 34-42 2027-01-01..09
+    EXPECT_FALSE(grid.cellTip(33).contains("尚未收录"));
+    for (int k = 34; k <= kGridCells; ++k) EXPECT_TRUE(grid.cellTip(k).endsWith(missing)) << k;
+    // A year the user's file fills has data; with the marks off nothing is said.
+    state.holidays = ParseHolidayFile("2027-01-01 休 元旦\n").calendar;
+    grid.ShowMonth(MakeDateTime(2027, 1, 1, 1, 1, 1));  // 01-01 is cell 6
+    EXPECT_TRUE(grid.cellTip(6).endsWith("\r\n元旦 假期"));
+    EXPECT_FALSE(grid.cellTip(12).contains("尚未收录"));
+    state.holidays = HolidayCalendar();
+    state.showHolidays = false;
+    grid.ShowMonth(MakeDateTime(2027, 1, 1, 1, 1, 1));
+    EXPECT_FALSE(grid.cellTip(12).contains("尚未收录"));
 }
 
 TEST_F(HolidayMarksTest, SwitchedOffShowsNoMarksAndPlainTips) {

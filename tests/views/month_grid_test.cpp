@@ -35,11 +35,11 @@ TEST_F(MonthGridTest, TodaysMonthShowsOctober2014WithColoursTipsAndMarker) {
     grid.writeTodaysMonth();
     EXPECT_EQ(grid.celYearBox()->text(), "2014");
     EXPECT_EQ(grid.celMonthBox()->text(), "10");
-    EXPECT_EQ(grid.cell(1)->text(), "28\n初五");
+    EXPECT_EQ(grid.cellText(1), "28\n初五");
     EXPECT_EQ(CellColour(1), 0x00808080u);
-    EXPECT_EQ(grid.cell(4)->text(), "1\n初八");
+    EXPECT_EQ(grid.cellText(4), "1\n国庆节");
     EXPECT_EQ(CellColour(4), 0x00FFFFFFu);
-    EXPECT_EQ(grid.cell(35)->text(), "1\n初九");
+    EXPECT_EQ(grid.cellText(35), "1\n初九");
     EXPECT_EQ(CellColour(35), 0x00C0C0C0u);
     EXPECT_EQ(grid.cell(5)->geometry(), QRect(228, 42, 57, 28));
     EXPECT_EQ(grid.cell(5)->property("tag").toString(), "1005");
@@ -59,7 +59,7 @@ TEST_F(MonthGridTest, CellsAreMadeOnceAndTheMarkerOnlyInTodaysMonth) {
     nextMonth.click();
     EXPECT_EQ(grid.cell(1), first);
     EXPECT_EQ(ylBox.children().size(), children);
-    EXPECT_EQ(grid.cell(1)->text(), "26\n初三");
+    EXPECT_EQ(grid.cellText(1), "26\n初三");
     EXPECT_EQ(Marker(), -1);
     EXPECT_TRUE(ylBox.handles().isEmpty());
     backMonth.click();
@@ -70,8 +70,8 @@ TEST_F(MonthGridTest, CellsAreMadeOnceAndTheMarkerOnlyInTodaysMonth) {
 TEST_F(MonthGridTest, JuneBeginsAfterAWholeRowOfMay) {
     Show(2014, 6);
     EXPECT_EQ(grid.monthState().leadingCells, 7);
-    EXPECT_EQ(grid.cell(7)->text().section('\n', 0, 0), "31");
-    EXPECT_EQ(grid.cell(8)->text().section('\n', 0, 0), "1");
+    EXPECT_EQ(grid.cellText(7).section('\n', 0, 0), "31");
+    EXPECT_EQ(grid.cellText(8).section('\n', 0, 0), "1");
     EXPECT_EQ(CellColour(8), 0x00FFFFFFu);
     EXPECT_EQ(CellColour(38), 0x00C0C0C0u);
 }
@@ -180,7 +180,7 @@ TEST_F(MonthGridTest, December2048IsTheLastMonthAndItsTailIsInert) {
     EXPECT_FALSE(grid.buttons().nextMonth->isEnabled());
     EXPECT_FALSE(grid.buttons().nextYear->isEnabled());
     EXPECT_TRUE(grid.buttons().backMonth->isEnabled());
-    EXPECT_EQ(grid.cell(42)->text(), "");
+    EXPECT_EQ(grid.cellText(42), "");
     EXPECT_EQ(grid.cellTip(42), "");
     EXPECT_EQ(BalloonTip::tipOf(grid.cell(42)), "");
     QTest::mouseClick(grid.cell(42), Qt::LeftButton);

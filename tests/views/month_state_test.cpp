@@ -4,12 +4,16 @@
 
 #include <vector>
 
+#include "platform/colorref.h"
+
 namespace lumeo {
 namespace {
 
 constexpr std::uint32_t kGrey = 0x00808080;
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr std::uint32_t kSilver = 0x00C0C0C0;
+constexpr std::uint32_t kFestivalYellow = 0x0000FFFF;
+constexpr std::uint32_t kTermGreen = 0x00B0FFB0;
 
 struct Grid {
     MonthState state;
@@ -38,8 +42,8 @@ TEST(MonthState, October2014StartsOnWednesday) {
         std::uint32_t colour;
     };
     const Expected cells[] = {
-        {1, "28\r\n初五", kGrey}, {2, "29\r\n初六", kGrey},   {3, "30\r\n初七", kGrey},   {4, "1\r\n初八", kWhite},
-        {5, "2\r\n初九", kWhite}, {34, "31\r\n初八", kWhite}, {35, "1\r\n初九", kSilver}, {42, "8\r\n十六", kSilver},
+        {1, "28\r\n初五", kGrey},   {2, "29\r\n初六", kGrey},   {3, "30\r\n初七", kGrey},   {4, "1\r\n国庆节", kWhite},
+        {5, "2\r\n重阳节", kWhite}, {34, "31\r\n初八", kWhite}, {35, "1\r\n初九", kSilver}, {42, "8\r\n十六", kSilver},
     };
     for (const Expected& e : cells) {
         const GridCell& cell = grid.cells[e.k - 1];
@@ -49,6 +53,29 @@ TEST(MonthState, October2014StartsOnWednesday) {
     EXPECT_EQ(grid.cells[0].month, 9);
     EXPECT_EQ(grid.cells[41].month, 11);
     EXPECT_EQ(grid.cells[41].year, 2014);
+}
+
+TEST(MonthState, FestivalsAndTermsOfTheShownMonthStandOutInTheLunarLine) {
+    const Grid grid = GridOf(2014, 10);  // cell k holds 10-(k-3)
+    struct Expected {
+        int k;
+        const char* text;
+        std::uint32_t lunarColour;
+    };
+    const Expected cells[] = {
+        {4, "1\r\n国庆节", kFestivalYellow}, {5, "2\r\n重阳节", kFestivalYellow}, {11, "8\r\n寒露", kTermGreen},
+        {26, "23\r\n霜降", kTermGreen},      {27, "24\r\n闰九月", kWhite},        {6, "3\r\n初十", kWhite},
+        {41, "7\r\n立冬", kSilver},  // the next month's days stay dim
+    };
+    for (const Expected& e : cells) {
+        const GridCell& cell = grid.cells[e.k - 1];
+        EXPECT_EQ(cell.text, e.text) << "cell " << e.k;
+        EXPECT_EQ(cell.lunarColour, e.lunarColour) << "cell " << e.k;
+    }
+    // Both stand out from the theme's blue about as well as the white day names.
+    for (const std::uint32_t colour : {kFestivalYellow, kTermGreen}) {
+        EXPECT_GE(ContrastRatio(colour, kThemeColour), 3.0) << std::hex << colour;
+    }
 }
 
 TEST(MonthState, June2014BeginsOnSundayAfterAWholeRowOfMay) {
@@ -96,7 +123,7 @@ TEST(MonthState, DaysBeforeTheFirstLunarYearShowTheGregorianDayAlone) {
     EXPECT_EQ(eighteenth.text, "18");
     EXPECT_EQ(eighteenth.tip, "阳历:1901年2月18日");
     const GridCell& nineteenth = february.cells[february.state.leadingCells + 19 - 1];
-    EXPECT_EQ(nineteenth.text, "19\r\n初一");
+    EXPECT_EQ(nineteenth.text, "19\r\n春节");
     EXPECT_EQ(nineteenth.tip.substr(0, nineteenth.tip.find("\r\n节日")),
               "阳历:1901年2月19日\r\n农历:一九○一年正月初一日");
 

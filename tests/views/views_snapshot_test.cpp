@@ -72,7 +72,8 @@ TEST_F(ViewsSnapshotTest, MonthPageCellTextsFitTheirCells) {
     EXPECT_LE(year->fontMetrics().horizontalAdvance(year->text()), year->width() - 4);  // the box keeps 2 px a side
     for (int k = 1; k <= kGridCells; ++k) {
         const QLabel* cell = grid->cell(k);
-        const QRect needed = cell->fontMetrics().boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignCenter, cell->text());
+        const QRect needed =
+            cell->fontMetrics().boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignCenter, grid->cellText(k));
         EXPECT_LE(needed.width(), cell->width()) << "cell " << k;
         EXPECT_LE(needed.height(), cell->height()) << "cell " << k;
     }

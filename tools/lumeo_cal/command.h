@@ -27,6 +27,7 @@ Outcome RunPillars(Arguments arguments, std::ostream& out);
 Outcome RunPage(Arguments arguments, std::ostream& out);   // reads its moments from standard input
 Outcome RunQimen(Arguments arguments, std::ostream& out);  // reads its moments from standard input
 Outcome RunHolidays(Arguments arguments, std::ostream& out);
+Outcome RunMonth(Arguments arguments, std::ostream& out);
 Outcome RunIcs(Arguments arguments, std::ostream& out);
 
 }  // namespace lumeo::cal

@@ -1,10 +1,12 @@
 // lumeo-cal holidays Y1 Y2 [--file F]: every marked day of those years,
 // "YYYY-MM-DD 休|班 NAME", from the built-in table with the user file F laid
-// over it. Bad lines of F, and where a long F was cut, are reported once on
-// standard error; a file F that is missing, unreadable or not a regular file
+// over it, the weekend days joined to a holiday among them. Bad lines of F,
+// where a long F was cut, and the years that have no holiday data are reported
+// on standard error; a file F that is missing, unreadable or not a regular file
 // is reported there with its path, and the command fails.
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "tools/lumeo_cal/arguments.h"
@@ -12,6 +14,22 @@
 #include "tools/lumeo_cal/holiday_file_option.h"
 
 namespace lumeo::cal {
+namespace {
+
+// "2027-2030, 2032": the years from `first` to `last` that lack holiday data.
+std::string LackingYears(const HolidayCalendar& calendar, int first, int last) {
+    std::string years;
+    for (int year = first; year <= last; ++year) {
+        if (!calendar.LacksYear(year)) continue;
+        int end = year;
+        while (end < last && calendar.LacksYear(end + 1)) ++end;
+        years += (years.empty() ? "" : ", ") + std::to_string(year) + (end > year ? "-" + std::to_string(end) : "");
+        year = end;
+    }
+    return years;
+}
+
+}  // namespace
 
 Outcome RunHolidays(Arguments arguments, std::ostream& out) {
     if (arguments.size() != 2 && !(arguments.size() == 4 && arguments[2] == "--file")) return Outcome::BadArguments;
@@ -23,6 +41,9 @@ Outcome RunHolidays(Arguments arguments, std::ostream& out) {
         auto file = ReadHolidayFileOption(std::string(arguments[3]));
         if (!file) return Outcome::Failed;
         calendar = std::move(*file);
+    }
+    if (const std::string years = LackingYears(calendar, *first, *last); !years.empty()) {
+        std::cerr << "lumeo-cal: no holiday data for " << years << '\n';
     }
     for (const MarkedDay& day : calendar.MarkedDays(DateKey(*first, 1, 1), DateKey(*last, 12, 31))) {
         char date[16];
