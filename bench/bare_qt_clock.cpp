@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -24,17 +25,20 @@ int main(int argc, char* argv[]) {
     font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
                       QStringLiteral("Noto Serif CJK SC")});
     font.setPointSize(15);
-    QLabel label(&window);
-    label.setFont(font);
-    label.setGeometry(window.rect());
-    label.setAlignment(Qt::AlignCenter);
+    // Laid out as any clock window is, so that the face is loaded and the text
+    // measured before the window maps, as the program does for its panel.
+    auto* label = new QLabel;
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(label);
 
-    const auto tick = [&label] {
-        label.setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy年M月d日 HH:mm:ss")));
+    const auto tick = [label] {
+        label->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy年M月d日 HH:mm:ss")));
     };
     tick();
     QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, &label, tick);
+    QObject::connect(&timer, &QTimer::timeout, label, tick);
     timer.start(1000);
 
     window.show();
