@@ -7,6 +7,7 @@
 
 #include "platform/animation_box.h"
 #include "platform/app_state.h"
+#include "platform/built_in_picture.h"
 #include "platform/clock.h"
 #include "platform/colorref.h"
 #include "platform/named_timer.h"
@@ -88,7 +89,7 @@ void TodayPanel::ApplyBackdrop() {
     QPixmap background;
     if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) background.load(chosen);
     // A missing or unreadable file falls back to the built-in picture; the setting stays.
-    if (background.isNull()) background = QPixmap(QString::fromLatin1(pictures::kCalendarBackground));
+    if (background.isNull()) background = BuiltInPixmap(pictures::kCalendarBackground);
     wnlbox_.setBackground(background);
 }
 
