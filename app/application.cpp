@@ -7,6 +7,7 @@
 #include "app/calendar_options.h"
 #include "app/main_window.h"
 #include "app/user_holidays.h"
+#include "platform/after_first_paint.h"
 #include "store/store.h"
 
 namespace lumeo {
@@ -43,9 +44,12 @@ int Application::StartProgram() {
     std::vector<int> skippedLines;
     state_.holidays = LoadUserHolidays(dataDirectory + "holidays.txt", std::cerr, &skippedLines);
     skippedHolidayLines_ = SkippedLinesNote(skippedLines);
-    network_.Start();
     mainWindow_ = std::make_unique<MainWindow>(*this);
     mainWindow_->show();
+    // The network backend asks the system bus and waits for its answer: the
+    // window shows first. Until then the state counts as connected, and the
+    // weather and update checks that ask it come seconds later.
+    AfterFirstPaint(*mainWindow_, [this] { network_.Start(); });
     return 0;
 }
 

@@ -27,11 +27,11 @@ class Application {
 
     // Creates the data directory, opens the database, takes the single-instance
     // lock, creates the missing tables, loads the settings, the addresses, the
-    // calendar options and the user's holidays, starts following the network
-    // state and opens the main window. 0 when the window was opened; 1 when the
-    // program must end at once (another copy runs). Waits for another
-    // connection's lock one busy timeout in all, then goes on with what it
-    // could read.
+    // calendar options and the user's holidays, opens the main window and,
+    // once it has painted, starts following the network state. 0 when the
+    // window was opened; 1 when the program must end at once (another copy
+    // runs). Waits for another connection's lock one busy timeout in all, then
+    // goes on with what it could read.
     int StartProgram();
 
     // A short-lived store over the program's database, already opened; no

@@ -11,7 +11,10 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
+#include <array>
 
 #include "almanac_window/almanac_range.h"
 #include "almanac_window/almanac_window.h"
@@ -27,6 +30,7 @@
 #include "notes/notes_page.h"
 #include "platform/animation_box.h"
 #include "platform/balloon_tip.h"
+#include "platform/built_in_picture.h"
 #include "platform/named_timer.h"
 #include "platform/picture_button.h"
 #include "platform/shaped_window.h"
@@ -52,8 +56,19 @@ constexpr int kStorageHintDisplayMs = 30000;
 const QString kNoProgramHint = QStringLiteral("未找到可用的程序");
 const QString kRefusedAddressHint = QStringLiteral("地址无效，只能打开网页地址");
 
-QPixmap Picture(const char* resource) {
-    return QPixmap(QString::fromLatin1(resource));
+// Month navigation row above the grid, at y 1 of the month page.
+struct NavPlace {
+    int tag;
+    int x;
+};
+constexpr NavPlace kNavPlaces[] = {{26, 51}, {27, 83}, {28, 235}, {29, 267}, {30, 304}};
+
+bool IsMonthStepTag(int tag) {
+    return std::any_of(std::begin(kNavPlaces), std::end(kNavPlaces), [tag](const NavPlace& p) { return p.tag == tag; });
+}
+
+bool IsDeskTag(int tag) {
+    return tag == DeskPage::kJiaButtonTag || tag == DeskPage::kShuaButtonTag;
 }
 
 }  // namespace
@@ -62,12 +77,13 @@ MainWindow::MainWindow(Application& application)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool),
       application_(application),
       clock_(application.clock()),
-      shape_(QString::fromLatin1(pictures::kMainShape)),
+      shape_(BuiltInImage(pictures::kMainShape)),
       desktop_(SystemDesktop()),
       secondaryWindows_(application, *this, desktop_) {
     setObjectName(QStringLiteral("vomraMain"));
     setWindowTitle(QStringLiteral("Lumeo"));
-    setWindowIcon(QIcon(QString::fromLatin1(pictures::kAppIcon)));
+    // The desktop entry names the large icon; the window's own needs no more than 48 pixels.
+    setWindowIcon(QIcon(BuiltInPixmap(pictures::kAppIconSmall)));
     setFixedSize(400, 288);
     tqTi_.font.setFamilies(SongFamilies());
     tqTi_.font.setPointSize(9);
@@ -84,7 +100,6 @@ MainWindow::MainWindow(Application& application)
     createChime();
     attachToolTips();
     createCornerHiding();
-    createMonthGrid();
     createAutoHideClock();
     showStartupWarnings();
 }
@@ -93,15 +108,32 @@ QMenu* MainWindow::tpcd() const {
     return trayMenu_->menu();
 }
 
-QListWidget* MainWindow::biao() const {
-    return deskPage_->biao();
+AnimationBox* MainWindow::ylBox() {
+    createMonthPage();
+    return ylBox_;
 }
 
-QWidget* MainWindow::mydesk() const {
-    return deskPage_->mydesk();
+MonthGrid* MainWindow::monthGrid() {
+    createMonthPage();
+    return monthGrid_;
 }
 
-PictureButton* MainWindow::buttonOfTag(int tag) const {
+DeskPage* MainWindow::deskPage() {
+    createDeskPage();
+    return deskPage_;
+}
+
+QListWidget* MainWindow::biao() {
+    return deskPage()->biao();
+}
+
+QWidget* MainWindow::mydesk() {
+    return deskPage()->mydesk();
+}
+
+PictureButton* MainWindow::buttonOfTag(int tag) {
+    if (IsMonthStepTag(tag)) createMonthPage();
+    if (IsDeskTag(tag)) createDeskPage();
     for (PictureButton* button : findChildren<PictureButton*>()) {
         if (button->tag() == tag) return button;
     }
@@ -124,7 +156,7 @@ void MainWindow::createTrayMenu() {
 }
 
 void MainWindow::createTrayIcon() {
-    tray_ = new TrayIcon(QIcon(QString::fromLatin1(pictures::kTrayIcon)), QStringLiteral("Lumeo V8.1"), this);
+    tray_ = new TrayIcon(QIcon(BuiltInPixmap(pictures::kTrayIcon)), QStringLiteral("Lumeo V8.1"), this);
     connect(tray_, &TrayIcon::trayEvent, this, &MainWindow::onTrayEvent);
     tray_->show();
 }
@@ -136,14 +168,19 @@ void MainWindow::createPages() {
     // The tool buttons and the tray menu switch the pages: the tab strip stays hidden
     // so that each page has the whole 390 x 220 of the control.
     mainproject_->tabBar()->hide();
+    // Hidden, the strip still measures its labels: in the panel's face, loaded
+    // anyway, rather than in the default face and a second CJK face behind it.
+    mainproject_->tabBar()->setFont(SongFont(9));
     mainproject_->setDocumentMode(true);
     FillWithTheme(*mainproject_);
     createCalendarPage();
-    deskPage_ = new DeskPage([this](int tag, QWidget* parent) { return createButton(tag, parent); });
-    mainproject_->addTab(deskPage_, QStringLiteral("桌面"));
-    deskLauncher_ = new DeskLauncher(*deskPage_, application_.state().settings, tqTi_,
-                                     [this] { return application_.OpenStore(); }, deskPage_);
-    createMonthPage();
+    // The desk and month pages are built when first shown or asked for.
+    deskHolder_ = addPageHolder(QStringLiteral("桌面"));
+    monthHolder_ = addPageHolder(QStringLiteral("月历"));
+    connect(mainproject_, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == kDeskPage) createDeskPage();
+        if (page == kMonthPage) createMonthPage();
+    });
     notesPage_ = new NotesPage(
         tqTi_, [this] { return application_.OpenStore(); }, clock_);
     connect(notesPage_, &NotesPage::saveMessageEnded, this, [this] { mainproject_->setCurrentIndex(kCalendarPage); });
@@ -160,24 +197,52 @@ void MainWindow::createCalendarPage() {
     mainproject_->addTab(page, QStringLiteral("日历"));
 }
 
+// An empty page in the tab control, in the place of a page built later.
+QWidget* MainWindow::addPageHolder(const QString& label) {
+    auto* holder = new QWidget;
+    mainproject_->addTab(holder, label);
+    return holder;
+}
+
+void MainWindow::createDeskPage() {
+    if (deskPage_ != nullptr) return;
+    deskPage_ = new DeskPage([this](int tag, QWidget* parent) { return createButton(tag, parent); });
+    auto* layout = new QVBoxLayout(deskHolder_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(deskPage_);
+    deskPage_->show();
+    attachToolTips(*deskPage_);
+    deskLauncher_ = new DeskLauncher(*deskPage_, application_.state().settings, tqTi_,
+                                     [this] { return application_.OpenStore(); }, deskPage_);
+}
+
+// The month page: the step buttons over ylBox, and the grid's own controls.
+// Its controls are made before they are shown, as on a page not yet on the
+// screen: the holder may be the page coming into sight.
 void MainWindow::createMonthPage() {
-    // Month navigation row above the grid, at y 1 of the page.
-    struct NavPlace {
-        int tag;
-        int x;
-    };
-    constexpr NavPlace kNavPlaces[] = {{26, 51}, {27, 83}, {28, 235}, {29, 267}, {30, 304}};
-    auto* page = new QWidget;
+    if (ylBox_ != nullptr) return;
+    QWidget* page = monthHolder_;
     ylBox_ = new AnimationBox(page);
     ylBox_->setObjectName(QStringLiteral("ylBox"));
     FillWithTheme(*ylBox_);
-    for (const NavPlace& place : kNavPlaces) createButton(place.tag, page)->setGeometry(place.x, 1, 20, 20);
-    mainproject_->addTab(page, QStringLiteral("月历"));
+    ylBox_->setGeometry(0, 0, 390, 220);
+    std::array<PictureButton*, std::size(kNavPlaces)> steps{};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i] = createButton(kNavPlaces[i].tag, page);
+        steps[i]->setGeometry(kNavPlaces[i].x, 1, 20, 20);
+    }
+    attachToolTips(*page);
+    monthGrid_ = new MonthGrid(*ylBox_, {steps[0], steps[1], steps[2], steps[3], steps[4]}, tqTi_, *qqts_,
+                               application_.state(), clock_, this);
+    monthGrid_->onAlmanacRequested = [this](DateTime almanacTime) { openAlmanac(almanacTime); };
+    trayMenu_->leaveRightClickTo(monthGrid_->celMonthBox());  // the month menu "yue"
+    ylBox_->show();
+    for (PictureButton* step : steps) step->show();
 }
 
 PictureButton* MainWindow::createButton(int tag, QWidget* parent) {
     const ToolButtonRow* row = ToolButtonRowOfTag(tag);
-    auto* button = new PictureButton(tag, Picture(row->picture), parent);
+    auto* button = new PictureButton(tag, BuiltInPixmap(row->picture), parent);
     button->setObjectName(QString::fromUtf8(row->control));
     return button;
 }
@@ -199,6 +264,7 @@ void MainWindow::connectToolButtons() {
         {14, [this] { openWebAddress(14, application_.addresses().onlineTvUrl); }},
         {15,
          [this] {
+             createDeskPage();
              deskLauncher_->LoadDeskPage(false);
              mainproject_->setCurrentIndex(kDeskPage);
          }},
@@ -263,15 +329,6 @@ void MainWindow::buildTodayPanel() {
     todayPanel_->BuildTodayPanel();
 }
 
-// The month page's own controls over ylBox; its step buttons are the tagged
-// buttons made with the page. It needs qqts, so it follows the tips.
-void MainWindow::createMonthGrid() {
-    const MonthStepButtons buttons{buttonOfTag(26), buttonOfTag(27), buttonOfTag(28), buttonOfTag(29), buttonOfTag(30)};
-    monthGrid_ = new MonthGrid(*ylBox_, buttons, tqTi_, *qqts_, application_.state(), clock_, this);
-    monthGrid_->onAlmanacRequested = [this](DateTime almanacTime) { openAlmanac(almanacTime); };
-    trayMenu_->leaveRightClickTo(monthGrid_->celMonthBox());  // the month menu "yue"
-}
-
 void MainWindow::createAutoHideClock() {
     autoHideTime_ = CreateNamedTimer(this, QStringLiteral("自动隐藏时钟"));
     connect(autoHideTime_, &QTimer::timeout, this, &MainWindow::hideToCorner);
@@ -309,14 +366,19 @@ void MainWindow::openAlmanac(DateTime moment) {
 void MainWindow::attachToolTips() {
     qqts_ = new BalloonTip(this);
     qqts_->setObjectName(QStringLiteral("qqts"));
-    for (const ToolButtonRow& row : ToolButtonRows()) {
-        if (PictureButton* button = buttonOfTag(row.tag)) qqts_->attach(button, QString::fromUtf8(row.tip));
+    attachToolTips(*this);
+}
+
+// The tips of the tagged buttons on `parent`, which a page built later brings.
+void MainWindow::attachToolTips(QWidget& parent) {
+    for (PictureButton* button : parent.findChildren<PictureButton*>()) {
+        if (const ToolButtonRow* row = ToolButtonRowOfTag(button->tag())) qqts_->attach(button, QString::fromUtf8(row->tip));
     }
 }
 
 void MainWindow::showTodaysMonthPage() {
     if (mainproject_->currentIndex() == kMonthPage) return;
-    monthGrid_->writeTodaysMonth();
+    monthGrid()->writeTodaysMonth();
     mainproject_->setCurrentIndex(kMonthPage);
 }
 
@@ -417,7 +479,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::layoutPages() {
     wnlbox_->setGeometry(0, 0, 390, 220);
-    ylBox_->setGeometry(0, 0, 390, 220);
+    if (ylBox_ != nullptr) ylBox_->setGeometry(0, 0, 390, 220);
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

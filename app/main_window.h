@@ -46,18 +46,20 @@ class MainWindow : public QWidget {
 
     QTabWidget* mainproject() const { return mainproject_; }
     AnimationBox* wnlbox() const { return wnlbox_; }
-    AnimationBox* ylBox() const { return ylBox_; }
-    QListWidget* biao() const;
-    QWidget* mydesk() const;
+    // The desk and month pages are built when first shown; these build them
+    // when asked for before.
+    AnimationBox* ylBox();
+    QListWidget* biao();
+    QWidget* mydesk();
     BalloonTip* qqts() const { return qqts_; }
     IcsExporter* icsExporter() const { return icsExporter_; }
     QMenu* tpcd() const;
     const AnimationObject& tqTi() const { return tqTi_; }
-    PictureButton* buttonOfTag(int tag) const;
+    PictureButton* buttonOfTag(int tag);
     HourlyChime* chime() const { return chime_; }
     TodayPanel* todayPanel() const { return todayPanel_; }
-    MonthGrid* monthGrid() const { return monthGrid_; }
-    DeskPage* deskPage() const { return deskPage_; }
+    MonthGrid* monthGrid();
+    DeskPage* deskPage();
     NotesPage* notesPage() const { return notesPage_; }
     // The weather's objects in wnlbox, and the feature that runs it.
     WeatherDisplay* weatherDisplay() const { return weatherDisplay_; }
@@ -89,6 +91,8 @@ class MainWindow : public QWidget {
     void createTrayMenu();
     void createPages();
     void createCalendarPage();
+    QWidget* addPageHolder(const QString& label);
+    void createDeskPage();
     void createMonthPage();
     void createToolButtons();
     void createChime();
@@ -98,8 +102,8 @@ class MainWindow : public QWidget {
     void createCornerHiding();
     void showStartupWarnings();
     void attachToolTips();
+    void attachToolTips(QWidget& parent);
     void buildTodayPanel();
-    void createMonthGrid();
     void createUpdateMessages();
 
     PictureButton* createButton(int tag, QWidget* parent);
@@ -123,6 +127,8 @@ class MainWindow : public QWidget {
     QImage shape_;
 
     QTabWidget* mainproject_ = nullptr;
+    QWidget* deskHolder_ = nullptr;
+    QWidget* monthHolder_ = nullptr;
     AnimationBox* wnlbox_ = nullptr;
     AnimationBox* ylBox_ = nullptr;
     BalloonTip* qqts_ = nullptr;

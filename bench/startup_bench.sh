@@ -1,122 +1,226 @@
 #!/usr/bin/env bash
-# Start-up and idle cost of the real program under Xvfb.
-#   bench/startup_bench.sh [--installed] <path to the lumeo executable> [warm runs]
-# With --installed the program runs where it is (an installed or staged
-# program, which keeps its data per user) with a fresh HOME and XDG_DATA_HOME.
-# Prints the time from process start to the first shown main window (one cold
-# run, then the median of the warm runs), the resident memory 10 s after the
-# window shows, and the CPU time used while idle with the window shown (until
-# the auto-hide clock hides it 60 s after creation) and then hidden for 60 s.
-# Each run uses a fresh temporary run directory whose data/lumeo.ini switches
-# the weather and update features off, so nothing goes to the network.
+# Start-up, memory and idle cost of the real program under Xvfb, each beside the
+# same figure of the bare Qt clock (bench/bare_qt_clock.cpp: a borderless
+# 400 x 288 window in the same corner with one label ticking in the same Song
+# face, the floor of any Qt desk clock).
+#
+#   bench/startup_bench.sh [--installed] [--bare <bare_qt_clock>] [--callgrind] <lumeo executable> [runs]
+#
+# The bare clock defaults to bare_qt_clock under bench/ of the build folder that
+# holds the program (build/bench/bare_qt_clock for build/app/lumeo). Both
+# programs run under one X server, interleaved run by run (the order swaps every
+# run), so that the machine's load weighs on both alike; the figures to read are
+# the ratios, the load average is printed beside them. It prints:
+# - the time from process start to the first mapped window: one cold start of
+#   each, not counted, then the median of `runs` starts (7 when not given);
+# - the resident memory 10 s after the windows show (both run side by side);
+# - the CPU time used idle with the window shown, over the same span for both
+#   (until the program's auto-hide clock hides it 60 s after its creation), and
+#   the program's idle CPU with the window hidden, for 60 s. CPU time is the sum
+#   of the threads' run time in /proc/PID/task/*/schedstat, in nanoseconds.
+# With --callgrind it also counts the instructions each program runs from its
+# start until its first window is mapped, under valgrind's callgrind (apt-get
+# install valgrind): a figure that the machine's load does not move.
+# With --installed the program runs where it is (an installed or staged program,
+# which keeps its data per user) with a fresh HOME and XDG_DATA_HOME, which the
+# bare clock shares. The program's data folder is made by the cold start and
+# kept for the counted starts, as at a user's login; its data/lumeo.ini leaves
+# every public address empty, so nothing goes to the network.
 set -u
 installed=false
-[ "${1:-}" = "--installed" ] && { installed=true; shift; }
-program=${1:?usage: startup_bench.sh [--installed] <lumeo executable> [warm runs]}
-warm_runs=${2:-5}
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 1; }
-command -v xwininfo >/dev/null || { echo "xwininfo (x11-utils) is not installed"; exit 1; }
+callgrind=false
+bare=""
+while [ $# -gt 0 ]; do
+    case $1 in
+        --installed) installed=true; shift ;;
+        --callgrind) callgrind=true; shift ;;
+        --bare) bare=${2:?--bare needs the bare clock executable}; shift 2 ;;
+        *) break ;;
+    esac
+done
+program=${1:?usage: startup_bench.sh [--installed] [--bare <bare_qt_clock>] [--callgrind] <lumeo executable> [runs]}
+runs=${2:-7}
+if [ -z "$bare" ]; then
+    for candidate in "$(dirname "$program")/bench/bare_qt_clock" "$(dirname "$program")/../bench/bare_qt_clock"; do
+        [ -x "$candidate" ] && { bare=$candidate; break; }
+    done
+fi
+[ -x "$bare" ] || { echo "bare clock not found; build the target bare_qt_clock and name it with --bare"; exit 1; }
+for tool in Xvfb xev xprop xwininfo stdbuf; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed (apt-get install xvfb x11-utils coreutils)"; exit 1; }
+done
+if $callgrind && ! command -v valgrind >/dev/null; then echo "valgrind is not installed"; exit 1; fi
 
 display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-run_dir=""
-app=""
+work=$(mktemp -d)
+started=()
 cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null; done
+    [ -n "${WATCH_PID:-}" ] && kill "$WATCH_PID" 2>/dev/null
     kill "$xvfb" 2>/dev/null
-    [ -n "$run_dir" ] && rm -rf "$run_dir"
+    rm -rf "$work"
 }
 trap cleanup EXIT
 export DISPLAY=$display
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-# The main window is the program's 400 x 288 top-level window.
-window_shown() {
-    local id
-    id=$(xwininfo -root -tree 2>/dev/null | awk '/\("lumeo" "Lumeo"\)/ && / 400x288/ {print $1; exit}')
-    [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'
-}
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Every window mapped or unmapped on the screen, as the X server reports it:
+# no polling, so the watch costs nothing while the programs start.
+coproc WATCH { exec stdbuf -oL xev -root -event substructure; }
+sleep 0.3
 
-# Sets `executable` to the program to start and `data` to the data folder it will use.
-fresh_run_dir() {
-    [ -n "$run_dir" ] && rm -rf "$run_dir"
-    run_dir=$(mktemp -d)
-    if $installed; then
-        executable=$program
-        export HOME=$run_dir XDG_DATA_HOME=$run_dir/share
-        data=$XDG_DATA_HOME/Lumeo/Lumeo/data
-    else
-        executable=$run_dir/lumeo
-        cp "$program" "$executable"
-        data=$run_dir/data
-    fi
-    mkdir -p "$data"
-    printf '[Addresses]\nWeatherServerUrl=\nUpdateBaseUrl=\n' > "$data/lumeo.ini"
-}
+now_ms() { local t=${EPOCHREALTIME/./}; echo $((t / 1000)); }
+load() { cut -d' ' -f1-3 /proc/loadavg; }
 
-# Starts the program and waits for its window; sets `elapsed` to the milliseconds taken.
-start_and_time() {
-    fresh_run_dir
-    local start
-    start=$(now_ms)
-    "$executable" >/dev/null 2>&1 &
-    app=$!
-    for _ in $(seq 2000); do
-        if window_shown; then
-            elapsed=$(( $(now_ms) - start ))
-            return 0
+# The classes of the two main windows: "lumeo" "Lumeo" and "bare_qt_clock" "BareQtClock".
+lumeo_class=Lumeo
+bare_class=BareQtClock
+
+# Waits for the next MapNotify of a 400 x 288 window of class $2, or for the
+# UnmapNotify of window $4; sets `window` to its id and `seen_ms` to when the
+# X server reported it. $1 is MapNotify or UnmapNotify, $3 the seconds allowed.
+wait_for() {
+    local kind=$1 class=$2 deadline=$(( $(now_ms) + $3 * 1000 )) line at=0 id matched
+    while [ "$(now_ms)" -lt "$deadline" ]; do
+        IFS= read -r -t 1 line <&"${WATCH[0]}" || continue
+        case $line in "$kind event"*) at=$(now_ms); continue ;; esac
+        [ "$at" -gt 0 ] || continue
+        if [[ $line =~ window\ (0x[0-9a-f]+) ]]; then
+            id=${BASH_REMATCH[1]}
+            if [ "$kind" = UnmapNotify ]; then
+                [ "$id" = "${4:-}" ] && matched=true || matched=false
+            elif xprop -id "$id" WM_CLASS 2>/dev/null | grep -q "\"$class\"" \
+                && xwininfo -id "$id" 2>/dev/null | grep -q 'geometry 400x288'; then
+                matched=true
+            else
+                matched=false
+            fi
+            if $matched; then
+                window=$id
+                seen_ms=$at
+                return 0
+            fi
         fi
+        at=0
     done
-    echo "no window within the wait" >&2
+    echo "no $kind of a $class window within $3 s" >&2
     return 1
 }
+drain() { while IFS= read -r -t 0.05 _ <&"${WATCH[0]}"; do :; done; }
 
-stop_app() {
-    kill "$app" 2>/dev/null
-    wait "$app" 2>/dev/null
-    app=""
-    while window_shown; do sleep 0.05; done  # the X server has dropped the old window
+# The program's run folder (and with --installed its HOME), made once.
+run_dir=$work/run
+if $installed; then
+    lumeo_executable=$program
+    export HOME=$run_dir XDG_DATA_HOME=$run_dir/share
+    data=$XDG_DATA_HOME/Lumeo/Lumeo/data
+else
+    lumeo_executable=$run_dir/lumeo
+    mkdir -p "$run_dir"
+    cp "$program" "$lumeo_executable"
+    data=$run_dir/data
+fi
+mkdir -p "$data"
+printf '%s\n' '[Addresses]' HomePageUrl= OnlineTvUrl= HelpUrl= TencentWeiboUrl= SinaWeiboUrl= SectionLinkUrl= \
+    WeatherServerUrl= UpdateBaseUrl= ForecastApiUrl= GeocodingApiUrl= > "$data/lumeo.ini"
+
+# Starts $1 (lumeo or bare) and waits for its window; sets `pid`, `window`,
+# `elapsed` (ms from the start) and `shown_ms`.
+start() {
+    local which=$1 executable class begin
+    if [ "$which" = lumeo ]; then executable=$lumeo_executable class=$lumeo_class; else executable=$bare class=$bare_class; fi
+    drain
+    begin=$(now_ms)
+    "$executable" >/dev/null 2>&1 &
+    pid=$!
+    started+=("$pid")
+    wait_for MapNotify "$class" 120 || exit 1
+    elapsed=$((seen_ms - begin))
+    shown_ms=$seen_ms
 }
+stop() {
+    kill "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2fx", a / b; else print "n/a"}'; }
+# Nanoseconds of CPU the process's threads have run.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d\n", s}'; }
+rss_kb() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }
+percent() { awk -v ns="$1" -v ms="$2" 'BEGIN {printf "%.4f", 100 * ns / 1e6 / ms}'; }
 
-start_and_time || exit 1
-cold=$elapsed
-stop_app
-warm=()
-for _ in $(seq "$warm_runs"); do
-    start_and_time || exit 1
-    warm+=("$elapsed")
-    stop_app
+echo "Xvfb $display, $(nproc) cores; load average at start: $(load)"
+
+# Start-up, interleaved.
+start bare
+stop "$pid"
+cold_bare=$elapsed
+start lumeo
+stop "$pid"
+cold_lumeo=$elapsed
+echo "cold start (not counted): lumeo ${cold_lumeo} ms, bare clock ${cold_bare} ms"
+lumeo_ms=()
+bare_ms=()
+for run in $(seq "$runs"); do
+    if [ $((run % 2)) -eq 1 ]; then order="bare lumeo"; else order="lumeo bare"; fi
+    for which in $order; do
+        start "$which"
+        stop "$pid"
+        if [ "$which" = lumeo ]; then lumeo_ms+=("$elapsed"); else bare_ms+=("$elapsed"); fi
+    done
+    echo "run $run: lumeo ${lumeo_ms[-1]} ms, bare clock ${bare_ms[-1]} ms (load $(load))"
 done
-median=$(printf '%s\n' "${warm[@]}" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}')
-echo "first shown window: cold ${cold} ms, warm median ${median} ms (runs: ${warm[*]})"
+lumeo_median=$(median "${lumeo_ms[@]}")
+bare_median=$(median "${bare_ms[@]}")
+echo "start to first window, median of $runs: lumeo ${lumeo_median} ms, bare clock ${bare_median} ms," \
+    "ratio $(ratio "$lumeo_median" "$bare_median") (load $(load))"
 
-# One more run for memory and idle CPU. The auto-hide clock hides the window
-# 60 s after its creation, which comes before the window is seen shown (by up
-# to a few seconds on a busy machine); the shown span stops 5 s before that,
-# so that the hiding's own work stays out of it.
-start_and_time || exit 1
-shown_at=$(now_ms)
-hz=$(getconf CLK_TCK)
+if $callgrind; then
+    # Killed as soon as the window is reported: callgrind writes its counts at the end.
+    for which in bare lumeo; do
+        if [ "$which" = lumeo ]; then executable=$lumeo_executable class=$lumeo_class; else executable=$bare class=$bare_class; fi
+        drain
+        valgrind --tool=callgrind --callgrind-out-file="$work/$which.callgrind" "$executable" >/dev/null 2>&1 &
+        pid=$!
+        started+=("$pid")
+        wait_for MapNotify "$class" 600 || exit 1
+        stop "$pid"
+        instructions=$(awk '/^(summary|totals):/ {print $2; exit}' "$work/$which.callgrind")
+        eval "${which}_ir=\$instructions"
+    done
+    echo "instructions to first window: lumeo $lumeo_ir, bare clock $bare_ir, ratio $(ratio "$lumeo_ir" "$bare_ir")"
+fi
+
+# Memory and idle CPU, both programs side by side. The auto-hide clock hides the
+# program's window 60 s after its creation, which comes before the window is
+# seen shown; the shown span stops 5 s before that, so that the hiding's own
+# work stays out of it.
+start bare
+bare_pid=$pid
+start lumeo
+lumeo_pid=$pid
+lumeo_window=$window
 sleep 1
-t0=$(cpu_ticks "$app"); m0=$(now_ms)
+lumeo_t0=$(cpu_ns "$lumeo_pid") bare_t0=$(cpu_ns "$bare_pid") m0=$(now_ms)
 sleep 9
-rss=$(awk '/VmRSS/ {print $2}' "/proc/$app/status")
-echo "resident memory 10 s after the window shows: $((rss / 1024)) MB (${rss} kB)"
-sleep $(( 55 - ( $(now_ms) - shown_at ) / 1000 ))
-t1=$(cpu_ticks "$app"); m1=$(now_ms)
-window_shown || echo "note: the window was hidden before the shown span ended"
-awk -v t=$((t1 - t0)) -v hz="$hz" -v ms=$((m1 - m0)) \
-    'BEGIN {printf "idle CPU, window shown:  %.3f %% of one core over %.1f s\n", 100 * t / hz / (ms / 1000), ms / 1000}'
+lumeo_rss=$(rss_kb "$lumeo_pid") bare_rss=$(rss_kb "$bare_pid")
+echo "resident memory 10 s after shown: lumeo $((lumeo_rss / 1024)) MB, bare clock $((bare_rss / 1024)) MB," \
+    "ratio $(ratio "$lumeo_rss" "$bare_rss") (load $(load))"
+sleep $(( 55 - ( $(now_ms) - shown_ms ) / 1000 ))
+lumeo_t1=$(cpu_ns "$lumeo_pid") bare_t1=$(cpu_ns "$bare_pid") m1=$(now_ms)
+lumeo_idle=$(percent $((lumeo_t1 - lumeo_t0)) $((m1 - m0)))
+bare_idle=$(percent $((bare_t1 - bare_t0)) $((m1 - m0)))
+echo "idle CPU, window shown, over $(( (m1 - m0) / 1000 )) s: lumeo ${lumeo_idle} %, bare clock ${bare_idle} % of one core," \
+    "ratio $(ratio "$lumeo_idle" "$bare_idle") (load $(load))"
+stop "$bare_pid"
 
-until ! window_shown; do sleep 0.5; done
+wait_for UnmapNotify "$lumeo_class" 30 "$lumeo_window" || exit 1
 sleep 1
-t2=$(cpu_ticks "$app"); m2=$(now_ms)
+t2=$(cpu_ns "$lumeo_pid") m2=$(now_ms)
 sleep 60
-t3=$(cpu_ticks "$app"); m3=$(now_ms)
-awk -v t=$((t3 - t2)) -v hz="$hz" -v ms=$((m3 - m2)) \
-    'BEGIN {printf "idle CPU, window hidden: %.3f %% of one core over %.1f s\n", 100 * t / hz / (ms / 1000), ms / 1000}'
-stop_app
+t3=$(cpu_ns "$lumeo_pid") m3=$(now_ms)
+echo "idle CPU, window hidden, over $(( (m3 - m2) / 1000 )) s: lumeo $(percent $((t3 - t2)) $((m3 - m2))) % of one core (load $(load))"
+stop "$lumeo_pid"

@@ -5,6 +5,7 @@
 
 #include "notes/note_text.h"
 #include "platform/animation_box.h"
+#include "platform/built_in_picture.h"
 #include "platform/clock.h"
 #include "platform/colorref.h"
 #include "platform/picture_button.h"
@@ -63,7 +64,7 @@ void NotesPage::createControls() {
 }
 
 PictureButton* NotesPage::createButton(int tag, const char* picture, const char* name, QRect place) {
-    auto* button = new PictureButton(tag, QPixmap(QString::fromLatin1(picture)), this);
+    auto* button = new PictureButton(tag, BuiltInPixmap(picture), this);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
     return button;

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "platform/animation_box.h"
+#include "platform/built_in_picture.h"
 #include "platform/clock.h"
 #include "platform/colorref.h"
 #include "platform/named_timer.h"
@@ -86,7 +87,7 @@ int& TodayPanel::handleOf(int slot) {
 
 void TodayPanel::ApplyBackdrop() {
     const QString chosen = QString::fromStdString(state_.settings.bqbackdrop);
-    const QPixmap builtIn(QString::fromLatin1(pictures::kCalendarBackground));
+    const QPixmap builtIn = BuiltInPixmap(pictures::kCalendarBackground);
     // Decoded no larger than the panel (the built-in picture's size) that it covers.
     const QImage picture = chosen.isEmpty() ? QImage()
                                             : ReadPictureFile(chosen, builtIn.size(), Qt::KeepAspectRatioByExpanding);

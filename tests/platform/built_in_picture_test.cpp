@@ -1,0 +1,40 @@
+#include "platform/built_in_picture.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/temp_dir.h"
+
+namespace lumeo {
+namespace {
+
+TEST(BuiltInPicture, ReadsAPngPixelForPixel) {
+    test_support::TempDir folder;
+    QImage written(7, 5, QImage::Format_ARGB32);
+    written.fill(qRgba(37, 131, 171, 255));
+    written.setPixel(3, 2, qRgba(255, 255, 255, 0));
+    const QByteArray path = QString::fromStdString(folder.str() + "/picture.png").toUtf8();
+    ASSERT_TRUE(written.save(QString::fromUtf8(path), "PNG"));
+
+    const QImage read = BuiltInImage(path.constData());
+    ASSERT_EQ(read.size(), QSize(7, 5));
+    EXPECT_EQ(read.pixel(0, 0), qRgba(37, 131, 171, 255));
+    EXPECT_EQ(qAlpha(read.pixel(3, 2)), 0);
+    EXPECT_EQ(BuiltInPixmap(path.constData()).size(), QSize(7, 5));
+}
+
+TEST(BuiltInPicture, AnythingButAReadablePngIsNull) {
+    test_support::TempDir folder;
+    const QByteArray jpeg = QString::fromStdString(folder.str() + "/photo.png").toUtf8();
+    QImage photo(8, 8, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    ASSERT_TRUE(photo.save(QString::fromUtf8(jpeg), "JPG"));  // JPEG bytes under a PNG name
+    const QByteArray missing = QString::fromStdString(folder.str() + "/missing.png").toUtf8();
+
+    for (const QByteArray& path : {jpeg, missing}) {
+        EXPECT_TRUE(BuiltInImage(path.constData()).isNull()) << path.constData();
+        EXPECT_TRUE(BuiltInPixmap(path.constData()).isNull()) << path.constData();
+    }
+}
+
+}  // namespace
+}  // namespace lumeo
