@@ -7,7 +7,6 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
@@ -27,7 +26,7 @@
 #include "platform/balloon_tip.h"
 #include "platform/named_timer.h"
 #include "platform/picture_button.h"
-#include "platform/shaped_window.h"
+#include "platform/resource_picture.h"
 #include "platform/shell_services.h"
 #include "platform/song_font.h"
 #include "platform/theme.h"
@@ -49,17 +48,12 @@ constexpr int kStorageHintDisplayMs = 30000;
 const QString kNoProgramHint = QStringLiteral("未找到可用的程序");
 const QString kRefusedAddressHint = QStringLiteral("地址无效，只能打开网页地址");
 
-QPixmap Picture(const char* resource) {
-    return QPixmap(QString::fromLatin1(resource));
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Application& application)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool),
+    : OutlinedWindow(pictures::kMainShape, nullptr, Qt::FramelessWindowHint | Qt::Tool),
       application_(application),
       clock_(application.clock()),
-      shape_(QString::fromLatin1(pictures::kMainShape)),
       desktop_(SystemDesktop()),
       secondaryWindows_(application, *this, desktop_) {
     setObjectName(QStringLiteral("vomraMain"));
@@ -69,7 +63,6 @@ MainWindow::MainWindow(Application& application)
     tqTi_.font.setFamilies(SongFamilies());
     tqTi_.font.setPointSize(9);
 
-    createOutline();
     createTrayMenu();
     createTrayIcon();
     createPages();
@@ -105,15 +98,11 @@ PictureButton* MainWindow::buttonOfTag(int tag) const {
     return nullptr;
 }
 
-void MainWindow::createOutline() {
-    CutOutline(*this, shape_);
-}
-
 void MainWindow::createTrayMenu() {
     trayMenu_ = new TrayMenu(
         *this, {[this] { showCalendarCommand(); }, [this] { showMonthCommand(); }, [this] { toggleTopmostCommand(); },
-                [this] { return isTopmost(); }, [this] { secondaryWindows_.openAboutWindow(); }, [this] { secondaryWindows_.openHelp(); },
-                [this] { exitProgram(); }});
+                [this] { return isTopmost(); }, [this] { secondaryWindows_.openAboutWindow(); },
+                [this] { secondaryWindows_.openHelp(); }, [this] { exitProgram(); }});
 }
 
 void MainWindow::createTrayIcon() {
@@ -134,8 +123,8 @@ void MainWindow::createPages() {
     createCalendarPage();
     deskPage_ = new DeskPage([this](int tag, QWidget* parent) { return createButton(tag, parent); });
     mainproject_->addTab(deskPage_, QStringLiteral("桌面"));
-    deskLauncher_ = new DeskLauncher(*deskPage_, application_.state().settings, tqTi_,
-                                     [this] { return application_.OpenStore(); }, deskPage_);
+    deskLauncher_ = new DeskLauncher(
+        *deskPage_, application_.state().settings, tqTi_, [this] { return application_.OpenStore(); }, deskPage_);
     createMonthPage();
     notesPage_ = new NotesPage(
         tqTi_, [this] { return application_.OpenStore(); }, clock_);
@@ -159,7 +148,8 @@ void MainWindow::createMonthPage() {
         int tag;
         int x;
     };
-    constexpr NavPlace kNavPlaces[] = {{26, 51}, {27, 83}, {28, 235}, {29, 267}, {30, 304}};
+    constexpr NavPlace kNavPlaces[] = {
+        {kBackYearTag, 51}, {kBackMonthTag, 83}, {kNextMonthTag, 235}, {kNextYearTag, 267}, {kGoTodayTag, 304}};
     auto* page = new QWidget;
     ylBox_ = new AnimationBox(page);
     ylBox_->setObjectName(QStringLiteral("ylBox"));
@@ -170,7 +160,7 @@ void MainWindow::createMonthPage() {
 
 PictureButton* MainWindow::createButton(int tag, QWidget* parent) {
     const ToolButtonRow* row = ToolButtonRowOfTag(tag);
-    auto* button = new PictureButton(tag, Picture(row->picture), parent);
+    auto* button = new PictureButton(tag, ResourcePicture(row->picture), parent);
     button->setObjectName(QString::fromUtf8(row->control));
     return button;
 }
@@ -180,29 +170,29 @@ void MainWindow::createToolButtons() {
         if (row.x < 0) continue;
         createButton(row.tag, this)->setGeometry(row.x, kToolRowY, kToolButtonSize, kToolButtonSize);
     }
-    createButton(23, this)->setGeometry(369, 5, 22, 22);
+    createButton(kCloseTag, this)->setGeometry(369, 5, 22, 22);
     connectToolButtons();
 }
 
 void MainWindow::connectToolButtons() {
     const std::pair<int, std::function<void()>> clicks[] = {
-        {11, [this] { mainproject_->setCurrentIndex(kCalendarPage); }},
-        {12, [this] { showTodaysMonthPage(); }},
-        {13, [this] { openAlmanac(NearestAlmanacMoment(clock_.Now())); }},
-        {14, [this] { openWebAddress(14, application_.addresses().onlineTvUrl); }},
-        {15,
+        {kCalendarTag, [this] { mainproject_->setCurrentIndex(kCalendarPage); }},
+        {kMonthTag, [this] { showTodaysMonthPage(); }},
+        {kAlmanacTag, [this] { openAlmanac(NearestAlmanacMoment(clock_.Now())); }},
+        {kOnlineTvTag, [this] { openWebAddress(kOnlineTvTag, application_.addresses().onlineTvUrl); }},
+        {kDeskTag,
          [this] {
              deskLauncher_->LoadDeskPage(false);
              mainproject_->setCurrentIndex(kDeskPage);
          }},
-        {16, [this] { mainproject_->setCurrentIndex(kNotesPage); }},
-        {17, [this] { secondaryWindows_.openSettingsWindow(); }},
-        {18, [this] { openWebAddress(18, application_.addresses().homePageUrl); }},
-        {19, [this] { OpenComputerFolder(desktop_); }},
-        {20, [this] { startSystemTool(20, OpenControlPanel); }},
-        {21, [this] { startSystemTool(21, OpenCalculator); }},
-        {22, [this] { startSystemTool(22, OpenTextEditor); }},
-        {23, [this] { hideToCorner(); }},
+        {kNotesTag, [this] { mainproject_->setCurrentIndex(kNotesPage); }},
+        {kSettingsTag, [this] { secondaryWindows_.openSettingsWindow(); }},
+        {kHomePageTag, [this] { openWebAddress(kHomePageTag, application_.addresses().homePageUrl); }},
+        {kComputerTag, [this] { OpenComputerFolder(desktop_); }},
+        {kControlPanelTag, [this] { startSystemTool(kControlPanelTag, OpenControlPanel); }},
+        {kCalculatorTag, [this] { startSystemTool(kCalculatorTag, OpenCalculator); }},
+        {kNotepadTag, [this] { startSystemTool(kNotepadTag, OpenTextEditor); }},
+        {kCloseTag, [this] { hideToCorner(); }},
     };
     for (const auto& [tag, click] : clicks) connect(buttonOfTag(tag), &QAbstractButton::clicked, this, click);
 }
@@ -226,22 +216,22 @@ void MainWindow::createChime() {
 
 void MainWindow::createUpdateMessages() {
     const Application& application = application_;
-    UpdateMessages::Setup setup{FeedAddress(application.addresses().updateBaseUrl),
-                                QString::fromStdString(application.instance().FileVersionText()),
-                                [&application] { return application.network().Connected(); },
-                                [&application] { return application.OpenStore(); }};
-    updateMessages_ = new UpdateMessages(application_.updateRecord(), std::move(setup), desktop_, *this);
+    UpdateCheckJob checks{FeedAddress(application.addresses().updateBaseUrl),
+                          QString::fromStdString(application.instance().FileVersionText()),
+                          [&application] { return application.network().Connected(); },
+                          [&application] { return application.OpenStore(); }};
+    updateMessages_ = new UpdateMessages(application_.updateRecord(), std::move(checks), desktop_, *this);
 }
 
 void MainWindow::createWeather() {
     AppState& state = application_.state();
     weatherDisplay_ = new WeatherDisplay(*wnlbox_, tqTi_, state.settings, this);
     const NetworkState& network = application_.network();
-    weather_ = new WeatherFeature(
-        *weatherDisplay_, state.settings, state.settingsSignal,
-        {application_.addresses().weatherServerUrl, [&network] { return network.Connected(); },
-         [this] { return application_.OpenStore(); }, clock_},
-        *this);
+    weather_ =
+        new WeatherFeature(*weatherDisplay_, state.settings, state.settingsSignal,
+                           {application_.addresses().weatherServerUrl, [&network] { return network.Connected(); },
+                            [this] { return application_.OpenStore(); }, clock_},
+                           *this);
 }
 
 void MainWindow::setToday() {
@@ -259,7 +249,8 @@ void MainWindow::buildTodayPanel() {
 // The month page's own controls over ylBox; its step buttons are the tagged
 // buttons made with the page. It needs qqts, so it follows the tips.
 void MainWindow::createMonthGrid() {
-    const MonthStepButtons buttons{buttonOfTag(26), buttonOfTag(27), buttonOfTag(28), buttonOfTag(29), buttonOfTag(30)};
+    const MonthStepButtons buttons{buttonOfTag(kBackYearTag), buttonOfTag(kBackMonthTag), buttonOfTag(kNextMonthTag),
+                                   buttonOfTag(kNextYearTag), buttonOfTag(kGoTodayTag)};
     monthGrid_ = new MonthGrid(*ylBox_, buttons, tqTi_, *qqts_, application_.state(), clock_, this);
     monthGrid_->onAlmanacRequested = [this](DateTime almanacTime) { openAlmanac(almanacTime); };
     trayMenu_->leaveRightClickTo(monthGrid_->celMonthBox());  // the month menu "yue"
@@ -407,11 +398,6 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::layoutPages() {
     wnlbox_->setGeometry(0, 0, 390, 220);
     ylBox_->setGeometry(0, 0, 390, 220);
-}
-
-void MainWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawImage(0, 0, shape_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 #include "platform/animation_box.h"
 #include "platform/desktop_entries.h"
 #include "platform/picture_button.h"
+#include "platform/resource_picture.h"
 #include "resources/pictures.h"
 #include "store/icon_list.h"
 #include "store/store.h"
@@ -34,13 +35,9 @@ constexpr int kMessageMs = 1000;
 constexpr int kLoadingBarFrames = 10;
 constexpr int kLoadingFrameMs = 80;
 
-QPixmap Picture(const char* resource) {
-    return QPixmap(QString::fromLatin1(resource));
-}
-
 // The loading bar runs by turning its picture round, one tenth per frame.
 QList<AnimationFrame> LoadingBarFrames() {
-    const QPixmap bar = Picture(pictures::kLoadingBar);
+    const QPixmap bar = ResourcePicture(pictures::kLoadingBar);
     QList<AnimationFrame> frames;
     const int step = bar.width() / kLoadingBarFrames;
     for (int frame = 0; frame < kLoadingBarFrames; ++frame) {
@@ -179,8 +176,8 @@ void DeskLauncher::ShowDeskPage(int page) {
 
 void DeskLauncher::placeMarkers(int pages, int markersLeft) {
     AnimationBox& mydesk = *page_.mydesk();
-    const QPixmap current = Picture(pictures::kCurrentPageMarker);
-    const QPixmap other = Picture(pictures::kOtherPageMarker);
+    const QPixmap current = ResourcePicture(pictures::kCurrentPageMarker);
+    const QPixmap other = ResourcePicture(pictures::kOtherPageMarker);
     const bool moving = !markers_.isEmpty();
     for (int p = static_cast<int>(markers_.size()) + 1; p <= pages; ++p) {
         AnimationObject marker = tqTi_;

@@ -19,6 +19,21 @@ void CutOutline(QWidget& window, const QImage& picture) {
     window.setMask(outline);
 }
 
+OutlinedWindow::OutlinedWindow(const char* outline, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), background_(QString::fromLatin1(outline)) {
+    CutOutline(*this, background_);
+}
+
+void OutlinedWindow::setBackground(const QImage& background) {
+    background_ = background;
+    update();
+}
+
+void OutlinedWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, background_);
+}
+
 ColourKeyWindow::ColourKeyWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_ShowWithoutActivating);
 }

@@ -5,8 +5,8 @@
 #include <array>
 #include <optional>
 
-#include "platform/animation_object.h"
 #include "calendar/holidays.h"
+#include "platform/animation_object.h"
 #include "views/month_state.h"
 
 namespace lumeo {
