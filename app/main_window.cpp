@@ -17,6 +17,7 @@
 #include "app/backdrop_drop.h"
 #include "app/corner_hiding.h"
 #include "app/hourly_chime.h"
+#include "app/ics_export_dialog.h"
 #include "app/tool_buttons.h"
 #include "app/tray_menu.h"
 #include "desk/desk_launcher.h"
@@ -44,6 +45,7 @@ namespace {
 
 constexpr int kAutoHidePeriodMs = 60000;
 constexpr int kRefusalDisplayMs = 5000;
+constexpr int kReportDisplayMs = 8000;
 constexpr int kStorageHintDisplayMs = 30000;
 const QString kNoProgramHint = QStringLiteral("未找到可用的程序");
 const QString kRefusedAddressHint = QStringLiteral("地址无效，只能打开网页地址");
@@ -99,10 +101,14 @@ PictureButton* MainWindow::buttonOfTag(int tag) const {
 }
 
 void MainWindow::createTrayMenu() {
+    icsExporter_ = new IcsExporter(
+        {clock_, application_.state().holidays, ChooseIcsFile,
+         [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs); }},
+        *this);
     trayMenu_ = new TrayMenu(
         *this, {[this] { showCalendarCommand(); }, [this] { showMonthCommand(); }, [this] { toggleTopmostCommand(); },
                 [this] { return isTopmost(); }, [this] { secondaryWindows_.openAboutWindow(); },
-                [this] { secondaryWindows_.openHelp(); }, [this] { exitProgram(); }});
+                [this] { secondaryWindows_.openHelp(); }, [this] { exitProgram(); }, [this] { icsExporter_->open(); }});
 }
 
 void MainWindow::createTrayIcon() {

@@ -27,6 +27,7 @@ class CornerHiding;
 class DeskLauncher;
 class DeskPage;
 class HourlyChime;
+class IcsExporter;
 class MonthGrid;
 class NotesPage;
 class PictureButton;
@@ -50,6 +51,7 @@ class MainWindow : public OutlinedWindow {
     QListWidget* biao() const;
     QWidget* mydesk() const;
     BalloonTip* qqts() const { return qqts_; }
+    IcsExporter* icsExporter() const { return icsExporter_; }
     QMenu* tpcd() const;
     const AnimationObject& tqTi() const { return tqTi_; }
     PictureButton* buttonOfTag(int tag) const;
@@ -124,6 +126,7 @@ class MainWindow : public OutlinedWindow {
     BalloonTip* qqts_ = nullptr;
     TrayIcon* tray_ = nullptr;
     TrayMenu* trayMenu_ = nullptr;
+    IcsExporter* icsExporter_ = nullptr;
     CornerHiding* cornerHiding_ = nullptr;
     Desktop desktop_;
 
