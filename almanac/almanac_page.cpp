@@ -140,7 +140,7 @@ AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& 
     evilStars.Compute(day, lm);
     page += "<br><br>   日凶星：<font color=#003366>" + evilStars.Text() + "</font>";
     DayGoodSpirits goodSpirits;
-    goodSpirits.Compute(lm, day);
+    goodSpirits.Compute(day, lm);
     page += "<br><br>   日吉神：<font color=red>" + goodSpirits.Text() + "</font>";
     page += "<br><br> 时上九星：" + HourNineStars(day.branchName(), moment, gz.hour.branchName(), zone);
     LuckyHours luckyHours;

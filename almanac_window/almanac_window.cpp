@@ -28,7 +28,6 @@
 #include "platform/date_time_qt.h"
 #include "platform/picture_button.h"
 #include "platform/safe_link.h"
-#include "platform/shaped_window.h"
 #include "platform/shell_services.h"
 #include "platform/song_font.h"
 #include "platform/window_drag.h"
@@ -104,10 +103,9 @@ QPixmap PalaceNamesPicture(const QFont& font) {
 }  // namespace
 
 AlmanacWindow::AlmanacWindow(const AlmanacContext& context, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint),
+    : OutlinedWindow(pictures::kAlmanacShape, mainWindow, Qt::Window | Qt::FramelessWindowHint),
       context_(context),
-      mainWindow_(mainWindow),
-      outline_(QString::fromLatin1(pictures::kAlmanacShape)) {
+      mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("vomraHuanli"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
@@ -118,7 +116,6 @@ AlmanacWindow::AlmanacWindow(const AlmanacContext& context, QWidget* mainWindow)
     createPickers();
     createCloseButton();
 
-    createOutline();
     new WindowDrag(*this, [](QPoint point) { return point.y() < kTitleBarHeight; });
     setWindowTitle(QStringLiteral("择吉黄历-Lumeo"));
     drawChartBox();
@@ -194,10 +191,6 @@ void AlmanacWindow::createCloseButton() {
     connect(huangcloseButton_, &PictureButton::clicked, this, &QWidget::close);
 }
 
-void AlmanacWindow::createOutline() {
-    CutOutline(*this, outline_);
-}
-
 void AlmanacWindow::drawChartBox() {
     for (const chart_box::Line& line : chart_box::kGridLines) qmbox_->drawLine(ToQPoint(line.from), ToQPoint(line.to));
     qmbox_->drawRectangle(
@@ -266,11 +259,6 @@ void AlmanacWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void AlmanacWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawImage(0, 0, outline_);
 }
 
 void AlmanacWindow::resizeEvent(QResizeEvent* event) {

@@ -12,6 +12,7 @@
 #include "calendar/holiday_calendar.h"
 #include "platform/animation_object.h"
 #include "platform/local_term_zone.h"
+#include "platform/shaped_window.h"
 
 class QCalendarWidget;
 class QComboBox;
@@ -34,7 +35,7 @@ struct AlmanacContext {
     const HolidayCalendar* holidays = nullptr;  // marked in the month calendar; null when ShowHolidays is off
 };
 
-class AlmanacWindow : public QWidget {
+class AlmanacWindow : public OutlinedWindow {
     Q_OBJECT
   public:
     AlmanacWindow(const AlmanacContext& context, QWidget* mainWindow);
@@ -67,11 +68,9 @@ class AlmanacWindow : public QWidget {
   protected:
     // Escape closes the window (the strip above the page drags it: WindowDrag).
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void createOutline();
     void createPageBox();
     void createChartBox();
     void createPickers();
@@ -85,7 +84,6 @@ class AlmanacWindow : public QWidget {
     AlmanacContext context_;
     const LocalTermZone zone_;  // the system's zone when the window is made
     QWidget* mainWindow_;
-    QImage outline_;
     AnimationObject gong_;  // the pattern every chart cell is copied from
     ChartCellHandles chartCells_;
 

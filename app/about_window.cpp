@@ -2,11 +2,9 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QPainter>
 
 #include "app/addresses.h"
 #include "platform/picture_button.h"
-#include "platform/shaped_window.h"
 #include "platform/song_font.h"
 #include "resources/pictures.h"
 
@@ -20,15 +18,13 @@ const QColor kLinkColour(0xFF, 0xE0, 0x8A);  // a warm yellow that reads well on
 }  // namespace
 
 AboutWindow::AboutWindow(const Addresses& addresses, Desktop desktop, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
-      desktop_(std::move(desktop)),
-      background_(QString::fromLatin1(pictures::kAboutBackground)) {
+    : OutlinedWindow(pictures::kAboutBackground, parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
+      desktop_(std::move(desktop)) {
     setObjectName(QStringLiteral("vomraAbout"));
     setWindowTitle(QStringLiteral("关于本软件"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
     setFont(SongFont(9));
-    CutOutline(*this, background_);
     mywebLink_ = createLink("mywebLink", QStringLiteral("官方网站："), addresses.homePageUrl, {26, 187, 201, 20});
     qqLink_ = createLink("qqLink", QStringLiteral("腾讯微博："), addresses.tencentWeiboUrl, {22, 215, 231, 24});
     sinaLink_ = createLink("sinaLink", QStringLiteral("新浪微博："), addresses.sinaWeiboUrl, {27, 247, 216, 16});
@@ -81,11 +77,6 @@ bool AboutWindow::event(QEvent* event) {
     // Another window was activated: a click anywhere outside closes the window.
     if (event->type() == QEvent::WindowDeactivate) closeWindow();
     return QWidget::event(event);
-}
-
-void AboutWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawImage(0, 0, background_);
 }
 
 }  // namespace lumeo

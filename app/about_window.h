@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "platform/shaped_window.h"
 #include "platform/shell_services.h"
 
 class QLabel;
@@ -15,7 +16,7 @@ namespace lumeo {
 struct Addresses;
 class PictureButton;
 
-class AboutWindow : public QWidget {
+class AboutWindow : public OutlinedWindow {
     Q_OBJECT
   public:
     static constexpr int kCloseTag = 115;
@@ -33,7 +34,6 @@ class AboutWindow : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     QLabel* createLink(const char* name, const QString& caption, const QString& address, const QRect& place);
@@ -41,7 +41,6 @@ class AboutWindow : public QWidget {
     void createCloseButton();
 
     Desktop desktop_;
-    QImage background_;
     QLabel* mywebLink_ = nullptr;
     QLabel* qqLink_ = nullptr;
     QLabel* sinaLink_ = nullptr;

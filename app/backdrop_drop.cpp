@@ -32,8 +32,7 @@ QString DroppedFile(const QMimeData& data) {
 
 }  // namespace
 
-BackdropDrop::BackdropDrop(AnimationBox& wnlbox, const AnimationObject& tqTi,
-                           StoreOpener openStore, QObject* parent)
+BackdropDrop::BackdropDrop(AnimationBox& wnlbox, const AnimationObject& tqTi, StoreOpener openStore, QObject* parent)
     : QObject(parent), wnlbox_(wnlbox), tqTi_(tqTi), openStore_(std::move(openStore)) {
     wnlbox_.setAcceptDrops(true);
     wnlbox_.installEventFilter(this);

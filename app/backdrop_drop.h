@@ -21,8 +21,7 @@ class BackdropDrop : public QObject {
     static constexpr int kWarningMs = 3000;
 
     // Registers `wnlbox` as a drop target; the warning is made from the template `tqTi`.
-    BackdropDrop(AnimationBox& wnlbox, const AnimationObject& tqTi, StoreOpener openStore,
-                 QObject* parent = nullptr);
+    BackdropDrop(AnimationBox& wnlbox, const AnimationObject& tqTi, StoreOpener openStore, QObject* parent = nullptr);
 
     // A file dropped on the box. True when it became the background; false
     // when the warning is shown instead.

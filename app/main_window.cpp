@@ -7,7 +7,6 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
@@ -33,7 +32,7 @@
 #include "platform/built_in_picture.h"
 #include "platform/named_timer.h"
 #include "platform/picture_button.h"
-#include "platform/shaped_window.h"
+#include "platform/built_in_picture.h"
 #include "platform/shell_services.h"
 #include "platform/song_font.h"
 #include "platform/theme.h"
@@ -61,7 +60,8 @@ struct NavPlace {
     int tag;
     int x;
 };
-constexpr NavPlace kNavPlaces[] = {{26, 51}, {27, 83}, {28, 235}, {29, 267}, {30, 304}};
+constexpr NavPlace kNavPlaces[] = {
+    {kBackYearTag, 51}, {kBackMonthTag, 83}, {kNextMonthTag, 235}, {kNextYearTag, 267}, {kGoTodayTag, 304}};
 
 bool IsMonthStepTag(int tag) {
     return std::any_of(std::begin(kNavPlaces), std::end(kNavPlaces), [tag](const NavPlace& p) { return p.tag == tag; });
@@ -74,10 +74,9 @@ bool IsDeskTag(int tag) {
 }  // namespace
 
 MainWindow::MainWindow(Application& application)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool),
+    : OutlinedWindow(pictures::kMainShape, nullptr, Qt::FramelessWindowHint | Qt::Tool),
       application_(application),
       clock_(application.clock()),
-      shape_(BuiltInImage(pictures::kMainShape)),
       desktop_(SystemDesktop()),
       secondaryWindows_(application, *this, desktop_) {
     setObjectName(QStringLiteral("vomraMain"));
@@ -88,7 +87,6 @@ MainWindow::MainWindow(Application& application)
     tqTi_.font.setFamilies(SongFamilies());
     tqTi_.font.setPointSize(9);
 
-    createOutline();
     createTrayMenu();
     createTrayIcon();
     createPages();
@@ -138,10 +136,6 @@ PictureButton* MainWindow::buttonOfTag(int tag) {
         if (button->tag() == tag) return button;
     }
     return nullptr;
-}
-
-void MainWindow::createOutline() {
-    CutOutline(*this, shape_);
 }
 
 void MainWindow::createTrayMenu() {
@@ -252,30 +246,30 @@ void MainWindow::createToolButtons() {
         if (row.x < 0) continue;
         createButton(row.tag, this)->setGeometry(row.x, kToolRowY, kToolButtonSize, kToolButtonSize);
     }
-    createButton(23, this)->setGeometry(369, 5, 22, 22);
+    createButton(kCloseTag, this)->setGeometry(369, 5, 22, 22);
     connectToolButtons();
 }
 
 void MainWindow::connectToolButtons() {
     const std::pair<int, std::function<void()>> clicks[] = {
-        {11, [this] { mainproject_->setCurrentIndex(kCalendarPage); }},
-        {12, [this] { showTodaysMonthPage(); }},
-        {13, [this] { openAlmanac(NearestAlmanacMoment(clock_.Now())); }},
-        {14, [this] { openWebAddress(14, application_.addresses().onlineTvUrl); }},
-        {15,
+        {kCalendarTag, [this] { mainproject_->setCurrentIndex(kCalendarPage); }},
+        {kMonthTag, [this] { showTodaysMonthPage(); }},
+        {kAlmanacTag, [this] { openAlmanac(NearestAlmanacMoment(clock_.Now())); }},
+        {kOnlineTvTag, [this] { openWebAddress(kOnlineTvTag, application_.addresses().onlineTvUrl); }},
+        {kDeskTag,
          [this] {
              createDeskPage();
              deskLauncher_->LoadDeskPage(false);
              mainproject_->setCurrentIndex(kDeskPage);
          }},
-        {16, [this] { mainproject_->setCurrentIndex(kNotesPage); }},
-        {17, [this] { secondaryWindows_.openSettingsWindow(); }},
-        {18, [this] { openWebAddress(18, application_.addresses().homePageUrl); }},
-        {19, [this] { OpenComputerFolder(desktop_); }},
-        {20, [this] { startSystemTool(20, OpenControlPanel); }},
-        {21, [this] { startSystemTool(21, OpenCalculator); }},
-        {22, [this] { startSystemTool(22, OpenTextEditor); }},
-        {23, [this] { hideToCorner(); }},
+        {kNotesTag, [this] { mainproject_->setCurrentIndex(kNotesPage); }},
+        {kSettingsTag, [this] { secondaryWindows_.openSettingsWindow(); }},
+        {kHomePageTag, [this] { openWebAddress(kHomePageTag, application_.addresses().homePageUrl); }},
+        {kComputerTag, [this] { OpenComputerFolder(desktop_); }},
+        {kControlPanelTag, [this] { startSystemTool(kControlPanelTag, OpenControlPanel); }},
+        {kCalculatorTag, [this] { startSystemTool(kCalculatorTag, OpenCalculator); }},
+        {kNotepadTag, [this] { startSystemTool(kNotepadTag, OpenTextEditor); }},
+        {kCloseTag, [this] { hideToCorner(); }},
     };
     for (const auto& [tag, click] : clicks) connect(buttonOfTag(tag), &QAbstractButton::clicked, this, click);
 }
@@ -299,22 +293,22 @@ void MainWindow::createChime() {
 
 void MainWindow::createUpdateMessages() {
     const Application& application = application_;
-    UpdateMessages::Setup setup{FeedAddress(application.addresses().updateBaseUrl),
-                                QString::fromStdString(application.instance().FileVersionText()),
-                                [&application] { return application.network().Connected(); },
-                                [&application] { return application.OpenStore(); }};
-    updateMessages_ = new UpdateMessages(application_.updateRecord(), std::move(setup), desktop_, *this);
+    UpdateCheckJob checks{FeedAddress(application.addresses().updateBaseUrl),
+                          QString::fromStdString(application.instance().FileVersionText()),
+                          [&application] { return application.network().Connected(); },
+                          [&application] { return application.OpenStore(); }};
+    updateMessages_ = new UpdateMessages(application_.updateRecord(), std::move(checks), desktop_, *this);
 }
 
 void MainWindow::createWeather() {
     AppState& state = application_.state();
     weatherDisplay_ = new WeatherDisplay(*wnlbox_, tqTi_, state.settings, this);
     const NetworkState& network = application_.network();
-    weather_ = new WeatherFeature(
-        *weatherDisplay_, state.settings, state.settingsSignal,
-        {application_.addresses().weatherServerUrl, [&network] { return network.Connected(); },
-         [this] { return application_.OpenStore(); }, clock_},
-        *this);
+    weather_ =
+        new WeatherFeature(*weatherDisplay_, state.settings, state.settingsSignal,
+                           {application_.addresses().weatherServerUrl, [&network] { return network.Connected(); },
+                            [this] { return application_.OpenStore(); }, clock_},
+                           *this);
 }
 
 void MainWindow::setToday() {
@@ -480,11 +474,6 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::layoutPages() {
     wnlbox_->setGeometry(0, 0, 390, 220);
     if (ylBox_ != nullptr) ylBox_->setGeometry(0, 0, 390, 220);
-}
-
-void MainWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawImage(0, 0, shape_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

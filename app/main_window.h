@@ -9,6 +9,7 @@
 #include "app/secondary_windows.h"
 #include "calendar/date_time.h"
 #include "platform/animation_object.h"
+#include "platform/shaped_window.h"
 #include "platform/shell_services.h"
 
 class QListWidget;
@@ -37,7 +38,7 @@ class UpdateMessages;
 class WeatherDisplay;
 class WeatherFeature;
 
-class MainWindow : public QWidget {
+class MainWindow : public OutlinedWindow {
     Q_OBJECT
   public:
     enum Page { kCalendarPage = 0, kDeskPage = 1, kMonthPage = 2, kNotesPage = 3 };
@@ -82,11 +83,9 @@ class MainWindow : public QWidget {
   protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void createOutline();
     void createTrayIcon();
     void createTrayMenu();
     void createPages();
@@ -124,7 +123,6 @@ class MainWindow : public QWidget {
     Application& application_;
     Clock& clock_;
     AnimationObject tqTi_;
-    QImage shape_;
 
     QTabWidget* mainproject_ = nullptr;
     QWidget* deskHolder_ = nullptr;

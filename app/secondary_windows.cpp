@@ -21,10 +21,10 @@ SecondaryWindows::SecondaryWindows(Application& application, QWidget& mainWindow
 void SecondaryWindows::openSettingsWindow() {
     if (settingsWindow_ == nullptr) {
         Application& application = application_;
-        settingsWindow_ = new SettingsWindow(
-            {application.state(), [&application] { return application.OpenStore(); },
-             QString::fromStdString(application.instance().ExecutablePath()), ChoosePictureFile},
-            mainWindow_);
+        settingsWindow_ =
+            new SettingsWindow({application.state(), [&application] { return application.OpenStore(); },
+                                QString::fromStdString(application.instance().ExecutablePath()), ChoosePictureFile},
+                               mainWindow_);
     }
     BringForward(*settingsWindow_);
 }

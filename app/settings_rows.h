@@ -42,4 +42,15 @@ inline constexpr std::array<ColourRow, kColourRowCount> kColourRows = {{
     {"例:安庆今天白天...", &AppSettings::weathercolour},
 }};
 
+// Each picker edits a setting of its own.
+constexpr bool ColourRowsEditDistinctSettings() {
+    for (std::size_t i = 0; i < kColourRows.size(); ++i) {
+        for (std::size_t j = i + 1; j < kColourRows.size(); ++j) {
+            if (kColourRows[i].colour == kColourRows[j].colour) return false;
+        }
+    }
+    return true;
+}
+static_assert(ColourRowsEditDistinctSettings());
+
 }  // namespace lumeo

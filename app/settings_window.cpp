@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 
 #include "app/city_name.h"
 #include "app/colour_picker.h"
@@ -13,7 +12,6 @@
 #include "platform/autostart_entry.h"
 #include "platform/colorref.h"
 #include "platform/picture_button.h"
-#include "platform/shaped_window.h"
 #include "platform/song_font.h"
 #include "platform/window_drag.h"
 #include "resources/pictures.h"
@@ -50,15 +48,13 @@ QString ChoosePictureFile(QWidget* parent, const QString& startFolder) {
 }
 
 SettingsWindow::SettingsWindow(SettingsWindowContext context, QWidget& mainWindow)
-    : QWidget(&mainWindow, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
+    : OutlinedWindow(pictures::kSettingsShape, &mainWindow, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
       context_(std::move(context)),
-      mainWindow_(mainWindow),
-      shape_(QString::fromLatin1(pictures::kSettingsShape)) {
+      mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("vomraSet"));
     setWindowTitle(QStringLiteral("个性设置"));
     setAttribute(Qt::WA_DeleteOnClose);  // closed by the desktop, it goes as its close button makes it go
     setFont(SongFont(9));
-    CutOutline(*this, shape_);
     new WindowDrag(*this, [](QPoint point) { return point.y() < kTitleStripHeight; });
     createRows();
     createButtons();
@@ -244,11 +240,6 @@ void SettingsWindow::resizeEvent(QResizeEvent* event) {
 void SettingsWindow::showEvent(QShowEvent* event) {
     placeBesideMainWindow();
     QWidget::showEvent(event);
-}
-
-void SettingsWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawImage(0, 0, shape_);
 }
 
 }  // namespace lumeo

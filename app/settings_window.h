@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/settings_rows.h"
+#include "platform/shaped_window.h"
 #include "store/store_opener.h"
 
 class QCheckBox;
@@ -27,7 +28,7 @@ struct AppState;
 
 struct SettingsWindowContext {
     AppState& state;
-    StoreOpener openStore;  // a short-lived store per save
+    StoreOpener openStore;                              // a short-lived store per save
     QString executablePath;                             // what the autostart entry starts
     // The file chooser: gets the folder to start in (may be empty), answers the
     // chosen file or an empty text. Tests put a stand-in here.
@@ -37,7 +38,7 @@ struct SettingsWindowContext {
 // The system's file chooser for pictures.
 QString ChoosePictureFile(QWidget* parent, const QString& startFolder);
 
-class SettingsWindow : public QWidget {
+class SettingsWindow : public OutlinedWindow {
     Q_OBJECT
   public:
     static constexpr int kSelectFileTag = 111;
@@ -71,7 +72,6 @@ class SettingsWindow : public QWidget {
     void closeWindow();      // closesetButton: unsaved changes are dropped
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -91,7 +91,6 @@ class SettingsWindow : public QWidget {
 
     SettingsWindowContext context_;
     QWidget& mainWindow_;
-    QImage shape_;
     std::array<QLabel*, kSettingsRowCount> captions_{};
     std::array<ColourPicker*, kColourRowCount> pickers_{};
     std::array<QLabel*, kColourRowCount> samples_{};

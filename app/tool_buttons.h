@@ -7,8 +7,32 @@
 
 namespace lumeo {
 
+// The tags, in the order of the table's rows.
+enum ToolButtonTag : int {
+    kCalendarTag = 11,
+    kMonthTag,
+    kAlmanacTag,
+    kOnlineTvTag,
+    kDeskTag,
+    kNotesTag,
+    kSettingsTag,
+    kHomePageTag,
+    kComputerTag,
+    kControlPanelTag,
+    kCalculatorTag,
+    kNotepadTag,
+    kCloseTag,
+    kAddShortcutTag,
+    kRefreshShortcutsTag,
+    kBackYearTag,
+    kBackMonthTag,
+    kNextMonthTag,
+    kNextYearTag,
+    kGoTodayTag,
+};
+
 struct ToolButtonRow {
-    int tag;
+    ToolButtonTag tag;
     const char* control;  // object name
     int x;
     const char* tip;

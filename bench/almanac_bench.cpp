@@ -81,7 +81,7 @@ std::size_t DayEvilStarsText(const DayInputs& day) {
 
 std::size_t DayGoodSpiritsText(const DayInputs& day) {
     DayGoodSpirits goodSpirits;
-    goodSpirits.Compute(day.lunarMonth, day.day);
+    goodSpirits.Compute(day.day, day.lunarMonth);
     return goodSpirits.Text().size();
 }
 

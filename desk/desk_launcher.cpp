@@ -16,6 +16,7 @@
 #include "platform/animation_box.h"
 #include "platform/desktop_entries.h"
 #include "platform/picture_button.h"
+#include "platform/built_in_picture.h"
 #include "platform/shell_services.h"
 #include "resources/pictures.h"
 #include "store/icon_list.h"
@@ -42,13 +43,9 @@ constexpr int kMarkerPixelSize = 12;  // the number on a marker
 constexpr int kLoadingBarFrames = 10;
 constexpr int kLoadingFrameMs = 80;
 
-QPixmap Picture(const char* resource) {
-    return QPixmap(QString::fromLatin1(resource));
-}
-
 // The loading bar runs by turning its picture round, one tenth per frame.
 QList<AnimationFrame> LoadingBarFrames() {
-    const QPixmap bar = Picture(pictures::kLoadingBar);
+    const QPixmap bar = BuiltInPixmap(pictures::kLoadingBar);
     QList<AnimationFrame> frames;
     const int step = bar.width() / kLoadingBarFrames;
     for (int frame = 0; frame < kLoadingBarFrames; ++frame) {
@@ -293,8 +290,8 @@ void DeskLauncher::placeMarkers(int pages, int markersLeft) {
         markers_.clear();
         for (std::size_t i = 0; i < plan.size(); ++i) markers_.append(mydesk.addObject(tqTi_));
     }
-    const QPixmap current = Picture(pictures::kCurrentPageMarker);
-    const QPixmap other = Picture(pictures::kOtherPageMarker);
+    const QPixmap current = BuiltInPixmap(pictures::kCurrentPageMarker);
+    const QPixmap other = BuiltInPixmap(pictures::kOtherPageMarker);
     markerTexts_.clear();
     for (std::size_t i = 0; i < plan.size(); ++i) {
         const QString text = QString::fromStdString(plan[i].text);

@@ -1,12 +1,10 @@
 #include "notes/note_window.h"
 
-#include <QPainter>
 #include <QPlainTextEdit>
 
 #include "notes/note_text.h"
 #include "platform/clock.h"
 #include "platform/picture_button.h"
-#include "platform/shaped_window.h"
 #include "platform/song_font.h"
 #include "platform/window_drag.h"
 #include "resources/pictures.h"
@@ -15,16 +13,14 @@
 namespace lumeo {
 
 NoteWindow::NoteWindow(StoreOpener openStore, const Clock& clock, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
+    : OutlinedWindow(pictures::kNoteShape, parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
       openStore_(std::move(openStore)),
-      clock_(clock),
-      shape_(QString::fromLatin1(pictures::kNoteShape)) {
+      clock_(clock) {
     setObjectName(QStringLiteral("vomraBianJian"));
     setWindowTitle(QStringLiteral("便签"));
     // Closed by the desktop, the window goes and its note waits for the next start.
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(280, 400);
-    CutOutline(*this, shape_);
     new WindowDrag(*this, [](QPoint) { return true; });  // the whole background grips
     createTextBox();
     createCloseButton();
@@ -81,11 +77,6 @@ void NoteWindow::display(const Note& note) {
 void NoteWindow::destroyWindow() {
     hide();
     deleteLater();
-}
-
-void NoteWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawImage(0, 0, shape_);
 }
 
 }  // namespace lumeo

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "platform/shaped_window.h"
 #include "store/row_records.h"
 #include "store/store_opener.h"
 
@@ -16,7 +17,7 @@ namespace lumeo {
 class Clock;
 class PictureButton;
 
-class NoteWindow : public QWidget {
+class NoteWindow : public OutlinedWindow {
     Q_OBJECT
   public:
     static constexpr int kCloseButtonTag = 64;
@@ -35,9 +36,6 @@ class NoteWindow : public QWidget {
     QPlainTextEdit* bjtextBox() const { return bjtextBox_; }
     PictureButton* closebianqianButton() const { return closebianqianButton_; }
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
   private:
     void createTextBox();
     void createCloseButton();
@@ -46,7 +44,6 @@ class NoteWindow : public QWidget {
 
     StoreOpener openStore_;
     const Clock& clock_;
-    QImage shape_;
     QPlainTextEdit* bjtextBox_ = nullptr;
     PictureButton* closebianqianButton_ = nullptr;
     Note noteOnDisplay_;

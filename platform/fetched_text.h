@@ -28,6 +28,7 @@ inline constexpr char kGbkFamilyCharset[] = "GB18030";
 // family as GB18030), else by the charset named `fallback`. Not valid when
 // the declared charset is unknown.
 QStringDecoder FetchedTextDecoder(QByteArrayView body, QByteArrayView contentType, FetchedFormat format,
-                                  const char* fallback, QStringConverter::Flags flags = QStringConverter::Flag::Default);
+                                  const char* fallback,
+                                  QStringConverter::Flags flags = QStringConverter::Flag::Default);
 
 }  // namespace lumeo

@@ -3,6 +3,8 @@
 #include <QBitmap>
 #include <QPainter>
 
+#include "platform/built_in_picture.h"
+
 namespace lumeo {
 
 QRegion RegionWithoutColour(const QImage& picture, QRgb transparent) {
@@ -17,6 +19,21 @@ void CutOutline(QWidget& window, const QImage& picture) {
     const QRegion outline = RegionWithoutColour(picture, kOutlineColour);
     if (outline.isEmpty()) return;
     window.setMask(outline);
+}
+
+OutlinedWindow::OutlinedWindow(const char* outline, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), background_(BuiltInImage(outline)) {
+    CutOutline(*this, background_);
+}
+
+void OutlinedWindow::setBackground(const QImage& background) {
+    background_ = background;
+    update();
+}
+
+void OutlinedWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, background_);
 }
 
 ColourKeyWindow::ColourKeyWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {

@@ -17,6 +17,24 @@ QRegion RegionWithoutColour(const QImage& picture, QRgb transparent);
 // Cuts the window's outline from the picture's pure white pixels.
 void CutOutline(QWidget& window, const QImage& picture);
 
+// A window cut to the outline of a picture (its pure white pixels fall
+// outside), which it paints as its background. `outline` is a resource path.
+class OutlinedWindow : public QWidget {
+    Q_OBJECT
+  public:
+    OutlinedWindow(const char* outline, QWidget* parent, Qt::WindowFlags flags);
+
+    // Paints `background` from now on; the outline stays as it was cut.
+    void setBackground(const QImage& background);
+    const QImage& background() const { return background_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage background_;
+};
+
 // A borderless window showing a picture whose pure blue pixels are transparent.
 class ColourKeyWindow : public QWidget {
     Q_OBJECT

@@ -1,13 +1,11 @@
 #include "updates/message_window.h"
 
 #include <QCloseEvent>
-#include <QPainter>
 #include <QRandomGenerator>
 #include <QTextBrowser>
 
 #include "platform/named_timer.h"
 #include "platform/picture_button.h"
-#include "platform/shaped_window.h"
 #include "platform/song_font.h"
 #include "resources/pictures.h"
 #include "store/store.h"
@@ -20,17 +18,14 @@ int RandomNewsPause() {
     return QRandomGenerator::global()->bounded(3, 31);
 }
 
-MessageWindow::MessageWindow(UpdateRecord& record, StoreOpener openStore,
-                             const Desktop& desktop, PauseSource pause)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
+MessageWindow::MessageWindow(UpdateRecord& record, StoreOpener openStore, const Desktop& desktop, PauseSource pause)
+    : OutlinedWindow(pictures::kUpdateBackground, nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
       record_(record),
       openStore_(std::move(openStore)),
       desktop_(desktop),
       pause_(std::move(pause)) {
     setObjectName(QStringLiteral("vomraXiaoXi"));
     setFixedSize(kMessageWindowSize);
-    // Both backgrounds share the outline.
-    CutOutline(*this, QImage(QString::fromLatin1(pictures::kUpdateBackground)));
     createInfoBox();
     createCloseButton();
     islookTime_ = CreateNamedTimer(this, QStringLiteral("islookTime"));
@@ -66,16 +61,15 @@ void MessageWindow::createCloseButton() {
 
 void MessageWindow::showNotice() {
     showsNews_ = false;
-    background_ = QImage(QString::fromLatin1(pictures::kUpdateBackground));
+    setBackground(QImage(QString::fromLatin1(pictures::kUpdateBackground)));
     xxinfobox_->setHtml(UpdateNoticeHtml(record_.notice));
-    update();
 }
 
 void MessageWindow::showNews() {
     showsNews_ = true;
-    background_ = QImage(QString::fromLatin1(pictures::kNewsBackground));
+    // Both backgrounds share the update background's outline.
+    setBackground(QImage(QString::fromLatin1(pictures::kNewsBackground)));
     xxinfobox_->setHtml(QString::fromUtf8(record_.newsHtml));
-    update();
 }
 
 void MessageWindow::closeMessage() {
@@ -105,11 +99,6 @@ void MessageWindow::islookTick() {
 void MessageWindow::destroyWindow() {
     SetTimerPeriod(*islookTime_, 0);
     deleteLater();
-}
-
-void MessageWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawImage(0, 0, background_);
 }
 
 void MessageWindow::closeEvent(QCloseEvent* event) {

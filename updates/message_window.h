@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/shaped_window.h"
 #include "platform/shell_services.h"
 #include "store/store_opener.h"
 #include "updates/update_record.h"
@@ -24,15 +25,14 @@ class PictureButton;
 using PauseSource = std::function<int()>;
 int RandomNewsPause();
 
-class MessageWindow : public QWidget {
+class MessageWindow : public OutlinedWindow {
     Q_OBJECT
   public:
     static constexpr int kCloseButtonTag = 70;
 
     // Creation: the notice when one waits in `record`, else the news. Links
     // open through `desktop`; `openStore` gives an opened store of its own.
-    MessageWindow(UpdateRecord& record, StoreOpener openStore, const Desktop& desktop,
-                  PauseSource pause);
+    MessageWindow(UpdateRecord& record, StoreOpener openStore, const Desktop& desktop, PauseSource pause);
 
     // The close button: from the notice to the waiting news (hidden until
     // islookTime ticks) or to the end; from the news to the end, with the
@@ -46,7 +46,6 @@ class MessageWindow : public QWidget {
     QTimer* islookTime() const { return islookTime_; }
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -60,7 +59,6 @@ class MessageWindow : public QWidget {
     StoreOpener openStore_;
     const Desktop& desktop_;
     PauseSource pause_;
-    QImage background_;
     bool showsNews_ = false;
     QTextBrowser* xxinfobox_ = nullptr;
     PictureButton* closexxButton_ = nullptr;

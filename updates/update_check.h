@@ -25,12 +25,13 @@ inline constexpr int kShowInfoDelayMs = 1000;        // from a check's result to
 // when the base is empty.
 QUrl FeedAddress(const QString& updateBaseUrl);
 
+// What a check takes; `feedUrl` empty switches checking off.
 struct UpdateCheckJob {
     QUrl feedUrl;
     QString fileVersion;
-    bool versionHandled = false;      // the notice was closed in this run
     std::function<bool()> connected;  // the system's connected state
     StoreOpener openStore;            // a store of the check's own
+    bool versionHandled = false;      // the notice was closed in this run
 };
 
 struct UpdateCheckResult {

@@ -17,8 +17,8 @@ std::optional<QString> Attribute(const QXmlStreamAttributes& attributes, QLatin1
 std::optional<UpdateFeed> ParseUpdateFeed(QByteArrayView body, QByteArrayView contentType) {
     if (body.size() > kFeedByteCap) return std::nullopt;
     // Stateless, so that a sequence cut off at the end counts as an error.
-    QStringDecoder decoder = FetchedTextDecoder(body, contentType, FetchedFormat::Xml, "UTF-8",
-                                                QStringConverter::Flag::Stateless);
+    QStringDecoder decoder =
+        FetchedTextDecoder(body, contentType, FetchedFormat::Xml, "UTF-8", QStringConverter::Flag::Stateless);
     if (!decoder.isValid()) return std::nullopt;
     const QString text = decoder.decode(body);
     if (decoder.hasError()) return std::nullopt;

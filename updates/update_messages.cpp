@@ -8,11 +8,11 @@
 
 namespace lumeo {
 
-UpdateMessages::UpdateMessages(UpdateRecord& record, Setup setup, const Desktop& desktop, QWidget& anchor,
+UpdateMessages::UpdateMessages(UpdateRecord& record, UpdateCheckJob checks, const Desktop& desktop, QWidget& anchor,
                                PauseSource pause)
     : QObject(&anchor),
       record_(record),
-      setup_(std::move(setup)),
+      checks_(std::move(checks)),
       desktop_(desktop),
       anchor_(anchor),
       pause_(std::move(pause)),
@@ -29,9 +29,9 @@ UpdateMessages::~UpdateMessages() {
 
 void UpdateMessages::startCheck() {
     SetTimerPeriod(*upDatetime_, 0);
-    if (setup_.feedUrl.isEmpty() || runner_.Busy()) return;
-    UpdateCheckJob job{setup_.feedUrl, setup_.fileVersion, record_.notice.versionHandled != 0, setup_.connected,
-                       setup_.openStore};
+    if (checks_.feedUrl.isEmpty() || runner_.Busy()) return;
+    UpdateCheckJob job = checks_;
+    job.versionHandled = record_.notice.versionHandled != 0;
     runner_.Run([job = std::move(job)](const BackgroundRunner::StopFlag& stop) { return CheckForUpdates(job, stop); },
                 [this](UpdateCheckResult result) { takeResult(result); });
 }
@@ -47,7 +47,7 @@ void UpdateMessages::takeResult(const UpdateCheckResult& result) {
 void UpdateMessages::showInfoTick() {
     SetTimerPeriod(*showinfoTime_, 0);
     if (window_ != nullptr) return;
-    window_ = new MessageWindow(record_, setup_.openStore, desktop_, pause_);
+    window_ = new MessageWindow(record_, checks_.openStore, desktop_, pause_);
     const QScreen* screen = anchor_.screen() != nullptr ? anchor_.screen() : QGuiApplication::primaryScreen();
     const std::optional<QRect> mainWindow =
         anchor_.isVisible() ? std::optional<QRect>(anchor_.frameGeometry()) : std::nullopt;

@@ -20,17 +20,10 @@ namespace lumeo {
 class UpdateMessages : public QObject {
     Q_OBJECT
   public:
-    // What every check takes; `feedUrl` empty switches checking off.
-    struct Setup {
-        QUrl feedUrl;
-        QString fileVersion;
-        std::function<bool()> connected;
-        StoreOpener openStore;
-    };
-
-    // `anchor` is the main window: it holds the timers, and the message
+    // `checks` is what every check takes, versionHandled apart (read from
+    // the record when a check starts). `anchor` is the main window: it holds the timers, and the message
     // window opens above it while it is visible.
-    UpdateMessages(UpdateRecord& record, Setup setup, const Desktop& desktop, QWidget& anchor,
+    UpdateMessages(UpdateRecord& record, UpdateCheckJob checks, const Desktop& desktop, QWidget& anchor,
                    PauseSource pause = RandomNewsPause);
     ~UpdateMessages() override;
 
@@ -51,7 +44,7 @@ class UpdateMessages : public QObject {
     void takeResult(const UpdateCheckResult& result);
 
     UpdateRecord& record_;
-    Setup setup_;
+    UpdateCheckJob checks_;
     const Desktop& desktop_;
     QWidget& anchor_;
     PauseSource pause_;

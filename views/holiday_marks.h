@@ -7,8 +7,8 @@
 #include <array>
 #include <optional>
 
-#include "platform/animation_object.h"
 #include "calendar/holidays.h"
+#include "platform/animation_object.h"
 #include "platform/colorref.h"
 #include "views/month_state.h"
 

@@ -4,6 +4,7 @@
 
 #include "platform/animation_box.h"
 #include "platform/colorref.h"
+#include "platform/built_in_picture.h"
 #include "resources/pictures.h"
 
 namespace lumeo {
@@ -18,10 +19,6 @@ constexpr int kFailureShownMs = 3000;
 // How long each loading frame stays: the first as long as the next three,
 // the last one, 天气加载中, longest.
 constexpr std::array<int, pictures::kWeatherLoadingFrameCount> kLoadingFrameMs{200, 200, 200, 200, 1000};
-
-QPixmap Picture(const char* resource) {
-    return QPixmap(QString::fromLatin1(resource));
-}
 
 }  // namespace
 
@@ -43,9 +40,9 @@ int WeatherDisplay::addPicture(const QPixmap& picture, QPoint place, int lifetim
 }
 
 void WeatherDisplay::showLoading() {
-    AnimationObject object = pictureObject(Picture(pictures::kWeatherLoadingFrames[0]), kLoadingPlace, 0);
+    AnimationObject object = pictureObject(BuiltInPixmap(pictures::kWeatherLoadingFrames[0]), kLoadingPlace, 0);
     for (std::size_t i = 0; i < pictures::kWeatherLoadingFrameCount; ++i) {
-        object.frames.append({Picture(pictures::kWeatherLoadingFrames[i]), kLoadingFrameMs[i]});
+        object.frames.append({BuiltInPixmap(pictures::kWeatherLoadingFrames[i]), kLoadingFrameMs[i]});
     }
     loadingObject_ = wnlbox_.addObject(object);
 }
@@ -59,13 +56,14 @@ void WeatherDisplay::endLoading() {
 void WeatherDisplay::showResult(const WeatherResult& result) {
     endLoading();
     if (result.failure == WeatherFailure::Offline) {
-        addPicture(Picture(pictures::kOfflineBubble), kOfflinePlace, kOfflineShownMs);
+        addPicture(BuiltInPixmap(pictures::kOfflineBubble), kOfflinePlace, kOfflineShownMs);
         return;
     }
     if (!result.picture.isNull()) showIcon(result.picture);
     if (result.text) showText(*result.text);
     if (result.failure != WeatherFailure::None) {
-        addPicture(Picture(pictures::kWeatherFailedBubble), QPoint(result.failureX, kFailureY), kFailureShownMs);
+        addPicture(BuiltInPixmap(pictures::kWeatherFailedBubble), QPoint(result.failureX, kFailureY),
+                   kFailureShownMs);
     }
 }
 

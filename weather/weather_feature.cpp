@@ -32,9 +32,8 @@ void WeatherFeature::startWeatherFetch() {
     if (services_.server.trimmed().isEmpty() || runner_.Busy()) return;
     display_.showLoading();
     ProviderWeatherRequest request{services_.server, settings_.weathercity, services_.connected, &services_.clock};
-    runner_.Run([request = std::move(request)](const BackgroundRunner::StopFlag& stop) {
-        return FetchProviderWeather(request, stop);
-    },
+    runner_.Run([request = std::move(request)](
+                    const BackgroundRunner::StopFlag& stop) { return FetchProviderWeather(request, stop); },
                 [this](WeatherResult result) { applyResult(result); });
 }
 

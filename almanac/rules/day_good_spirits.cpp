@@ -84,7 +84,7 @@ static_assert(std::ranges::none_of(kGoodSpiritRules,
 
 }  // namespace
 
-void DayGoodSpirits::Compute(int lunarMonth, GanZhi day) {
+void DayGoodSpirits::Compute(GanZhi day, int lunarMonth) {
     text_ = ApplyingRuleNames(kGoodSpiritRules, lunarMonth, day);
 }
 

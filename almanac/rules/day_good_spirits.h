@@ -11,10 +11,10 @@ class DayGoodSpirits {
   public:
     DayGoodSpirits() = default;
 
-    // Evaluates every rule for one day and replaces the result. lunarMonth is 1..12 (a leap month
-    // passes its plain number); day is the day's stem-branch pair. A month outside 1..12 or no
-    // pair leaves the result empty.
-    void Compute(int lunarMonth, GanZhi day);
+    // Evaluates every rule for one day and replaces the result. day is the day's stem-branch
+    // pair; lunarMonth is 1..12 (a leap month passes its plain number). A month outside 1..12 or
+    // no pair leaves the result empty.
+    void Compute(GanZhi day, int lunarMonth);
 
     // The names of the rules that hold, each ending in its own blank; empty when none holds.
     std::string Text() const { return text_; }

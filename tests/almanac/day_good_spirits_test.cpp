@@ -13,7 +13,7 @@ namespace {
 
 std::string GoodSpiritsOf(const std::string& dayGanZhi, int lunarMonth) {
     DayGoodSpirits spirits;
-    spirits.Compute(lunarMonth, GanZhi::OfName(dayGanZhi));
+    spirits.Compute(GanZhi::OfName(dayGanZhi), lunarMonth);
     return spirits.Text();
 }
 
@@ -75,9 +75,9 @@ TEST(DayGoodSpirits, IsEmptyWhenNoRuleHolds) {
 
 TEST(DayGoodSpirits, EachComputeReplacesTheResultAndCopiesAreIndependent) {
     DayGoodSpirits spirits;
-    spirits.Compute(1, GanZhi::OfName("甲子"));
+    spirits.Compute(GanZhi::OfName("甲子"), 1);
     const DayGoodSpirits copy = spirits;
-    spirits.Compute(5, GanZhi::OfName("丙午"));
+    spirits.Compute(GanZhi::OfName("丙午"), 5);
     EXPECT_EQ(spirits.Text(), "月德 金堂 阳德 满德 金匮 天官 、禄库 ");
     EXPECT_EQ(copy.Text(), "生气,时阳 开 益后 青龙 天寿 外解神 ");
 }

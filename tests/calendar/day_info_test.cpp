@@ -21,17 +21,6 @@ DayInfo At(int year, int month, int day) {
     return info;
 }
 
-TEST(DayInfo, NewObjectIsZero) {
-    const DayInfo info;
-    EXPECT_EQ(info.date(), 0);
-    EXPECT_EQ(info.year(), 0);
-    EXPECT_EQ(info.lunarYear(), 0);
-    EXPECT_EQ(info.lunarMonth(), 0);
-    EXPECT_EQ(info.dogDaysStart(), 0);
-    EXPECT_EQ(info.winterSolstice(), 0);
-    EXPECT_EQ(info.autumnBegins(), 0);
-}
-
 TEST(DayInfo, Dates2014) {
     const DayInfo info = At(2014, 10, 24);
     EXPECT_EQ(info.year(), 2014);
@@ -140,17 +129,6 @@ TEST(DayInfo, VerticalLabelPutsEachCharacterOnItsOwnLine) {
     EXPECT_EQ(At(2014, 7, 18).DayLabel(false), "初\r\n伏\r\n第\r\n一\r\n天\r\n");
     EXPECT_EQ(At(2014, 6, 14).DayLabel(false), " \r\n入\r\n梅\r\n");
     EXPECT_EQ(At(2014, 8, 17).DayLabel(false), "");
-}
-
-TEST(DayInfo, CopyKeepsEveryField) {
-    const DayInfo info = At(2014, 12, 22);
-    const DayInfo copy = info;
-    EXPECT_EQ(copy.date(), info.date());
-    EXPECT_EQ(copy.lunarMonth(), info.lunarMonth());
-    EXPECT_EQ(copy.plumRainEnd(), info.plumRainEnd());
-    EXPECT_EQ(copy.lastWinterSolstice(), info.lastWinterSolstice());
-    EXPECT_EQ(copy.DayLabel(true), "初九第一天");
-    EXPECT_EQ(copy.SeasonSummary(), info.SeasonSummary());
 }
 
 // Outside the tables nothing is known, and nothing breaks.

@@ -35,7 +35,7 @@ TEST(FetchedText, FeedCharsetComesFromTheDeclarationThenTheHeader) {
         {"", "<?xml version=\"1.0\"\n  encoding = \"Big5\" ?><a/>", "big5"},
         {"text/xml; charset=GB2312", "<a/>", "gb2312"},
         {"text/xml; charset=utf-8", "<?xml version=\"1.0\" encoding=\"gbk'?><a/>", "utf-8"},  // unmatched quotes
-        {"", "<?xml version=\"1.0\" encoding=\"9x\"?><a/>", ""},                           // no name
+        {"", "<?xml version=\"1.0\" encoding=\"9x\"?><a/>", ""},                              // no name
         {"", " <?xml version=\"1.0\" encoding=\"gbk\"?><a/>", ""},  // a declaration only at the very start
         {"", "<a>encoding=\"gbk\"</a>", ""},
         {"text/xml", "<a/>", ""},

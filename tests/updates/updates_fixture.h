@@ -29,10 +29,10 @@ class UpdatesTest : public ::testing::Test {
 
     // The feature, checking `feedUrl` (empty: checking off).
     UpdateMessages& makeMessages(const QUrl& feedUrl = {}, QString fileVersion = QStringLiteral("8.1.0")) {
-        UpdateMessages::Setup setup{feedUrl, std::move(fileVersion), [this] { return connected; },
-                                    [this] { return openStore(); }};
-        messages = std::make_unique<UpdateMessages>(record, std::move(setup), desktop, anchor,
-                                                    [] { return kPinnedPause; });
+        UpdateCheckJob checks{feedUrl, std::move(fileVersion), [this] { return connected; },
+                              [this] { return openStore(); }};
+        messages =
+            std::make_unique<UpdateMessages>(record, std::move(checks), desktop, anchor, [] { return kPinnedPause; });
         upDatetime = messages->upDatetime();
         showinfoTime = messages->showinfoTime();
         return *messages;
