@@ -28,16 +28,16 @@ std::optional<std::string> ReadHead(const std::string& path, std::size_t limit) 
 
 }  // namespace
 
-bool RunHolidays(Arguments arguments, std::ostream& out) {
-    if (arguments.size() != 2 && !(arguments.size() == 4 && arguments[2] == "--file")) return false;
+Outcome RunHolidays(Arguments arguments, std::ostream& out) {
+    if (arguments.size() != 2 && !(arguments.size() == 4 && arguments[2] == "--file")) return Outcome::kBadArguments;
     const auto first = ParseYear(arguments[0]);
     const auto last = ParseYear(arguments[1]);
-    if (!first || !last || *first < 1 || *first > *last) return false;
+    if (!first || !last || *first < 1 || *first > *last) return Outcome::kBadArguments;
     HolidayFile file;
     if (arguments.size() == 4) {
         const std::string path(arguments[3]);
         const auto bytes = ReadHead(path, kHolidayFileLimit);
-        if (!bytes) return false;
+        if (!bytes) return Outcome::kBadArguments;
         file = ParseHolidayFile(*bytes);
         if (!file.badLines.empty()) {
             std::cerr << "lumeo-cal: " << path << ": bad lines";
@@ -50,7 +50,7 @@ bool RunHolidays(Arguments arguments, std::ostream& out) {
         std::snprintf(date, sizeof date, "%04d-%02d-%02d", day.date / 10000, day.date / 100 % 100, day.date % 100);
         out << date << ' ' << DayKindText(day.kind) << ' ' << day.name << '\n';
     }
-    return true;
+    return Outcome::kDone;
 }
 
 }  // namespace lumeo::cal

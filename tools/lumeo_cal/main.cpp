@@ -14,13 +14,15 @@ namespace {
 
 using lumeo::cal::Command;
 
-constexpr std::array<Command, 6> kCommands = {{
+constexpr std::array<Command, 7> kCommands = {{
     {"days", "FROM TO  (YYYY-MM-DD)", lumeo::cal::RunDays},
     {"terms", "Y1 Y2  (1880-2079)", lumeo::cal::RunTerms},
     {"pillars", "'YYYY-MM-DD HH:MM:SS'", lumeo::cal::RunPillars},
     {"page", "[--home URL] [--section URL]  (moments 'YYYY-MM-DD HH:MM:SS' on standard input)", lumeo::cal::RunPage},
     {"qimen", "(moments 'YYYY-MM-DD HH:MM:SS' on standard input)", lumeo::cal::RunQimen},
     {"holidays", "Y1 Y2 [--file F]", lumeo::cal::RunHolidays},
+    {"weather", "--city NAME --at 'YYYY-MM-DD HH:MM:SS'  (a forecast answer, JSON, on standard input)",
+     lumeo::cal::RunWeather},
 }};
 
 void Help(std::ostream& out) {
@@ -64,7 +66,15 @@ int main(int argc, char** argv) {
     for (const Command& command : kCommands) {
         if (command.name != name) continue;
         std::ios::sync_with_stdio(false);
-        return command.run(arguments, std::cout) ? 0 : Usage(&command);
+        switch (command.run(arguments, std::cout)) {
+            case lumeo::cal::Outcome::kDone:
+                return 0;
+            case lumeo::cal::Outcome::kBadInput:
+                return 1;
+            case lumeo::cal::Outcome::kBadArguments:
+                break;
+        }
+        return Usage(&command);
     }
     return Usage(nullptr);
 }
