@@ -76,6 +76,7 @@ QPainterPath CloudPath(QRectF box) {
     cloud.addEllipse(QPointF(box.left() + w * 0.52, box.top() + h * 0.42), w * 0.27, h * 0.42);
     cloud.addEllipse(QPointF(box.left() + w * 0.76, box.top() + h * 0.64), w * 0.2, h * 0.32);
     cloud.addRoundedRect(QRectF(box.left() + w * 0.08, box.top() + h * 0.6, w * 0.86, h * 0.4), h * 0.2, h * 0.2);
+    cloud.setFillRule(Qt::WindingFill);
     return cloud.simplified();
 }
 
