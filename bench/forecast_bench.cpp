@@ -33,8 +33,8 @@ std::string LongAnswer(int hours) {
         speed += comma + std::to_string(i % 130) + ".1";
         direction += comma + std::to_string(i % 360);
     }
-    return R"({"hourly":{"time":[)" + time + R"(],"weather_code":[)" + code + R"(],"temperature_2m":[)" +
-           temperature + R"(],"wind_speed_10m":[)" + speed + R"(],"wind_direction_10m":[)" + direction + "]}}";
+    return R"({"hourly":{"time":[)" + time + R"(],"weather_code":[)" + code + R"(],"temperature_2m":[)" + temperature +
+           R"(],"wind_speed_10m":[)" + speed + R"(],"wind_direction_10m":[)" + direction + "]}}";
 }
 
 void ComposeFromAnswer(benchmark::State& state, const std::string& answer, lumeo::DateTime now) {

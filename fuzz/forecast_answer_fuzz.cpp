@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto hours = lumeo::ReadHourlyForecast(body);
     if (const auto* read = std::get_if<std::vector<lumeo::ForecastHour>>(&hours)) {
         for (const lumeo::ForecastHour& hour : *read) {
-            if (hour.hour < lumeo::HourNumber(0, 1, 1, 0) || hour.hour > lumeo::HourNumber(9999, 12, 31, 23)) std::abort();
+            if (hour.hour < lumeo::HourNumber(0, 1, 1, 0) || hour.hour > lumeo::HourNumber(9999, 12, 31, 23))
+                std::abort();
             if (hour.windSpeed && !(*hour.windSpeed >= 0)) std::abort();
             if (hour.temperature && !std::isfinite(*hour.temperature)) std::abort();
         }

@@ -5,7 +5,8 @@
 namespace lumeo {
 
 bool Store::SaveWeatherPlace(const WeatherPlace& place) {
-    SqlStatement save(db_, "Insert Or Replace Into [weatherplace] ([id],[city],[latitude],[longitude]) Values (1,?,?,?)");
+    SqlStatement save(db_,
+                      "Insert Or Replace Into [weatherplace] ([id],[city],[latitude],[longitude]) Values (1,?,?,?)");
     save.BindText(1, place.city);
     save.BindDouble(2, place.latitude);
     save.BindDouble(3, place.longitude);

@@ -146,7 +146,8 @@ std::variant<ForecastWeather, AnswerFailure> WeatherFromForecast(std::string_vie
     if (const auto* failure = std::get_if<AnswerFailure>(&hours)) return *failure;
     const ForecastSection section = SectionAt(now);
     const auto summary = SummariseSection(std::get<std::vector<ForecastHour>>(hours), section);
-    if (!summary) return AnswerFailure{section.daytime ? "no complete hour of the day" : "no complete hour of the night"};
+    if (!summary)
+        return AnswerFailure{section.daytime ? "no complete hour of the day" : "no complete hour of the night"};
     return ComposeForecastWeather(*summary, city);
 }
 

@@ -39,8 +39,8 @@ std::optional<SectionWeather> SummariseSection(std::span<const ForecastHour> hou
             continue;
         }
         summary->weatherCode = std::max(summary->weatherCode, *hour.weatherCode);
-        temperature = section.daytime ? std::max(temperature, *hour.temperature)
-                                      : std::min(temperature, *hour.temperature);
+        temperature =
+            section.daytime ? std::max(temperature, *hour.temperature) : std::min(temperature, *hour.temperature);
         if (*hour.windSpeed > summary->windSpeed) {
             summary->windSpeed = *hour.windSpeed;
             summary->windDirection = *hour.windDirection;

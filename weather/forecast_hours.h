@@ -45,9 +45,9 @@ ForecastSection SectionAt(DateTime now);
 // What the section's complete hours (those with all four values) sum up to.
 struct SectionWeather {
     bool daytime = false;
-    int weatherCode = 0;    // the largest: the codes grow with severity
-    int temperature = 0;    // the highest by day, the lowest by night, rounded half away from zero
-    double windSpeed = 0;   // the strongest wind (its first hour)
+    int weatherCode = 0;   // the largest: the codes grow with severity
+    int temperature = 0;   // the highest by day, the lowest by night, rounded half away from zero
+    double windSpeed = 0;  // the strongest wind (its first hour)
     double windDirection = 0;
 };
 // Nothing when no hour of the section is complete.

@@ -93,7 +93,8 @@ std::string_view WeatherDescription(int code) {
 }
 
 std::string_view WeatherIconName(int code, bool daytime) {
-    const auto row = std::ranges::find_if(kIcons, [code](const CodeIcon& r) { return code >= r.first && code <= r.last; });
+    const auto row =
+        std::ranges::find_if(kIcons, [code](const CodeIcon& r) { return code >= r.first && code <= r.last; });
     if (row == kIcons.end()) return kUnknownIcon;
     return daytime ? row->day : row->night;
 }

@@ -53,9 +53,8 @@ FittedText FitWeatherText(const QString& text, const QFont& font, const QRect& a
         lines = WrappedLines(text, face, area.width());
         room = LinesRoom(lines, face);
     }
-    const int top = room.height() <= area.height()
-                        ? area.top()
-                        : std::max(highestTop, area.top() + area.height() - room.height());
+    const int top =
+        room.height() <= area.height() ? area.top() : std::max(highestTop, area.top() + area.height() - room.height());
     return {lines.join(QLatin1Char('\n')), face, QPoint(area.left(), top), room};
 }
 

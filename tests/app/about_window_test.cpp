@@ -17,8 +17,8 @@ namespace {
 class AboutWindowTest : public MainWindowTest {
   protected:
     void WriteDataFiles(const std::string& dataDirectory) override {
-        std::ofstream(dataDirectory + "lumeo.ini") << "[Addresses]\n"
-                                                      "HomePageUrl=https://lumeo.example.org/\n"
+        std::ofstream(dataDirectory + "lumeo.ini") << kOfflineAddresses
+                                                   << "HomePageUrl=https://lumeo.example.org/\n"
                                                       "HelpUrl=https://lumeo.example.org/help/\n"
                                                       "TencentWeiboUrl=file:///etc/passwd\n"
                                                       "SinaWeiboUrl=http://weibo.example.com/lumeo?a=1&b=<2>\n";

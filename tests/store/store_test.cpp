@@ -218,8 +218,9 @@ TEST_F(StoreTest, ABatchOfDeskShortcutsIsAddedInOrderWhollyOrNotAtAll) {
     EXPECT_EQ(store_.LoadDeskShortcuts().filenames, (std::vector<std::string>{"/a", "/b"}));
 
     RawConnection raw(dir_.DatabaseFile());
-    ASSERT_TRUE(raw.Execute("CREATE TRIGGER refuse BEFORE INSERT ON desktable WHEN NEW.filename='/bad' "
-                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    ASSERT_TRUE(
+        raw.Execute("CREATE TRIGGER refuse BEFORE INSERT ON desktable WHEN NEW.filename='/bad' "
+                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     const std::vector<DeskShortcut> failing = {{0, "丙", "/c"}, {0, "坏", "/bad"}};
     EXPECT_FALSE(store_.AddDeskShortcuts(failing));
     EXPECT_EQ(store_.CountDeskShortcutsByTarget("/c"), 0);

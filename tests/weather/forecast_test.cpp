@@ -94,10 +94,22 @@ TEST(ForecastTables, WindTextNamesDirectionAndLevelFromLevelThree) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 90, "微风"},           {11.99, 90, "微风"},       {12, 90, "东风 3级"},     {19.9, 0, "北风 3级"},
-        {20, 22.49, "北风 4级"},   {20, 22.5, "东北风 4级"}, {29, 67.5, "东风 5级"},   {39, 135, "东南风 6级"},
-        {50, 180, "南风 7级"},     {62, 225, "西南风 8级"},  {75, 270, "西风 9级"},    {89, 315, "西北风 10级"},
-        {103, 337.49, "西北风 11级"}, {118, 337.5, "北风 12级"}, {30, 360, "北风 5级"}, {30, -90, "西风 5级"},
+        {0, 90, "微风"},
+        {11.99, 90, "微风"},
+        {12, 90, "东风 3级"},
+        {19.9, 0, "北风 3级"},
+        {20, 22.49, "北风 4级"},
+        {20, 22.5, "东北风 4级"},
+        {29, 67.5, "东风 5级"},
+        {39, 135, "东南风 6级"},
+        {50, 180, "南风 7级"},
+        {62, 225, "西南风 8级"},
+        {75, 270, "西风 9级"},
+        {89, 315, "西北风 10级"},
+        {103, 337.49, "西北风 11级"},
+        {118, 337.5, "北风 12级"},
+        {30, 360, "北风 5级"},
+        {30, -90, "西风 5级"},
         {30, 720 + 180, "南风 5级"},
     };
     for (const Case& c : cases) EXPECT_EQ(WindText(c.kmh, c.degrees), c.text) << c.kmh << " " << c.degrees;
@@ -138,13 +150,13 @@ ForecastHour Hour(int hourOfDay, std::optional<int> code, std::optional<double> 
 
 TEST(ForecastHours, TheSectionSumsUpItsCompleteHoursOnly) {
     const std::vector<ForecastHour> hours = {
-        Hour(6, 95, 40.0, 90.0, 0.0),          // before the day
-        Hour(7, 2, 10.0, 15.0, 90.0),          //
-        Hour(8, 99, 50.0, 99.0, std::nullopt), // incomplete: skipped
-        Hour(9, 1, 12.4, 25.0, 180.0),         // the first of the two strongest winds
-        Hour(10, 3, 11.0, 25.0, 270.0),        //
+        Hour(6, 95, 40.0, 90.0, 0.0),           // before the day
+        Hour(7, 2, 10.0, 15.0, 90.0),           //
+        Hour(8, 99, 50.0, 99.0, std::nullopt),  // incomplete: skipped
+        Hour(9, 1, 12.4, 25.0, 180.0),          // the first of the two strongest winds
+        Hour(10, 3, 11.0, 25.0, 270.0),         //
         Hour(11, std::nullopt, std::nullopt, std::nullopt, std::nullopt),
-        Hour(18, 82, 60.0, 100.0, 0.0),        // after the day
+        Hour(18, 82, 60.0, 100.0, 0.0),  // after the day
     };
     const auto day = SummariseSection(hours, SectionAt(MakeDateTime(2014, 10, 2, 12, 0, 0)));
     ASSERT_TRUE(day);
@@ -196,9 +208,12 @@ TEST(ForecastAnswer, TheRecordedAnswerGivesEachSection) {
         const char* text;
     };
     const Case cases[] = {
-        {MakeDateTime(2014, 10, 2, 13, 5, 9), "weather-showers-scattered", "安庆\n白天：小雨\n最高气温：23℃\n东风 4级\n城市：安庆"},
-        {MakeDateTime(2014, 10, 2, 20, 0, 0), "weather-few-clouds-night", "安庆\n夜间：多云\n最低气温：19℃\n北风 3级\n城市：安庆"},
-        {MakeDateTime(2014, 10, 2, 3, 0, 0), "weather-storm", "安庆\n夜间：雷阵雨\n最低气温：15℃\n西南风 7级\n城市：安庆"},
+        {MakeDateTime(2014, 10, 2, 13, 5, 9), "weather-showers-scattered",
+         "安庆\n白天：小雨\n最高气温：23℃\n东风 4级\n城市：安庆"},
+        {MakeDateTime(2014, 10, 2, 20, 0, 0), "weather-few-clouds-night",
+         "安庆\n夜间：多云\n最低气温：19℃\n北风 3级\n城市：安庆"},
+        {MakeDateTime(2014, 10, 2, 3, 0, 0), "weather-storm",
+         "安庆\n夜间：雷阵雨\n最低气温：15℃\n西南风 7级\n城市：安庆"},
     };
     for (const Case& c : cases) {
         const auto weather = WeatherFromForecast(answer, "安庆", c.now);
@@ -254,9 +269,9 @@ TEST(ForecastAnswer, GeocodingTakesTheFirstPlaceOrFindsNone) {
     EXPECT_DOUBLE_EQ(std::get<GeoPoint>(anqing).longitude, 117.04723);
     EXPECT_TRUE(std::holds_alternative<NoPlace>(ReadGeocodingAnswer(Fixture("geocoding_none.json"))));
     EXPECT_TRUE(std::holds_alternative<NoPlace>(ReadGeocodingAnswer(R"({"results":[]})")));
-    for (const char* bad : {"", "null", R"({"results":{}})", R"({"results":[1]})",
-                            R"({"results":[{"latitude":"30","longitude":117}]})",
-                            R"({"results":[{"latitude":91,"longitude":117}]})"}) {
+    for (const char* bad :
+         {"", "null", R"({"results":{}})", R"({"results":[1]})", R"({"results":[{"latitude":"30","longitude":117}]})",
+          R"({"results":[{"latitude":91,"longitude":117}]})"}) {
         EXPECT_TRUE(std::holds_alternative<AnswerFailure>(ReadGeocodingAnswer(bad))) << bad;
     }
 }

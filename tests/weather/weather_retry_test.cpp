@@ -7,8 +7,8 @@ namespace {
 
 TEST(WeatherRetry, FailuresInARowDoubleTheirPeriodUpToHalfAnHour) {
     WeatherRetry retry;
-    const std::int64_t expected[] = {3000, 6000, 12000, 24000, 48000, 96000, 192000, 384000, 768000, 1536000,
-                                     kLongestRetryMs, kLongestRetryMs};
+    const std::int64_t expected[] = {3000,   6000,   12000,  24000,   48000,           96000,
+                                     192000, 384000, 768000, 1536000, kLongestRetryMs, kLongestRetryMs};
     for (const std::int64_t period : expected) {
         EXPECT_EQ(retry.Failed(3000), period);
         EXPECT_EQ(retry.FirstFailure(), period == 3000);
@@ -19,9 +19,9 @@ TEST(WeatherRetry, FailuresInARowDoubleTheirPeriodUpToHalfAnHour) {
 
 TEST(WeatherRetry, EachFailureStartsFromItsOwnPeriodAndAGoodRunStartsOver) {
     WeatherRetry retry;
-    EXPECT_EQ(retry.Failed(30000), 30000);   // offline
-    EXPECT_EQ(retry.Failed(10000), 20000);   // city not found, the second failure in a row
-    EXPECT_EQ(retry.Failed(3000), 12000);    // a bad page, the third
+    EXPECT_EQ(retry.Failed(30000), 30000);  // offline
+    EXPECT_EQ(retry.Failed(10000), 20000);  // city not found, the second failure in a row
+    EXPECT_EQ(retry.Failed(3000), 12000);   // a bad page, the third
     EXPECT_FALSE(retry.FirstFailure());
     retry.Succeeded();
     EXPECT_EQ(retry.Failed(3000), 3000);

@@ -32,10 +32,12 @@ TEST(WeatherTextFit, TheLongestTextsOfBothSourcesFitWhole) {
         QStringLiteral("安庆\r\n夜间：多云最低气温：19℃\r\n"),
         QStringLiteral("安庆\r\n白天：雷阵雨转中到大雨最高气温：35℃东北风3-4级转微风\r\n"),
         // The forecast source's longest description, temperature and wind, with a long city.
-        QStringLiteral("克孜勒苏柯尔克孜自治州\n白天：雷阵雨伴有冰雹\n最高气温：-12℃\n西北风 12级\n城市：克孜勒苏柯尔克孜自治州"),
+        QStringLiteral(
+            "克孜勒苏柯尔克孜自治州\n白天：雷阵雨伴有冰雹\n最高气温：-12℃\n西北风 12级\n城市：克孜勒苏柯尔克孜自治州"),
         // A city of 30 characters, the most the settings row holds.
-        QStringLiteral("甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸\n夜间：雷阵雨伴有冰雹\n最低气温：-40℃\n"
-                       "西北风 12级\n城市：甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸"),
+        QStringLiteral(
+            "甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸\n夜间：雷阵雨伴有冰雹\n最低气温：-40℃\n"
+            "西北风 12级\n城市：甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸"),
     };
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());

@@ -12,7 +12,8 @@ Outcome RunTerms(Arguments arguments, std::ostream& out) {
     if (arguments.size() != 2) return Outcome::kBadArguments;
     const auto first = ParseYear(arguments[0]);
     const auto last = ParseYear(arguments[1]);
-    if (!first || !last || *first < kFirstTermYear || *last > kLastTermYear || *first > *last) return Outcome::kBadArguments;
+    if (!first || !last || *first < kFirstTermYear || *last > kLastTermYear || *first > *last)
+        return Outcome::kBadArguments;
     for (int year = *first; year <= *last; ++year) {
         for (int slot = 1; slot <= kSolarTermCount; ++slot) {
             const SolarTerm term = SolarTermAtSlot(slot);
