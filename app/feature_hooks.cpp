@@ -7,7 +7,6 @@
 #include "platform/shell_services.h"
 #include "store/store.h"
 #include "updates/update_messages.h"
-#include "weather/weather_feature.h"
 
 namespace lumeo {
 
@@ -44,10 +43,6 @@ void FeatureHooks::OpenAboutWindow() {
 
 void FeatureHooks::OpenHelp() {
     OpenAddress(application_->addresses().helpUrl, *desktop_);
-}
-
-void FeatureHooks::StartWeatherFetch() {
-    if (weather_ != nullptr) weather_->StartWeatherFetch();
 }
 
 void FeatureHooks::StartUpdateCheck() {

@@ -59,8 +59,9 @@ class MainWindow : public QWidget {
     MonthGrid* monthGrid() const { return monthGrid_; }
     DeskPage* deskPage() const { return deskPage_; }
     NotesPage* notesPage() const { return notesPage_; }
-    // The weather's objects in wnlbox; saved settings re-colour its text through it.
+    // The weather's objects in wnlbox, and the feature that runs it.
     WeatherDisplay* weatherDisplay() const { return weatherDisplay_; }
+    WeatherFeature* weather() const { return weather_; }
     bool isHiddenMode() const;
     // How the tool buttons find and start programs; tests put stand-ins here.
     Desktop& desktop() { return desktop_; }
@@ -116,7 +117,6 @@ class MainWindow : public QWidget {
     void layoutPages();
 
     void openAlmanac(DateTime moment);
-    void onWeatherTimer();
     void onUpdateTimer();
     void onNoteTimer();
     void exitProgram();
@@ -137,7 +137,6 @@ class MainWindow : public QWidget {
 
     QTimer* autoHideTime_ = nullptr;
     QTimer* zhentime_ = nullptr;
-    QTimer* tianQiUpdateTime_ = nullptr;
     QTimer* upDatetime_ = nullptr;
     QTimer* showBianJianTime_ = nullptr;
     QTimer* showinfoTime_ = nullptr;
@@ -148,8 +147,7 @@ class MainWindow : public QWidget {
     DeskPage* deskPage_ = nullptr;
     NotesPage* notesPage_ = nullptr;
     WeatherDisplay* weatherDisplay_ = nullptr;
-    // Ends (stopping its worker) before the widgets it shows in are destroyed.
-    std::unique_ptr<WeatherFeature> weather_;
+    WeatherFeature* weather_ = nullptr;
     UpdateMessages* updateMessages_ = nullptr;
     FeatureHooks hooks_;
     // A window shown by the "置顶" command keeps its topmost state through the
