@@ -269,7 +269,8 @@ void MainWindow::createWeather() {
     weather_ = new WeatherFeature(
         *weatherDisplay_, state.settings, state.settingsSignal,
         {application_.addresses().weatherServerUrl, [&network] { return network.Connected(); },
-         [this] { return application_.OpenStore(); }, clock_},
+         [this] { return application_.OpenStore(); }, clock_, application_.addresses().forecastApiUrl,
+         application_.addresses().geocodingApiUrl, [this] { hooks_.OpenSettingsWindow(); }},
         *this);
 }
 

@@ -9,13 +9,18 @@
 namespace lumeo {
 namespace {
 
-// The lines of `text` as they wrap at `width` in `font`: at word boundaries
-// where there are any, else between any two characters (Chinese text).
-QStringList WrappedLines(const QString& text, const QFont& font, int width) {
-    QString paragraphs = text;
-    paragraphs.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+// The lines of `text`, broken at "\r\n" or "\n".
+QStringList Paragraphs(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return lines.split(QLatin1Char('\n'));
+}
+
+// The lines as they wrap at `width` in `font`: at word boundaries where there
+// are any, else between any two characters (Chinese text).
+QStringList WrappedLines(const QStringList& paragraphs, const QFont& font, int width) {
     QStringList lines;
-    for (const QString& paragraph : paragraphs.split(QLatin1Char('\n'))) {
+    for (const QString& paragraph : paragraphs) {
         if (paragraph.isEmpty()) {
             lines << QString();
             continue;
@@ -45,12 +50,21 @@ QSize LinesRoom(const QStringList& lines, const QFont& font) {
 }  // namespace
 
 FittedText FitWeatherText(const QString& text, const QFont& font, const QRect& area, int highestTop) {
+    // A line that is a little too wide takes the face a step smaller rather than a break.
     QFont face = font;
-    QStringList lines = WrappedLines(text, face, area.width());
+    const QStringList paragraphs = Paragraphs(text);
+    for (int step = 0; step <= 1 && face.pointSize() - step >= kSmallestWeatherPointSize; ++step) {
+        face.setPointSize(font.pointSize() - step);
+        const QSize room = LinesRoom(paragraphs, face);
+        if (room.width() <= area.width() && room.height() <= area.height())
+            return {step == 0 ? text : paragraphs.join(QLatin1Char('\n')), face, area.topLeft(), room};
+    }
+    face = font;
+    QStringList lines = WrappedLines(paragraphs, face, area.width());
     QSize room = LinesRoom(lines, face);
     while (room.height() > area.height() && face.pointSize() > kSmallestWeatherPointSize) {
         face.setPointSize(face.pointSize() - 1);
-        lines = WrappedLines(text, face, area.width());
+        lines = WrappedLines(paragraphs, face, area.width());
         room = LinesRoom(lines, face);
     }
     const int top =

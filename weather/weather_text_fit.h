@@ -1,8 +1,9 @@
 #pragma once
-// Fits the weather text into its area of the calendar box: every line is
-// wrapped at the area's width, the face is made a point smaller at a time
-// until the lines fit the area's height, and a text taller still at the
-// smallest face rises above the area. No line is ever cut short.
+// Fits the weather text into its area of the calendar box: a text a little
+// too wide takes the face a point smaller; else every line is wrapped at the
+// area's width and the face is made a point smaller at a time until the lines
+// fit the area's height; a text taller still at the smallest face rises above
+// the area. No line is ever cut short.
 
 #include <QFont>
 #include <QRect>
@@ -14,7 +15,7 @@ namespace lumeo {
 inline constexpr int kSmallestWeatherPointSize = 7;
 
 struct FittedText {
-    QString text;  // the lines, wrapped, joined by "\n"
+    QString text;  // the lines, wrapped, joined by "\n"; `text` itself when it fits as it is
     QFont font;
     QPoint position;  // the top left of the first line
     QSize size;       // the room the lines take

@@ -12,7 +12,7 @@
 namespace lumeo {
 namespace {
 
-const QRect kArea(280, 130, 106, 86);
+const QRect kArea(280, 130, 110, 86);
 constexpr int kHighestTop = 70;
 
 QFont PanelFont() {
@@ -60,6 +60,17 @@ TEST(WeatherTextFit, AShortTextKeepsItsFaceAndPlace) {
     EXPECT_EQ(fitted.text, text);
     EXPECT_EQ(fitted.font.pointSize(), 9);
     EXPECT_EQ(fitted.position, kArea.topLeft());
+}
+
+TEST(WeatherTextFit, ALineALittleTooWideTakesASmallerFaceInsteadOfABreak) {
+    for (const QString& text : {QStringLiteral("未找到城市：乌鲁木齐"), QStringLiteral("安庆\n白天：雷阵雨伴有冰雹")}) {
+        const QFontMetrics panel(PanelFont());
+        ASSERT_GT(panel.horizontalAdvance(text.split('\n').last()), kArea.width());
+        const FittedText fitted = FitWeatherText(text, PanelFont(), kArea, kHighestTop);
+        EXPECT_EQ(fitted.text, text);
+        EXPECT_EQ(fitted.font.pointSize(), 8);
+        EXPECT_EQ(fitted.position, kArea.topLeft());
+    }
 }
 
 TEST(WeatherTextFit, ATooLongLineWrapsAndATooTallTextShrinksAStep) {
