@@ -27,10 +27,11 @@ WeatherFeature::WeatherFeature(WeatherDisplay& display, AppSettings& settings, c
         SetTimerPeriod(*tianQiUpdateTime_, 0);
         startWeatherFetch();
     });
-    connect(&settingsSignal, &SettingsSignal::changed, this, [this] {
-        display_.applyTextColour(settings_.weathercolour);
-        onSettingsSaved();
-    });
+    connect(&settingsSignal, &SettingsSignal::changed, this,
+            [this] { display_.applyTextColour(settings_.weathercolour); });
+    // The settings window announces a save before it has cleaned and kept the
+    // city: the city is read once the save has run to its end.
+    connect(&settingsSignal, &SettingsSignal::changed, this, &WeatherFeature::onSettingsSaved, Qt::QueuedConnection);
     connect(&display_, &WeatherDisplay::cityRequestClicked, this, [this] {
         if (services_.openSettings) services_.openSettings();
     });

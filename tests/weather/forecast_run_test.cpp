@@ -170,6 +170,7 @@ TEST_F(ForecastRunTest, aCityTheGeocodingDoesNotKnowSaysSoAndRetries) {
     settings.weathercity = "无名城";
     serveJson(geocodingTarget("无名城"), Fixture("geocoding_none.json"));
     emit settingsSignal.changed();  // saved: asked for at once
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 1000);
     runOnce();
@@ -194,6 +195,7 @@ TEST_F(ForecastRunTest, withoutACityNothingIsAskedAndTheTextLeadsToTheSettings) 
 
     settings.weathercity = "安庆";
     emit settingsSignal.changed();
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(timer->interval(), 1000);
     runOnce();
     EXPECT_EQ(weatherText(), kDayText);
