@@ -10,7 +10,6 @@
 #include "app/city_name.h"
 #include "app/colour_picker.h"
 #include "app/settings_apply.h"
-#include "platform/app_state.h"
 #include "platform/autostart_entry.h"
 #include "platform/colorref.h"
 #include "platform/picture_button.h"
@@ -18,6 +17,7 @@
 #include "platform/song_font.h"
 #include "platform/window_drag.h"
 #include "resources/pictures.h"
+#include "state/app_state.h"
 #include "store/store.h"
 
 namespace lumeo {

@@ -23,10 +23,7 @@ WeatherFeature::WeatherFeature(WeatherDisplay& display, AppSettings& settings, c
       services_(std::move(services)),
       source_(ChooseWeatherSource(services_.server, services_.forecastApiUrl)),
       tianQiUpdateTime_(CreateNamedTimer(&window, QStringLiteral("tianQiUpdateTime"))) {
-    connect(tianQiUpdateTime_, &QTimer::timeout, this, [this] {
-        SetTimerPeriod(*tianQiUpdateTime_, 0);
-        startWeatherFetch();
-    });
+    connect(tianQiUpdateTime_, &QTimer::timeout, this, &WeatherFeature::startWeatherFetch);
     connect(&settingsSignal, &SettingsSignal::changed, this,
             [this] { display_.applyTextColour(settings_.weathercolour); });
     // The settings window announces a save before it has cleaned and kept the
@@ -39,6 +36,7 @@ WeatherFeature::WeatherFeature(WeatherDisplay& display, AppSettings& settings, c
 }
 
 void WeatherFeature::startWeatherFetch() {
+    SetTimerPeriod(*tianQiUpdateTime_, 0);
     // Runs never overlap: the timer is re-armed only when a run's result is applied.
     if (source_ == WeatherSource::kOff || runner_.Busy()) return;
     if (source_ == WeatherSource::kForecastApi) return startForecastRun();

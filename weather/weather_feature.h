@@ -52,9 +52,9 @@ class WeatherFeature : public QObject {
     WeatherFeature(WeatherDisplay& display, AppSettings& settings, const SettingsSignal& settingsSignal,
                    Services services, QObject& window);
 
-    // The tick of `tianQiUpdateTime`, after the timer was stopped: starts a
-    // run; nothing at all when neither source has an address. With the
-    // forecast API and no city the display asks for one instead.
+    // The tick of `tianQiUpdateTime`: stops the timer and starts a run, whose
+    // result re-arms it; with neither source's address set the timer stays
+    // stopped, and with the forecast API and no city the display asks for one.
     void startWeatherFetch();
 
     bool running() const { return runner_.Busy(); }

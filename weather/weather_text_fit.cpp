@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QStringList>
 #include <QTextLayout>
-#include <QtMath>
 #include <algorithm>
 
 namespace lumeo {

@@ -30,6 +30,7 @@ Outcome RunPillars(Arguments arguments, std::ostream& out);
 Outcome RunPage(Arguments arguments, std::ostream& out);   // reads its moments from standard input
 Outcome RunQimen(Arguments arguments, std::ostream& out);  // reads its moments from standard input
 Outcome RunHolidays(Arguments arguments, std::ostream& out);
+Outcome RunIcs(Arguments arguments, std::ostream& out);
 // Reads a forecast answer (JSON) from standard input.
 Outcome RunWeather(Arguments arguments, std::ostream& out);
 
