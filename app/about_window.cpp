@@ -7,6 +7,7 @@
 #include "platform/picture_button.h"
 #include "platform/song_font.h"
 #include "resources/pictures.h"
+#include "weather/weather_source.h"
 
 namespace lumeo {
 namespace {
@@ -29,6 +30,8 @@ AboutWindow::AboutWindow(const Addresses& addresses, Desktop desktop, QWidget* p
     qqLink_ = createLink("qqLink", QStringLiteral("腾讯微博："), addresses.tencentWeiboUrl, {22, 215, 231, 24});
     sinaLink_ = createLink("sinaLink", QStringLiteral("新浪微博："), addresses.sinaWeiboUrl, {27, 247, 216, 16});
     createDeveloperLine();
+    if (ChooseWeatherSource(addresses.weatherServerUrl, addresses.forecastApiUrl) == WeatherSource::kForecastApi)
+        createWeatherSourceLine();
     createCloseButton();
 }
 
@@ -58,6 +61,17 @@ void AboutWindow::createDeveloperLine() {
     QPalette palette = developerLine_->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     developerLine_->setPalette(palette);
+}
+
+// The forecast API's data name their source and licence.
+void AboutWindow::createWeatherSourceLine() {
+    weatherSourceLine_ = new QLabel(
+        QStringLiteral("%1（%2）").arg(QString::fromUtf8(kForecastAttribution), QString::fromUtf8(kForecastLicence)),
+        this);
+    weatherSourceLine_->setObjectName(QStringLiteral("weatherSourceLine"));
+    weatherSourceLine_->setGeometry(8, 318, 304, 20);
+    weatherSourceLine_->setAlignment(Qt::AlignCenter);
+    weatherSourceLine_->setPalette(developerLine_->palette());
 }
 
 void AboutWindow::createCloseButton() {

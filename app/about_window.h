@@ -1,6 +1,7 @@
 #pragma once
 // The about window "vomraAbout": the program's mark, three links to the
-// maker's pages on the web and the developer line. It closes as soon as it
+// maker's pages on the web, the developer line and, with the public forecast
+// API, the weather data's source and licence. It closes as soon as it
 // loses the focus, or with its close button.
 
 #include <QImage>
@@ -28,6 +29,9 @@ class AboutWindow : public OutlinedWindow {
     QLabel* qqLink() const { return qqLink_; }
     QLabel* sinaLink() const { return sinaLink_; }
     QLabel* developerLine() const { return developerLine_; }  // 标签1
+    // Names the weather data's source and licence; null unless the weather
+    // comes from the public forecast API.
+    QLabel* weatherSourceLine() const { return weatherSourceLine_; }
     PictureButton* closeabButton() const { return closeabButton_; }
 
     void closeWindow();
@@ -38,6 +42,7 @@ class AboutWindow : public OutlinedWindow {
   private:
     QLabel* createLink(const char* name, const QString& caption, const QString& address, const QRect& place);
     void createDeveloperLine();
+    void createWeatherSourceLine();
     void createCloseButton();
 
     Desktop desktop_;
@@ -45,6 +50,7 @@ class AboutWindow : public OutlinedWindow {
     QLabel* qqLink_ = nullptr;
     QLabel* sinaLink_ = nullptr;
     QLabel* developerLine_ = nullptr;
+    QLabel* weatherSourceLine_ = nullptr;
     PictureButton* closeabButton_ = nullptr;
 };
 

@@ -16,7 +16,8 @@ struct AddressKey {
 };
 
 // No weather provider or update server is built in: those stay off until the
-// user names one, so a fresh program sends nothing to the network on its own.
+// user names one. The weather comes from the public forecast API (Open-Meteo,
+// no key, CC BY 4.0) by default, and only once the user has typed a city.
 constexpr AddressKey kAddressKeys[] = {
     {"HomePageUrl", kDefaultHomePageUrl, &Addresses::homePageUrl},
     {"OnlineTvUrl", "https://lumeo.example.org/tv/", &Addresses::onlineTvUrl},
@@ -25,6 +26,8 @@ constexpr AddressKey kAddressKeys[] = {
     {"SinaWeiboUrl", "https://lumeo.example.org/sina-weibo/", &Addresses::sinaWeiboUrl},
     {"SectionLinkUrl", kDefaultSectionLinkUrl, &Addresses::sectionLinkUrl},
     {"WeatherServerUrl", "", &Addresses::weatherServerUrl},
+    {"ForecastApiUrl", "https://api.open-meteo.com/v1/forecast", &Addresses::forecastApiUrl},
+    {"GeocodingApiUrl", "https://geocoding-api.open-meteo.com/v1/search", &Addresses::geocodingApiUrl},
     {"UpdateBaseUrl", "", &Addresses::updateBaseUrl},
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The web addresses the program uses, read from data/lumeo.ini (group
-// [Addresses]). A missing key takes its built-in default; an empty weather or
-// update address switches that feature off quietly.
+// [Addresses]). A missing key takes its built-in default (so a file of an older
+// version gets the new addresses); an empty weather or update address
+// switches that feature off quietly.
 
 #include <QString>
 
@@ -14,7 +15,9 @@ struct Addresses {
     QString tencentWeiboUrl;   // TencentWeiboUrl: the maker's Tencent Weibo page
     QString sinaWeiboUrl;      // SinaWeiboUrl: the maker's Sina Weibo page
     QString sectionLinkUrl;    // SectionLinkUrl: target of the almanac's section links
-    QString weatherServerUrl;  // WeatherServerUrl: the weather provider's server; empty = off
+    QString weatherServerUrl;  // WeatherServerUrl: the weather provider's server; set = weather from its pages
+    QString forecastApiUrl;    // ForecastApiUrl: the public forecast API, used when WeatherServerUrl is empty
+    QString geocodingApiUrl;   // GeocodingApiUrl: finds the weather city's coordinates for the forecast API
     QString updateBaseUrl;     // UpdateBaseUrl: base address of the update feed; empty = off
 };
 

@@ -304,11 +304,12 @@ void MainWindow::createWeather() {
     AppState& state = application_.state();
     weatherDisplay_ = new WeatherDisplay(*wnlbox_, tqTi_, state.settings, this);
     const NetworkState& network = application_.network();
-    weather_ =
-        new WeatherFeature(*weatherDisplay_, state.settings, state.settingsSignal,
-                           {application_.addresses().weatherServerUrl, [&network] { return network.Connected(); },
-                            [this] { return application_.OpenStore(); }, clock_},
-                           *this);
+    weather_ = new WeatherFeature(
+        *weatherDisplay_, state.settings, state.settingsSignal,
+        {application_.addresses().weatherServerUrl, [&network] { return network.Connected(); },
+         [this] { return application_.OpenStore(); }, clock_, application_.addresses().forecastApiUrl,
+         application_.addresses().geocodingApiUrl, [this] { secondaryWindows_.openSettingsWindow(); }},
+        *this);
 }
 
 void MainWindow::setToday() {

@@ -43,6 +43,27 @@ inline constexpr std::array<const char*, kWeatherLoadingFrameCount> kWeatherLoad
 inline constexpr char kWeatherFailedBubble[] = ":/pictures/weather_failed.png";  // HI,天气更新失败
 inline constexpr char kOfflineBubble[] = ":/pictures/weather_offline.png";       // 亲！没连网哦
 
+// Weather pictures of the forecast source, 64 x 64, by freedesktop icon name: shown where the
+// desktop's icon theme has no picture of that name.
+inline constexpr int kWeatherIconSide = 64;
+struct WeatherIcon {
+    const char* icon_name;
+    const char* resource_path;
+};
+inline constexpr std::array<WeatherIcon, 11> kWeatherIcons{{
+    {"weather-clear", ":/pictures/weather_clear.png"},
+    {"weather-clear-night", ":/pictures/weather_clear_night.png"},
+    {"weather-few-clouds", ":/pictures/weather_few_clouds.png"},
+    {"weather-few-clouds-night", ":/pictures/weather_few_clouds_night.png"},
+    {"weather-overcast", ":/pictures/weather_overcast.png"},
+    {"weather-fog", ":/pictures/weather_fog.png"},
+    {"weather-showers-scattered", ":/pictures/weather_showers_scattered.png"},
+    {"weather-showers", ":/pictures/weather_showers.png"},
+    {"weather-snow", ":/pictures/weather_snow.png"},
+    {"weather-storm", ":/pictures/weather_storm.png"},
+    {"weather-severe-alert", ":/pictures/weather_severe_alert.png"},
+}};
+
 // Close button of every frameless window, 22 x 22.
 inline constexpr char kCloseButton[] = ":/pictures/button_close.png";
 

@@ -22,6 +22,16 @@ struct DeskShortcutLists {
     std::vector<std::int32_t> ids;
 };
 
+// The one row of weatherplace: where the weather city lies, as the forecast
+// source's geocoding found it, so that later runs ask for the forecast only.
+struct WeatherPlace {
+    std::string city;  // empty = no place kept
+    double latitude = 0;
+    double longitude = 0;
+
+    bool operator==(const WeatherPlace&) const = default;
+};
+
 // One row of bianqiantable. Moments are the decimal number yyyyMMddHHmmss.
 struct Note {
     std::int32_t id = 0;  // < 1 means no note

@@ -20,6 +20,10 @@ void SqlStatement::BindInt64(int index, std::int64_t value) {
     bound_ = bound_ && sqlite3_bind_int64(statement_, index, value) == SQLITE_OK;
 }
 
+void SqlStatement::BindDouble(int index, double value) {
+    bound_ = bound_ && sqlite3_bind_double(statement_, index, value) == SQLITE_OK;
+}
+
 void SqlStatement::BindText(int index, std::string_view value) {
     // A text without a data pointer would be stored as NULL; an empty text stays an empty text.
     const char* data = value.data() == nullptr ? "" : value.data();
@@ -72,8 +76,17 @@ bool SqlStatement::HoldsInteger(int column) const {
     return sqlite3_column_type(statement_, column) == SQLITE_INTEGER;
 }
 
+bool SqlStatement::HoldsNumber(int column) const {
+    const int type = sqlite3_column_type(statement_, column);
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
 std::int64_t SqlStatement::Int64(int column) const {
     return sqlite3_column_int64(statement_, column);
+}
+
+double SqlStatement::Double(int column) const {
+    return sqlite3_column_double(statement_, column);
 }
 
 std::string SqlStatement::Text(int column) const {

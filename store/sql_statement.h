@@ -25,6 +25,7 @@ class SqlStatement {
 
     // Parameters are numbered from 1. A failed bind makes Run fail.
     void BindInt64(int index, std::int64_t value);
+    void BindDouble(int index, double value);
     void BindText(int index, std::string_view value);
     void BindBlob(int index, std::span<const std::uint8_t> value);
 
@@ -44,7 +45,9 @@ class SqlStatement {
     // Columns of the current row, numbered from 0. NULL reads as 0 or empty.
     bool IsNull(int column) const;
     bool HoldsInteger(int column) const;
+    bool HoldsNumber(int column) const;  // an integer or a floating-point value
     std::int64_t Int64(int column) const;
+    double Double(int column) const;
     std::string Text(int column) const;
     std::vector<std::uint8_t> Blob(int column) const;
 

@@ -1,5 +1,5 @@
 #pragma once
-// The one place that knows the database file "vomra.sdb": its four tables,
+// The one place that knows the database file "vomra.sdb": its five tables,
 // the settings row and every statement the program runs against it.
 //
 // A Store is short-lived: make it, InitPaths, Open, run a few operations,
@@ -63,6 +63,10 @@ class Store : public AppPaths {
     AppSettings LoadSettings();
     bool SaveDeskIcons(std::span<const std::uint8_t> iconList);
     bool SaveWeatherCity(const AppSettings& current);
+    // The coordinates of the weather city (weatherplace keeps one row).
+    bool SaveWeatherPlace(const WeatherPlace& place);
+    // An empty record when none is kept or the row is damaged.
+    WeatherPlace LoadWeatherPlace();
     bool AddDeskShortcut(const DeskShortcut& shortcut);
     // All of them in their order, in one transaction: all are added or none.
     bool AddDeskShortcuts(std::span<const DeskShortcut> shortcuts);

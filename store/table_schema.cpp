@@ -38,15 +38,24 @@ constexpr std::array<ColumnShape, 2> kMyinfotableColumns = {{
     {"infoline", kInt64, 0},
 }};
 
-constexpr std::array<TableShape, 4> kTables = {{
+// One row at most (id 1): the weather city and its coordinates.
+constexpr std::array<ColumnShape, 4> kWeatherplaceColumns = {{
+    {"id", kPrimaryKey, 0},
+    {"city", kText, 30},
+    {"latitude", kDouble, 0},
+    {"longitude", kDouble, 0},
+}};
+
+constexpr std::array<TableShape, 5> kTables = {{
     {"systable", kSystableColumns},
     {"desktable", kDesktableColumns},
     {"bianqiantable", kBianqiantableColumns},
     {"myinfotable", kMyinfotableColumns},
+    {"weatherplace", kWeatherplaceColumns},
 }};
 
 static_assert(kDesktableColumns.front().kind == kPrimaryKey && kBianqiantableColumns.front().kind == kPrimaryKey &&
-              kMyinfotableColumns.front().kind == kPrimaryKey);
+              kMyinfotableColumns.front().kind == kPrimaryKey && kWeatherplaceColumns.front().kind == kPrimaryKey);
 
 std::string TypeWord(const ColumnShape& column) {
     switch (column.kind) {

@@ -20,7 +20,7 @@ struct TableShape {
     std::span<const ColumnShape> columns;  // in column order: rows are read back by position
 };
 
-// systable, desktable, bianqiantable, myinfotable, in that order.
+// systable, desktable, bianqiantable, myinfotable, weatherplace, in that order.
 std::span<const TableShape> StoreTables();
 
 // "CREATE TABLE name (column type, ...)".

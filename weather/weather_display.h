@@ -1,7 +1,9 @@
 #pragma once
 // The weather's objects in wnlbox: the loading animation while a run works,
 // then what the run found: the offline or failure bubble, the weather icon
-// and text (made once, then updated).
+// and text (made once, then updated). The text is fitted into its area and
+// tips its source; with no city set it asks for one, and a click on that
+// request is announced.
 
 #include <QImage>
 #include <QObject>
@@ -27,8 +29,11 @@ class WeatherDisplay : public QObject {
     void showLoading();
     void endLoading();
     // Ends the loading animation and shows what a run found: the offline
-    // bubble; else the new picture and text, then the failure bubble.
-    void showResult(const WeatherResult& result);
+    // bubble; else the new picture and text, then the failure bubble. The
+    // bubbles show only `withBubble`.
+    void showResult(const WeatherResult& result, bool withBubble = true);
+    // No city is set: the text asks for one, and no picture shows.
+    void showCityRequest();
 
     // Gives the weather text object the colour `colorref` (0x00BBGGRR), as
     // saved settings do; nothing before the first weather text.
@@ -37,9 +42,18 @@ class WeatherDisplay : public QObject {
     int iconObject() const { return iconObject_; }        // -1 until the first good picture
     int textObject() const { return textObject_; }        // -1 until the first weather text
     int loadingObject() const { return loadingObject_; }  // -1 when no animation plays
+    QString textTip() const { return tip_; }              // the weather text's tip; empty: none
+
+  signals:
+    // The city request was clicked.
+    void cityRequestClicked();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void showIcon(const QImage& picture);
+    void showNamedIcon(const QString& iconName);
     void showText(const QString& text);
     // A copy of tqTi without text, showing `picture` at `place`; 0 lives on.
     AnimationObject pictureObject(const QPixmap& picture, QPoint place, int lifetimeMs) const;
@@ -51,6 +65,8 @@ class WeatherDisplay : public QObject {
     int iconObject_ = -1;
     int textObject_ = -1;
     int loadingObject_ = -1;
+    QString tip_;
+    bool askingForCity_ = false;
 };
 
 }  // namespace lumeo

@@ -1,18 +1,29 @@
 #pragma once
 // The weather on the calendar page. It owns `tianQiUpdateTime` (a timer of the
 // window it serves, started at one second), whose tick stops it and starts
-// one run on the background runner; the run's result is laid over the display
-// on the UI thread, a detected city is kept in the settings and stored, and
-// the timer is re-armed with the result's period. Saved settings re-colour
-// the weather text. A run in flight is stopped and joined when the feature ends.
+// one run on the background runner, over the provider's pages when a provider
+// is named, else over the public forecast API; the run's result is laid over
+// the display on the UI thread, a detected city or a looked-up place is kept
+// and stored, and the timer is re-armed with the result's period. Failures in
+// a row back off and show their bubble once. With the forecast API and no
+// city the display asks for one, and a newly saved city is asked for at once.
+// Saved settings re-colour the weather text. A run in flight is stopped and
+// joined when the feature ends.
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/background_runner.h"
+#include "platform/http_get.h"
 #include "store/app_settings.h"
+#include "store/row_records.h"
 #include "store/store_opener.h"
+#include "weather/weather_retry.h"
+#include "weather/weather_source.h"
 
 class QTimer;
 
@@ -27,10 +38,14 @@ class WeatherFeature : public QObject {
     Q_OBJECT
   public:
     struct Services {
-        QString server;                   // the provider's address; empty = no weather
+        QString server;                   // the provider's address; empty: the forecast API
         std::function<bool()> connected;  // the machine's network state, from any thread
-        StoreOpener openStore;            // stores a detected city
+        StoreOpener openStore;            // stores a detected city and the city's place
         const Clock& clock;
+        QString forecastApiUrl;              // the forecast API; with `server` empty too: no weather
+        QString geocodingApiUrl;             // finds the city's place for the forecast API
+        std::function<void()> openSettings;  // a click on the city request
+        std::chrono::milliseconds requestDeadline = HttpGetLimits{}.deadline;  // of each forecast API request
     };
 
     // `window` is the window the weather shows in: it holds the timer.
@@ -38,20 +53,31 @@ class WeatherFeature : public QObject {
                    Services services, QObject& window);
 
     // The tick of `tianQiUpdateTime`: stops the timer and starts a run, whose
-    // result re-arms it; with an empty provider address the timer stays stopped.
+    // result re-arms it; with neither source's address set the timer stays
+    // stopped, and with the forecast API and no city the display asks for one.
     void startWeatherFetch();
 
     bool running() const { return runner_.Busy(); }
     QTimer* timer() const { return tianQiUpdateTime_; }
+    WeatherSource source() const { return source_; }
+    int failuresInARow() const { return retry_.failuresInARow(); }
 
   private:
+    void startForecastRun();
     void applyResult(const WeatherResult& result);
     void keepCity(const std::string& city);
+    void keepPlace(const WeatherPlace& place);
+    // The forecast API asks for a newly saved city at once.
+    void onSettingsSaved();
 
     WeatherDisplay& display_;
     AppSettings& settings_;
     Services services_;
+    WeatherSource source_;
     QTimer* tianQiUpdateTime_;
+    WeatherRetry retry_;
+    std::optional<WeatherPlace> place_;  // the kept place, read from the store at the first run
+    std::string runCity_;                // the city of the last run started
     BackgroundRunner runner_;
 };
 

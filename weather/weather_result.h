@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "store/row_records.h"
 #include "weather/weather_page.h"
 
 namespace lumeo {
@@ -21,11 +22,14 @@ enum class WeatherFailure {
 
 struct WeatherResult {
     WeatherFailure failure = WeatherFailure::None;
-    int failureX = kFailureRightX;  // where the failure bubble stands (y is kFailureY)
-    QImage picture;                 // the weather picture; null keeps the one shown
-    std::optional<QString> text;    // the weather text; nothing keeps the one shown
-    std::string detectedCity;       // a city the run found, to keep in the settings; empty: none
-    int nextRunMs = 0;              // the next period of `tianQiUpdateTime`; 0 stops it
+    int failureX = kFailureRightX;      // where the failure bubble stands (y is kFailureY)
+    QImage picture;                     // the weather picture; null keeps the one shown
+    QString iconName;                   // else a freedesktop icon name for it (the theme's picture, or a built-in one)
+    std::optional<QString> text;        // the weather text; nothing keeps the one shown
+    QString tip;                        // the weather text's tip (the data's source); empty: none
+    std::string detectedCity;           // a city the run found, to keep in the settings; empty: none
+    std::optional<WeatherPlace> place;  // the city's coordinates the run looked up, to keep
+    int nextRunMs = 0;                  // the next period of `tianQiUpdateTime`; 0 stops it
 };
 
 }  // namespace lumeo

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <fstream>
 
+#include "app/addresses.h"
 #include "platform/picture_button.h"
 #include "tests/app/main_window_fixture.h"
 
@@ -17,8 +18,8 @@ namespace {
 class AboutWindowTest : public MainWindowTest {
   protected:
     void WriteDataFiles(const std::string& dataDirectory) override {
-        std::ofstream(dataDirectory + "lumeo.ini") << "[Addresses]\n"
-                                                      "HomePageUrl=https://lumeo.example.org/\n"
+        std::ofstream(dataDirectory + "lumeo.ini") << kOfflineAddresses
+                                                   << "HomePageUrl=https://lumeo.example.org/\n"
                                                       "HelpUrl=https://lumeo.example.org/help/\n"
                                                       "TencentWeiboUrl=file:///etc/passwd\n"
                                                       "SinaWeiboUrl=http://weibo.example.com/lumeo?a=1&b=<2>\n";
@@ -70,6 +71,7 @@ TEST_F(AboutWindowTest, ShowsTheLinksWithTheirAddressesAndOpensOnlyWebAddresses)
         EXPECT_EQ(l.link->geometry(), l.place);
     }
     EXPECT_FALSE(about->developerLine()->text().isEmpty());
+    EXPECT_EQ(about->weatherSourceLine(), nullptr);  // no forecast API in use
 
     emit about->mywebLink()->linkActivated("https://lumeo.example.org/");
     emit about->qqLink()->linkActivated("file:///etc/passwd");
@@ -97,6 +99,19 @@ TEST_F(AboutWindowTest, TheCloseButtonClosesIt) {
 TEST_F(AboutWindowTest, HelpOpensTheHelpPageInTheBrowser) {
     Trigger(QStringLiteral("使用帮助"));
     EXPECT_EQ(started, (QList<QStringList>{{"xdg-open", "https://lumeo.example.org/help/"}}));
+}
+
+// The forecast API's data name their source and licence, and only where the weather comes from it.
+TEST(AboutWindowSource, NamesTheForecastSourceAndItsLicenceOnlyWhenItIsUsed) {
+    Addresses addresses;
+    addresses.forecastApiUrl = QStringLiteral("http://127.0.0.1:9/v1/forecast");
+    const AboutWindow withApi(addresses, Desktop{});
+    ASSERT_NE(withApi.weatherSourceLine(), nullptr);
+    EXPECT_EQ(withApi.weatherSourceLine()->text(), QStringLiteral("天气数据：Open-Meteo.com（CC BY 4.0）"));
+    EXPECT_LE(withApi.weatherSourceLine()->geometry().bottom(), withApi.height());
+
+    addresses.weatherServerUrl = QStringLiteral("http://127.0.0.1:9/");
+    EXPECT_EQ(AboutWindow(addresses, Desktop{}).weatherSourceLine(), nullptr);
 }
 
 }  // namespace

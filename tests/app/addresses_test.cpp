@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
+#include <utility>
 
 #include "app/calendar_options.h"
 #include "app/ini_file.h"
@@ -20,8 +22,31 @@ TEST(Addresses, MissingFileIsWrittenWithTheDefaults) {
     EXPECT_TRUE(addresses.homePageUrl.startsWith("https://"));
     EXPECT_TRUE(addresses.weatherServerUrl.isEmpty());
     EXPECT_TRUE(addresses.updateBaseUrl.isEmpty());
+    EXPECT_EQ(addresses.forecastApiUrl, "https://api.open-meteo.com/v1/forecast");
+    EXPECT_EQ(addresses.geocodingApiUrl, "https://geocoding-api.open-meteo.com/v1/search");
     EXPECT_TRUE(QFile::exists(ini));
     EXPECT_EQ(LoadAddresses(ini).sectionLinkUrl, addresses.sectionLinkUrl);
+    const QSettings written(ini, QSettings::IniFormat);
+    EXPECT_EQ(written.value("Addresses/ForecastApiUrl").toString(), addresses.forecastApiUrl);
+    EXPECT_EQ(written.value("Addresses/GeocodingApiUrl").toString(), addresses.geocodingApiUrl);
+}
+
+TEST(Addresses, AFileOfAnOlderVersionGetsTheForecastAddressesAndEmptyOnesStayOff) {
+    test_support::TempDir dir;
+    const QString older = QString::fromStdString(dir.str() + "/older.ini");
+    const QString off = QString::fromStdString(dir.str() + "/off.ini");
+    for (const auto& [path, text] : {std::pair{older, "[Addresses]\nWeatherServerUrl=\n"},
+                                     std::pair{off, "[Addresses]\nForecastApiUrl=\nGeocodingApiUrl=\n"}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    const Addresses upgraded = LoadAddresses(older);
+    EXPECT_EQ(upgraded.forecastApiUrl, "https://api.open-meteo.com/v1/forecast");
+    EXPECT_EQ(upgraded.geocodingApiUrl, "https://geocoding-api.open-meteo.com/v1/search");
+    const Addresses switchedOff = LoadAddresses(off);
+    EXPECT_TRUE(switchedOff.forecastApiUrl.isEmpty());
+    EXPECT_TRUE(switchedOff.geocodingApiUrl.isEmpty());
 }
 
 TEST(Addresses, FileValuesWinAndEmptySwitchesOff) {

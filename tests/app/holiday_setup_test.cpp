@@ -101,7 +101,9 @@ TEST(UserHolidays, StartReadsBothFilesIntoTheSharedState) {
     test_support::TempDir dir;
     std::filesystem::create_directories(dir.path() / "data");
     const QString data = QString::fromStdString((dir.path() / "data").string());
-    WriteFile(data + "/lumeo.ini", "[Calendar]\nShowHolidays=false\n");
+    WriteFile(data + "/lumeo.ini",
+              "[Addresses]\nWeatherServerUrl=\nForecastApiUrl=\nGeocodingApiUrl=\nUpdateBaseUrl=\n"
+              "[Calendar]\nShowHolidays=false\n");
     WriteFile(data + "/holidays.txt", "2025-10-18 休 团建\n2025-10-19 休\n");
     AppInstance instance(FileVersionInfo{LUMEO_VERSION});
     instance.InitPaths(dir.str(), dir.str() + "/lumeo");

@@ -7,7 +7,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "app/app_instance.h"
 #include "app/application.h"
@@ -17,10 +19,17 @@
 
 namespace lumeo {
 
+// data/lumeo.ini lines that keep every network feature off: both weather
+// sources and the update check. A test that writes its own file starts with them.
+inline constexpr char kOfflineAddresses[] =
+    "[Addresses]\nWeatherServerUrl=\nForecastApiUrl=\nGeocodingApiUrl=\nUpdateBaseUrl=\n";
+
 class MainWindowTest : public ::testing::Test {
   protected:
     // Files a test puts into the data directory before the program starts.
-    virtual void WriteDataFiles(const std::string& /*dataDirectory*/) {}
+    virtual void WriteDataFiles(const std::string& dataDirectory) {
+        std::ofstream(dataDirectory + "lumeo.ini") << kOfflineAddresses;
+    }
 
     void SetUp() override {
         instance_ = std::make_unique<AppInstance>(FileVersionInfo{LUMEO_VERSION});

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <fstream>
@@ -228,7 +228,7 @@ class ToolButtonsTest : public MainWindowTest {
   protected:
     void WriteDataFiles(const std::string& dataDirectory) override {
         std::ofstream(dataDirectory + "lumeo.ini")
-            << "[Addresses]\nHomePageUrl=" << homePage << "\nOnlineTvUrl=" << onlineTv << "\n";
+            << kOfflineAddresses << "HomePageUrl=" << homePage << "\nOnlineTvUrl=" << onlineTv << "\n";
     }
     void SetUp() override {
         MainWindowTest::SetUp();

@@ -21,6 +21,7 @@ namespace lumeo {
 class SettingsTest : public MainWindowTest {
   protected:
     void WriteDataFiles(const std::string& dataDirectory) override {
+        MainWindowTest::WriteDataFiles(dataDirectory);  // a saved city asks no server
         runDirectory_ = dataDirectory.substr(0, dataDirectory.size() - std::string("data/").size());
     }
 

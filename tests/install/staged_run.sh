@@ -12,7 +12,10 @@ export QT_QPA_PLATFORM=xcb
 home=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$home"' EXIT
 export HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache
-mkdir -p "$XDG_DATA_HOME"
+# No network: the weather (both sources) and the update check off.
+mkdir -p "$XDG_DATA_HOME/Lumeo/Lumeo/data"
+printf '[Addresses]\nWeatherServerUrl=\nForecastApiUrl=\nGeocodingApiUrl=\nUpdateBaseUrl=\n' \
+    > "$XDG_DATA_HOME/Lumeo/Lumeo/data/lumeo.ini"
 
 main_window() { xwininfo -root -tree | awk '/ 400x288\+/ && /"lumeo"/ {print $1; exit}'; }
 "$prefix/bin/lumeo" &

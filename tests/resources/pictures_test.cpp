@@ -74,6 +74,8 @@ std::vector<Expected> AllPictures() {
         {kAppIconSmall, 48, 48, Key::kNone},
     };
     for (const char* frame : kWeatherLoadingFrames) all.push_back({frame, 50, 20, Key::kNone});
+    for (const WeatherIcon& icon : kWeatherIcons)
+        all.push_back({icon.resource_path, kWeatherIconSide, kWeatherIconSide, Key::kNone});
     for (const char* hour : kChimePictures) all.push_back({hour, 140, 60, Key::kBlueGround});
     return all;
 }

@@ -34,7 +34,7 @@ class StoreTest : public testing::Test {
     Store store_;
 };
 
-TEST_F(StoreTest, FreshFileHoldsTheFourTablesAndOneDefaultSettingsRow) {
+TEST_F(StoreTest, FreshFileHoldsTheFiveTablesAndOneDefaultSettingsRow) {
     const AppSettings loaded = store_.LoadSettings();
     EXPECT_EQ(loaded, DefaultAppSettings());
     EXPECT_EQ(loaded.deskpic, EmptyIconList());
@@ -42,9 +42,9 @@ TEST_F(StoreTest, FreshFileHoldsTheFourTablesAndOneDefaultSettingsRow) {
 
     RawConnection raw(dir_.DatabaseFile());
     EXPECT_EQ(raw.Number("SELECT count(*) FROM sqlite_master WHERE type='table' AND name IN "
-                         "('systable','desktable','bianqiantable','myinfotable')"),
-              4);
-    EXPECT_EQ(raw.Number("SELECT count(*) FROM sqlite_master"), 4);
+                         "('systable','desktable','bianqiantable','myinfotable','weatherplace')"),
+              5);
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM sqlite_master"), 5);
     EXPECT_EQ(raw.Number("SELECT count(*) FROM systable"), 1);
     EXPECT_EQ(raw.Number("SELECT count(*) FROM systable WHERE ymcolour=65535 AND daycolour=16777215 AND "
                          "weekdaycolour=16776960 AND timecolour=65535 AND nlrqcolour=16776960 AND sizhucolour=65280 "
@@ -238,8 +238,9 @@ TEST_F(StoreTest, ABatchOfDeskShortcutsIsAddedInOrderWhollyOrNotAtAll) {
     EXPECT_EQ(store_.LoadDeskShortcuts().filenames, (std::vector<std::string>{"/a", "/b"}));
 
     RawConnection raw(dir_.DatabaseFile());
-    ASSERT_TRUE(raw.Execute("CREATE TRIGGER refuse BEFORE INSERT ON desktable WHEN NEW.filename='/bad' "
-                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    ASSERT_TRUE(
+        raw.Execute("CREATE TRIGGER refuse BEFORE INSERT ON desktable WHEN NEW.filename='/bad' "
+                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     const std::vector<DeskShortcut> failing = {{0, "丙", "/c"}, {0, "坏", "/bad"}};
     EXPECT_FALSE(store_.AddDeskShortcuts(failing));
     EXPECT_EQ(store_.CountDeskShortcutsByTarget("/c"), 0);
@@ -284,6 +285,23 @@ TEST_F(StoreTest, SeenInfoLinesAreCountedByStamp) {
     ASSERT_TRUE(store_.AddSeenInfoLine(kStamp));
     EXPECT_EQ(store_.CountSeenInfoLine(kStamp), 1);
     EXPECT_EQ(store_.CountSeenInfoLine(kStamp + 1), 0);
+}
+
+TEST_F(StoreTest, TheWeatherPlaceIsOneRowReplacedByEachSave) {
+    EXPECT_EQ(store_.LoadWeatherPlace(), WeatherPlace{});
+    ASSERT_TRUE(store_.SaveWeatherPlace({"安庆", 30.51365, 117.04723}));
+    ASSERT_TRUE(store_.SaveWeatherPlace({kNastyTexts[1], -33.86785, 151.20732}));
+    EXPECT_EQ(store_.LoadWeatherPlace(), (WeatherPlace{kNastyTexts[1], -33.86785, 151.20732}));
+    RawConnection raw(dir_.DatabaseFile());
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM weatherplace"), 1);
+
+    // A row whose coordinates are no numbers (edited by hand) is no place.
+    ASSERT_TRUE(raw.Execute("UPDATE weatherplace SET latitude='north'"));
+    EXPECT_EQ(store_.LoadWeatherPlace(), WeatherPlace{});
+    // A file of an older version, without the table, keeps no place and saves none.
+    ASSERT_TRUE(raw.Execute("DROP TABLE weatherplace"));
+    EXPECT_EQ(store_.LoadWeatherPlace(), WeatherPlace{});
+    EXPECT_FALSE(store_.SaveWeatherPlace({"安庆", 30.5, 117.0}));
 }
 
 TEST_F(StoreTest, FailingStatementRollsBackAndReturnsFalse) {

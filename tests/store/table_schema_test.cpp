@@ -8,8 +8,8 @@
 namespace lumeo {
 namespace {
 
-TEST(TableSchema, BuildsTheFourCreateStatementsExactly) {
-    const std::array<std::string, 4> expected = {
+TEST(TableSchema, BuildsTheFiveCreateStatementsExactly) {
+    const std::array<std::string, 5> expected = {
         "CREATE TABLE systable (ymcolour INTEGER, daycolour INTEGER, weekdaycolour INTEGER, timecolour INTEGER, "
         "nlrqcolour INTEGER, sizhucolour INTEGER, taisuicolour INTEGER, richongcolour INTEGER, jiericolour INTEGER, "
         "weathercolour INTEGER, bqbackdrop TEXT, isstart INTEGER, weathercity TEXT(30), opcount INTEGER, deskpic "
@@ -18,6 +18,7 @@ TEST(TableSchema, BuildsTheFourCreateStatementsExactly) {
         "CREATE TABLE bianqiantable (id INTEGER PRIMARY KEY, bqtext TEXT, bqtime INTEGER, bqstatus INTEGER, "
         "bqstatime INTEGER)",
         "CREATE TABLE myinfotable (id INTEGER PRIMARY KEY, infoline INTEGER)",
+        "CREATE TABLE weatherplace (id INTEGER PRIMARY KEY, city TEXT(30), latitude NUMERIC, longitude NUMERIC)",
     };
     ASSERT_EQ(StoreTables().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(CreateTableStatement(StoreTables()[i]), expected[i]);

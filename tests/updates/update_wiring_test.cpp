@@ -17,6 +17,7 @@ using test_support::LocalHttpServer;
 class UpdateWiringTest : public MainWindowTest {
   protected:
     void WriteDataFiles(const std::string& dataDirectory) override {
+        MainWindowTest::WriteDataFiles(dataDirectory);
         QSettings ini(QString::fromStdString(dataDirectory) + QStringLiteral("lumeo.ini"), QSettings::IniFormat);
         ini.setValue(QStringLiteral("Addresses/UpdateBaseUrl"), server.BaseUrl() + QStringLiteral("/lumeo/"));
     }

@@ -32,7 +32,7 @@ page = ('<html><body><div class="tab_hd clearfix"><h3>安庆 今天<span>10月2�
 open(sys.argv[1], "wb").write(page.encode("gbk"))
 PY
 cp "$(dirname "$0")/../../resources/pictures/weather_loading_1.png" "$www/d00.png"
-printf '[Addresses]\nWeatherServerUrl=%s\nUpdateBaseUrl=\n' "$base" > "$run_dir/data/lumeo.ini"
+printf '[Addresses]\nWeatherServerUrl=%s\nForecastApiUrl=\nGeocodingApiUrl=\nUpdateBaseUrl=\n' "$base" > "$run_dir/data/lumeo.ini"
 
 db="$run_dir/data/vomra.sdb"
 stored_city() { sqlite3 "$db" 'select weathercity from systable' 2>/dev/null ; }

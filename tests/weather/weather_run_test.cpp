@@ -49,13 +49,17 @@ class WeatherRunTest : public ::testing::Test {
     // The feature, with its timer in wnlbox.
     void makeFeature(const QString& address) {
         feature = std::make_unique<WeatherFeature>(*display, settings, settingsSignal,
-                                                   WeatherFeature::Services{address, [this] { return connected; },
+                                                   WeatherFeature::Services{address,
+                                                                            [this] { return connected; },
                                                                             [this] {
                                                                                 auto store = std::make_unique<Store>();
                                                                                 run_.OpenStore(*store);
                                                                                 return store;
                                                                             },
-                                                                            clock},
+                                                                            clock,
+                                                                            QString(),
+                                                                            QString(),
+                                                                            {}},
                                                    wnlbox);
         timer = feature->timer();
     }
@@ -241,8 +245,9 @@ TEST_F(WeatherRunTest, hostileForecastPagesFailAndKeepTheLastGoodWeather) {
          200, 3000},
         {"50 MB", [](auto& s) { s.ServePage(kForecastTarget, QByteArray(50 * 1024 * 1024, 'x')); }, 200, 3000},
     };
-    runOnce();
     for (const HostileCase& c : cases) {
+        server.ServePage(kForecastTarget, test_support::Gbk(server.Page()));
+        runOnce();
         c.spoil(server);
         runOnce();
         EXPECT_TRUE(showsBubble(pictures::kWeatherFailedBubble, {c.failureX, 50}, 3000)) << c.name;
@@ -268,6 +273,26 @@ TEST_F(WeatherRunTest, refusedConnectionFails) {
     runOnce();
     EXPECT_TRUE(showsBubble(pictures::kWeatherFailedBubble, {200, 50}, 3000));
     EXPECT_EQ(timer->interval(), 3000);
+}
+
+// A provider that keeps failing is asked less and less often, and its bubble
+// shows once; a good run brings the day's period back.
+TEST_F(WeatherRunTest, failuresInARowBackOffAndShowTheBubbleOnce) {
+    server.Serve(kForecastTarget, {500, "busy", {}});
+    const int periods[] = {3000, 6000, 12000, 24000};
+    for (const int periodMs : periods) {
+        const int before = static_cast<int>(wnlbox.handles().size());
+        runOnce();
+        EXPECT_EQ(timer->interval(), periodMs);
+        EXPECT_EQ(static_cast<int>(wnlbox.handles().size()) - before, periodMs == 3000 ? 1 : 0) << periodMs;
+    }
+    server.ServePage(kForecastTarget, test_support::Gbk(server.Page()));
+    runOnce();
+    EXPECT_EQ(timer->interval(), kDayRetryFromTenMs);
+    server.Serve(kForecastTarget, {500, "busy", {}});
+    runOnce();
+    EXPECT_EQ(timer->interval(), 3000);
+    EXPECT_TRUE(showsBubble(pictures::kWeatherFailedBubble, {200, 50}, 3000));
 }
 
 TEST_F(WeatherRunTest, unterminatedTagShowsThePictureThenFails) {

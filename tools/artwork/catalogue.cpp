@@ -5,6 +5,7 @@
 #include "tools/artwork/chime.h"
 #include "tools/artwork/logo.h"
 #include "tools/artwork/status.h"
+#include "tools/artwork/weather_icons.h"
 #include "tools/artwork/windows.h"
 
 namespace lumeo::artwork {
@@ -129,6 +130,10 @@ std::vector<Picture> Catalogue() {
     for (int frame = 1; frame <= kLoadingFrames; ++frame) {
         const auto draw = [frame] { return WeatherLoadingFrame(frame); };
         pictures.push_back({p::kWeatherLoadingFrames[frame - 1], {50, 20}, draw});
+    }
+    for (const p::WeatherIcon& icon : p::kWeatherIcons) {
+        const auto draw = [name = icon.icon_name] { return WeatherIconPicture(name); };
+        pictures.push_back({icon.resource_path, {p::kWeatherIconSide, p::kWeatherIconSide}, draw});
     }
     for (int hour = 0; hour < static_cast<int>(p::kChimeHours); ++hour) {
         pictures.push_back({p::ChimePicture(hour), {140, 60}, [hour] { return ChimePicture(hour); }});

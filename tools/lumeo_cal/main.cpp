@@ -14,7 +14,7 @@ namespace {
 
 using lumeo::cal::Command;
 
-constexpr std::array<Command, 8> kCommands = {{
+constexpr std::array<Command, 9> kCommands = {{
     {"days", "FROM TO  (YYYY-MM-DD)", lumeo::cal::RunDays},
     {"terms", "Y1 Y2  (1880-2079)", lumeo::cal::RunTerms},
     {"pillars", "'YYYY-MM-DD HH:MM:SS'", lumeo::cal::RunPillars},
@@ -23,6 +23,8 @@ constexpr std::array<Command, 8> kCommands = {{
     {"holidays", "Y1 Y2 [--file F]", lumeo::cal::RunHolidays},
     {"month", "YYYY-MM  (1901-01 .. 2048-12)", lumeo::cal::RunMonth},
     {"ics", "Y1 Y2 [--only terms,festivals,holidays,lunar] [--file F] [--stamp YYYYMMDDTHHMMSSZ]", lumeo::cal::RunIcs},
+    {"weather", "--city NAME --at 'YYYY-MM-DD HH:MM:SS'  (a forecast answer, JSON, on standard input)",
+     lumeo::cal::RunWeather},
 }};
 
 void Help(std::ostream& out) {

@@ -1,0 +1,71 @@
+#include "weather/forecast_fetch.h"
+
+#include <variant>
+
+#include "platform/clock.h"
+#include "weather/forecast_answer.h"
+#include "weather/forecast_urls.h"
+#include "weather/weather_source.h"
+
+namespace lumeo {
+namespace {
+
+// The answer's body, or nothing when the request failed, was refused or was stopped.
+std::optional<std::string> Fetch(const QUrl& url, const ForecastWeatherRequest& request,
+                                 const BackgroundRunner::StopFlag& stop) {
+    HttpGetLimits limits;
+    limits.maxBytes = static_cast<qint64>(kForecastAnswerByteCap);
+    limits.deadline = request.deadline;
+    const HttpResponse response = HttpGet(url, limits, &stop);
+    if (!response.ok) return std::nullopt;
+    return response.body.toStdString();
+}
+
+WeatherResult Failed(WeatherResult result, WeatherFailure failure, int retryMs) {
+    result.failure = failure;
+    result.nextRunMs = retryMs;
+    return result;
+}
+
+}  // namespace
+
+QString CityNotFoundText(const std::string& city) {
+    return QStringLiteral("未找到城市：") + QString::fromStdString(city);
+}
+
+WeatherResult FetchForecastWeather(const ForecastWeatherRequest& request, const BackgroundRunner::StopFlag& stop) {
+    WeatherResult result;
+    if (!request.connected()) return Failed(result, WeatherFailure::Offline, kWeatherOfflineRetryMs);
+
+    std::optional<WeatherPlace> place = request.place;
+    if (!place) {
+        if (request.geocodingApiUrl.trimmed().isEmpty()) return Failed(result, WeatherFailure::Page, kPageRetryMs);
+        const auto answer =
+            Fetch(GeocodingRequestUrl(request.geocodingApiUrl, QString::fromStdString(request.city)), request, stop);
+        if (!answer) return Failed(result, WeatherFailure::Page, kPageRetryMs);
+        const auto found = ReadGeocodingAnswer(*answer);
+        if (std::holds_alternative<NoPlace>(found)) {
+            result.text = CityNotFoundText(request.city);
+            return Failed(result, WeatherFailure::NoCity, kCityRetryMs);
+        }
+        const auto* point = std::get_if<GeoPoint>(&found);
+        if (point == nullptr) return Failed(result, WeatherFailure::Page, kPageRetryMs);
+        place = WeatherPlace{request.city, point->latitude, point->longitude};
+        result.place = place;  // kept even when the forecast fails, so the next run asks for the forecast only
+    }
+
+    const auto answer =
+        Fetch(ForecastRequestUrl(request.forecastApiUrl, place->latitude, place->longitude), request, stop);
+    if (!answer) return Failed(result, WeatherFailure::Page, kPageRetryMs);
+    const auto weather = WeatherFromForecast(*answer, request.city, request.clock->Now());
+    const auto* composed = std::get_if<ForecastWeather>(&weather);
+    if (composed == nullptr) return Failed(result, WeatherFailure::Page, kPageRetryMs);
+
+    result.iconName = QString::fromStdString(composed->iconName);
+    result.text = QString::fromStdString(composed->Text());
+    result.tip = *result.text + QLatin1Char('\n') + QString::fromUtf8(kForecastAttribution);
+    result.nextRunMs = static_cast<int>(NextRunPeriodMs(request.clock->Now(), composed->daytime));
+    return result;
+}
+
+}  // namespace lumeo
