@@ -7,6 +7,7 @@
 #include "app/run_directory.h"
 #include "platform/application_id.h"
 #include "platform/clock.h"
+#include "platform/display_session.h"
 #include "platform/platform_plugin.h"
 
 namespace {
@@ -41,6 +42,10 @@ int AnswerCommandLine(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     if (const int status = AnswerCommandLine(argc, argv); status >= 0) return status;
+    if (!lumeo::WindowSystemAvailable()) {
+        std::fputs(lumeo::kNoDisplayMessage, stderr);
+        return 1;
+    }
 
     const bool x11Plugin = lumeo::ChooseX11PluginUnderXWayland();
     const bool plainImages = lumeo::PreferPlainX11Images();

@@ -17,6 +17,7 @@
 #include "almanac_window/almanac_range.h"
 #include "almanac_window/almanac_window.h"
 #include "app/application.h"
+#include "app/auto_hide_watch.h"
 #include "app/backdrop_drop.h"
 #include "app/chime.h"
 #include "app/chime_window.h"
@@ -94,7 +95,7 @@ MainWindow::MainWindow(Application& application)
     createCornerHiding();
     createMonthGrid();
     SetTimerPeriod(*showBianJianTime_, 3000);
-    SetTimerPeriod(*autoHideTime_, kAutoHidePeriodMs);
+    new AutoHideWatch(*this, *autoHideTime_, kAutoHidePeriodMs);  // arms 自动隐藏时钟
     warnOfUnsavedData();
 }
 

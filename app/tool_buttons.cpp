@@ -13,7 +13,7 @@ constexpr std::array<ToolButtonRow, kToolButtonCount> kToolButtonRows{{
     {13, "tiaijiButton", 68, "择吉黄历", kAlmanacButton},
     {14, "tvButton", 96, "在线电视", kTvButton},
     {15, "deskButton", 126, "快捷桌面", kDeskButton},
-    {16, "bianqianButton", 156, "电子便笺", kNotesButton},
+    {16, "bianqianButton", 156, "电子便签", kNotesButton},
     {17, "setButton", 186, "个性设置", kSettingsButton},
     {18, "gohomeButton", 216, "官方网站", kHomeButton},
     {19, "mycomputerButton", 271, "打开我的电脑", kComputerButton},
