@@ -1,7 +1,8 @@
 #pragma once
-// The about window "vomraAbout": the program's mark, three links to the
-// maker's pages on the web and the developer line. It closes as soon as it
-// loses the focus, or with its close button.
+// The about window "vomraAbout": the program's mark, up to three links to the
+// maker's pages on the web (a link whose address is empty is not shown) and
+// the developer line. It opens beside the main window and closes at a click
+// anywhere outside it, or with its close button.
 
 #include <QImage>
 #include <QWidget>
@@ -27,16 +28,18 @@ class AboutWindow : public QWidget {
     QLabel* qqLink() const { return qqLink_; }
     QLabel* sinaLink() const { return sinaLink_; }
     QLabel* developerLine() const { return developerLine_; }  // 标签1
+    QLabel* noLinksLine() const { return noLinksLine_; }      // shown when no address is set
     PictureButton* closeabButton() const { return closeabButton_; }
 
     void closeWindow();
 
   protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
-    QLabel* createLink(const char* name, const QString& caption, const QString& address, const QRect& place);
+    QLabel* createLink(const char* name, const QString& caption, const QString& address);
+    void openLink(QLabel& link, const QString& address);
     void createDeveloperLine();
     void createCloseButton();
 
@@ -46,7 +49,9 @@ class AboutWindow : public QWidget {
     QLabel* qqLink_ = nullptr;
     QLabel* sinaLink_ = nullptr;
     QLabel* developerLine_ = nullptr;
+    QLabel* noLinksLine_ = nullptr;
     PictureButton* closeabButton_ = nullptr;
+    int shownLinks_ = 0;
 };
 
 }  // namespace lumeo

@@ -16,12 +16,14 @@ struct AddressKey {
 
 // No weather provider or update server is built in: those stay off until the
 // user names one, so a fresh program sends nothing to the network on its own.
+// The online TV is the national broadcaster's public live page, opened only by
+// a click; the program has no home or microblog pages of its own yet.
 constexpr AddressKey kAddressKeys[] = {
     {"HomePageUrl", kDefaultHomePageUrl, &Addresses::homePageUrl},
-    {"OnlineTvUrl", "https://lumeo.example.org/tv/", &Addresses::onlineTvUrl},
-    {"HelpUrl", "https://lumeo.example.org/help/", &Addresses::helpUrl},
-    {"TencentWeiboUrl", "https://lumeo.example.org/tencent-weibo/", &Addresses::tencentWeiboUrl},
-    {"SinaWeiboUrl", "https://lumeo.example.org/sina-weibo/", &Addresses::sinaWeiboUrl},
+    {"OnlineTvUrl", "https://tv.cctv.com/live/", &Addresses::onlineTvUrl},
+    {"HelpUrl", "", &Addresses::helpUrl},
+    {"TencentWeiboUrl", "", &Addresses::tencentWeiboUrl},
+    {"SinaWeiboUrl", "", &Addresses::sinaWeiboUrl},
     {"SectionLinkUrl", kDefaultSectionLinkUrl, &Addresses::sectionLinkUrl},
     {"WeatherServerUrl", "", &Addresses::weatherServerUrl},
     {"UpdateBaseUrl", "", &Addresses::updateBaseUrl},

@@ -43,7 +43,12 @@ void FeatureHooks::OpenAboutWindow() {
 }
 
 void FeatureHooks::OpenHelp() {
-    OpenAddress(application_->addresses().helpUrl, *desktop_);
+    const QString& address = application_->addresses().helpUrl;
+    if (!address.isEmpty() && OpenAddress(address, *desktop_)) return;
+    if (helpWindow_ == nullptr) helpWindow_ = new HelpWindow(mainWindow_);
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
 }
 
 void FeatureHooks::StartWeatherFetch() {

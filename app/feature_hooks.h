@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "app/about_window.h"
+#include "app/help_window.h"
 #include "app/settings_window.h"
 
 class QWidget;
@@ -27,6 +28,7 @@ class FeatureHooks {
     void LoadDeskPage(bool force);
     void OpenSettingsWindow();
     void OpenAboutWindow();
+    // The help address when one is set and opens, else the built-in help window.
     void OpenHelp();
     void StartWeatherFetch();
     void StartUpdateCheck();
@@ -39,6 +41,7 @@ class FeatureHooks {
     WeatherFeature* weather_ = nullptr;
     QPointer<SettingsWindow> settingsWindow_;
     QPointer<AboutWindow> aboutWindow_;
+    QPointer<HelpWindow> helpWindow_;
     UpdateMessages* updateMessages_ = nullptr;
 };
 

@@ -16,6 +16,7 @@
 
 #include "almanac_window/almanac_range.h"
 #include "almanac_window/almanac_window.h"
+#include "app/address_buttons.h"
 #include "app/application.h"
 #include "app/auto_hide_watch.h"
 #include "app/backdrop_drop.h"
@@ -50,8 +51,6 @@ namespace {
 constexpr int kAutoHidePeriodMs = 60000;
 constexpr int kRefusalDisplayMs = 5000;
 constexpr int kStorageHintDisplayMs = 30000;
-const QString kNoProgramHint = QStringLiteral("未找到可用的程序");
-const QString kRefusedAddressHint = QStringLiteral("地址无效，只能打开网页地址");
 
 QPixmap Picture(const char* resource) {
     return QPixmap(QString::fromLatin1(resource));
@@ -217,7 +216,7 @@ void MainWindow::connectToolButtons() {
         {16, [this] { mainproject_->setCurrentIndex(kNotesPage); }},
         {17, [this] { hooks_.OpenSettingsWindow(); }},
         {18, [this] { openWebAddress(18, application_.addresses().homePageUrl); }},
-        {19, [this] { OpenComputerFolder(desktop_); }},
+        {19, [this] { startSystemTool(19, OpenComputerFolder); }},
         {20, [this] { startSystemTool(20, OpenControlPanel); }},
         {21, [this] { startSystemTool(21, OpenCalculator); }},
         {22, [this] { startSystemTool(22, OpenTextEditor); }},
@@ -227,7 +226,7 @@ void MainWindow::connectToolButtons() {
 }
 
 void MainWindow::openWebAddress(int tag, const QString& address) {
-    if (!OpenAddress(address, desktop_)) tellAtButton(tag, kRefusedAddressHint);
+    if (!OpenAddress(address, desktop_)) tellAtButton(tag, OpenFailureHint(address));
 }
 
 void MainWindow::startSystemTool(int tag, bool (*open)(const Desktop&)) {
@@ -328,6 +327,11 @@ void MainWindow::attachToolTips() {
     qqts_->setObjectName(QStringLiteral("qqts"));
     for (const ToolButtonRow& row : ToolButtonRows()) {
         if (PictureButton* button = buttonOfTag(row.tag)) qqts_->attach(button, QString::fromUtf8(row.tip));
+    }
+    const Addresses& addresses = application_.addresses();
+    for (const auto& [tag, address, key] : {std::tuple{14, &addresses.onlineTvUrl, "OnlineTvUrl"},
+                                            std::tuple{18, &addresses.homePageUrl, "HomePageUrl"}}) {
+        OfferAddress(*buttonOfTag(tag), *address, QString::fromUtf8(ToolButtonRowOfTag(tag)->tip), key);
     }
 }
 

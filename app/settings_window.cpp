@@ -17,6 +17,7 @@
 #include "platform/shaped_window.h"
 #include "platform/song_font.h"
 #include "platform/window_drag.h"
+#include "platform/window_place.h"
 #include "resources/pictures.h"
 #include "store/store.h"
 
@@ -230,8 +231,7 @@ void SettingsWindow::closeWindow() {
 }
 
 void SettingsWindow::placeBesideMainWindow() {
-    const QRect main = mainWindow_.geometry();
-    move(main.left() - width() - 1, main.top() + main.height() - height());
+    move(LeftOfBottomAligned(mainWindow_.geometry(), size(), FreeScreenArea(mainWindow_)));
 }
 
 void SettingsWindow::resizeEvent(QResizeEvent* event) {
