@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/display_session.h"
 #include "platform/platform_plugin.h"
+#include "platform/qt_translations.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
     // Ties the windows to the installed desktop entry (its name is the application id).
     QApplication::setDesktopFileName(QString::fromLatin1(lumeo::kApplicationId));
     QApplication::setQuitOnLastWindowClosed(false);  // closing only hides; the tray command quits
+    lumeo::InstallQtChineseTexts(&qtApplication);     // Qt's dialogs speak the program's language
 
     lumeo::AppInstance instance(lumeo::FileVersionInfo{LUMEO_VERSION});
     instance.InitPaths(lumeo::ResolveRunDirectory(QApplication::applicationDirPath()).toStdString(),

@@ -12,6 +12,7 @@
 #include "platform/named_timer.h"
 #include "platform/song_font.h"
 #include "resources/pictures.h"
+#include "views/cover_geometry.h"
 #include "views/day_number_place.h"
 #include "views/tick_alignment.h"
 
@@ -89,6 +90,11 @@ void TodayPanel::ApplyBackdrop() {
     if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) background.load(chosen);
     // A missing or unreadable file falls back to the built-in picture; the setting stays.
     if (background.isNull()) background = QPixmap(QString::fromLatin1(pictures::kCalendarBackground));
+    const CoverGeometry cover = CoverArea(background.size(), kCalendarBoxSize);
+    if (background.size() != kCalendarBoxSize) {
+        background = background.scaled(cover.scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .copy(cover.sourceRect);
+    }
     wnlbox_.setBackground(background);
 }
 

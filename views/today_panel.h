@@ -4,6 +4,7 @@
 // backdrop. It keeps its own object handles and the clock's memory.
 
 #include <QObject>
+#include <QSize>
 #include <array>
 #include <functional>
 
@@ -22,6 +23,8 @@ struct AppState;
 class TodayPanel : public QObject {
     Q_OBJECT
   public:
+    static constexpr QSize kCalendarBoxSize{390, 220};  // wnlbox, which the backdrop covers
+
     // The clock memory starts at the clock's current day and hour. The panel
     // re-applies its colours and backdrop when `state` signals changed settings.
     TodayPanel(AnimationBox& wnlbox, const AnimationObject& tqTi, const AppState& state, const Clock& clock,
@@ -31,7 +34,8 @@ class TodayPanel : public QObject {
     void BuildTodayPanel();
     // One tick of `mytime`: full refresh at a change of day, the pillars at a change of hour, the clock always.
     void ClockTick();
-    // The settings' backdrop picture behind wnlbox (the built-in one when the file cannot be read).
+    // The settings' backdrop picture behind wnlbox, scaled to cover it and
+    // centred (the built-in one when the file cannot be read).
     void ApplyBackdrop();
     // The backdrop and the colours of the built objects, from the current settings.
     void ApplySettings();
