@@ -256,7 +256,41 @@ TEST_P(AddressButtonsTest, RefusedAddressesStartNothingAndSaySo) {
 
 INSTANTIATE_TEST_SUITE_P(Refused, AddressButtonsTest,
                          ::testing::Values("file:///etc/shadow", "javascript:alert(1)", "--manual", "-x http://a.test/",
-                                           "a.test/tv", ""));
+                                           "a.test/tv"));
+
+// No address set: the button is disabled and its tip says where to set one.
+class UnsetAddressButtonsTest : public ToolButtonsTest {
+  protected:
+    void WriteDataFiles(const std::string& dataDirectory) override {
+        homePage = onlineTv = "";
+        ToolButtonsTest::WriteDataFiles(dataDirectory);
+    }
+};
+
+TEST_F(UnsetAddressButtonsTest, AreDisabledWithATipThatSaysWhy) {
+    for (const auto& [tag, tip] : {std::pair{14, "在线电视：未设置网址（可在 data/lumeo.ini 的 [Addresses] 中设置 OnlineTvUrl）"},
+                                   std::pair{18, "官方网站：未设置网址（可在 data/lumeo.ini 的 [Addresses] 中设置 HomePageUrl）"}}) {
+        EXPECT_FALSE(window->buttonOfTag(tag)->isEnabled()) << tag;
+        EXPECT_EQ(window->buttonOfTag(tag)->toolTip(), QString::fromUtf8(tip)) << tag;
+        click(tag);
+    }
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_TRUE(window->buttonOfTag(11)->isEnabled());
+}
+
+// The built-in defaults: the TV button opens the national broadcaster's live page, the home button has none.
+class DefaultAddressButtonsTest : public ToolButtonsTest {
+  protected:
+    void WriteDataFiles(const std::string&) override {}
+};
+
+TEST_F(DefaultAddressButtonsTest, OnlyTheTvButtonHasAPage) {
+    EXPECT_TRUE(window->buttonOfTag(14)->isEnabled());
+    EXPECT_EQ(window->buttonOfTag(14)->toolTip(), "在线电视");
+    EXPECT_FALSE(window->buttonOfTag(18)->isEnabled());
+    click(14);  // into the recording desktop, never to the network
+    EXPECT_EQ(started, (QList<QStringList>{{"xdg-open", "https://tv.cctv.com/live/"}}));
+}
 
 TEST_F(ToolButtonsTest, WebAddressesOpenAsOneArgument) {
     click(18);
@@ -264,6 +298,15 @@ TEST_F(ToolButtonsTest, WebAddressesOpenAsOneArgument) {
     EXPECT_EQ(started,
               (QList<QStringList>{{"xdg-open", "http://home.test/a%20b%3Ec"}, {"xdg-open", "https://tv.test/"}}));
     EXPECT_EQ(hintText(), "");
+}
+
+TEST_F(ToolButtonsTest, EveryButtonWhoseOpenerFindsNoProgramSaysSo) {
+    window->desktop().start = [](const QString&, const QStringList&) { return false; };  // no xdg-open
+    for (int tag : {14, 18, 19, 20, 21, 22}) {
+        click(tag);
+        EXPECT_EQ(hintText(), "未找到可用的程序") << tag;
+        window->qqts()->closeHint();
+    }
 }
 
 TEST_F(ToolButtonsTest, ASystemToolWithNoProgramInstalledSaysSo) {
