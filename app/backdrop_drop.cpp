@@ -9,6 +9,7 @@
 #include "platform/animation_object.h"
 #include "resources/pictures.h"
 #include "store/store.h"
+#include "views/cover_geometry.h"
 
 namespace lumeo {
 namespace {
@@ -52,7 +53,7 @@ bool BackdropDrop::dropFile(const QString& path) {
         showWarning();
         return false;
     }
-    wnlbox_.setBackground(QPixmap::fromImage(picture));
+    wnlbox_.setBackground(CoveringBackdrop(picture));
     return true;
 }
 

@@ -17,4 +17,11 @@ CoverGeometry CoverArea(QSize picture, QSize area) {
     return {scaled, QRect(offset, area)};
 }
 
+QPixmap CoveringBackdrop(const QImage& picture) {
+    if (picture.size() == kCalendarBoxSize) return QPixmap::fromImage(picture);
+    const CoverGeometry cover = CoverArea(picture.size(), kCalendarBoxSize);
+    return QPixmap::fromImage(
+        picture.scaled(cover.scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(cover.sourceRect));
+}
+
 }  // namespace lumeo

@@ -4,10 +4,14 @@
 // so that what overhangs is cut evenly from both sides. A photo of any size
 // shows its middle, never just a corner.
 
+#include <QImage>
+#include <QPixmap>
 #include <QRect>
 #include <QSize>
 
 namespace lumeo {
+
+inline constexpr QSize kCalendarBoxSize{390, 220};  // wnlbox, which the backdrop covers
 
 struct CoverGeometry {
     QSize scaledSize;  // the picture scaled to cover the area
@@ -17,5 +21,8 @@ struct CoverGeometry {
 // For a picture of `picture` pixels and an area of `area` pixels. An empty
 // picture or area gives the area itself, unscaled.
 CoverGeometry CoverArea(QSize picture, QSize area);
+
+// `picture` as it covers the calendar box: scaled smoothly and cut to the box.
+QPixmap CoveringBackdrop(const QImage& picture);
 
 }  // namespace lumeo

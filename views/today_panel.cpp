@@ -86,16 +86,11 @@ int& TodayPanel::handleOf(int slot) {
 
 void TodayPanel::ApplyBackdrop() {
     const QString chosen = QString::fromStdString(state_.settings.bqbackdrop);
-    QPixmap background;
+    QImage background;
     if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) background.load(chosen);
     // A missing or unreadable file falls back to the built-in picture; the setting stays.
-    if (background.isNull()) background = QPixmap(QString::fromLatin1(pictures::kCalendarBackground));
-    const CoverGeometry cover = CoverArea(background.size(), kCalendarBoxSize);
-    if (background.size() != kCalendarBoxSize) {
-        background = background.scaled(cover.scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                         .copy(cover.sourceRect);
-    }
-    wnlbox_.setBackground(background);
+    if (background.isNull()) background = QImage(QString::fromLatin1(pictures::kCalendarBackground));
+    wnlbox_.setBackground(CoveringBackdrop(background));
 }
 
 void TodayPanel::ApplySettings() {

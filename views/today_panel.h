@@ -4,7 +4,6 @@
 // backdrop. It keeps its own object handles and the clock's memory.
 
 #include <QObject>
-#include <QSize>
 #include <array>
 #include <functional>
 
@@ -23,7 +22,6 @@ struct AppState;
 class TodayPanel : public QObject {
     Q_OBJECT
   public:
-    static constexpr QSize kCalendarBoxSize{390, 220};  // wnlbox, which the backdrop covers
 
     // The clock memory starts at the clock's current day and hour. The panel
     // re-applies its colours and backdrop when `state` signals changed settings.

@@ -112,7 +112,8 @@ TEST_F(AboutWindowTest, StandsBesideTheMainWindow) {
 TEST_F(AboutWindowTest, ClosesAtAClickElsewhere) {
     QPointer<AboutWindow> about = OpenAbout();
     ASSERT_TRUE(about->isVisible());
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
+    // Through the window system, as a real click comes: Qt hands it to the open popup.
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(about.isNull());
 }

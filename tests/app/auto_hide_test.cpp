@@ -3,6 +3,7 @@
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 
 #include "app/auto_hide_watch.h"
 #include "notes/notes_page.h"
@@ -107,7 +108,7 @@ TEST_F(AutoHideTest, WaitsWhileAnEditBoxOfTheActivePanelHasTheFocus) {
     ASSERT_EQ(QApplication::focusWidget(), window->monthGrid()->celYearBox());
     EXPECT_FALSE(countdown->isActive());
 
-    window->mainproject()->setFocus();  // the page control itself takes no text
+    window->setFocus();  // the panel itself takes no text
     settle();
     expectCountingAfresh();
 

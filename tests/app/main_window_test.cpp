@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <fstream>
 
+#include "app/address_buttons.h"
 #include "app/tool_buttons.h"
 #include "notes/note_window.h"
 #include "notes/notes_page.h"
@@ -84,7 +85,10 @@ TEST_F(MainWindowTest, EveryTaggedControlCarriesItsTip) {
         PictureButton* button = window->buttonOfTag(row.tag);
         ASSERT_NE(button, nullptr) << row.tag;
         EXPECT_EQ(button->objectName(), QString::fromUtf8(row.control));
-        EXPECT_EQ(BalloonTip::tipOf(button), QString::fromUtf8(row.tip));
+        // No home page is built in: its button says where to set one.
+        const QString tip = row.tag == 18 ? UnsetAddressTip(QStringLiteral("官方网站"), "HomePageUrl")
+                                          : QString::fromUtf8(row.tip);
+        EXPECT_EQ(BalloonTip::tipOf(button), tip);
         EXPECT_FALSE(button->picture().isNull()) << row.control;
         if (row.x >= 0) {
             EXPECT_EQ(button->geometry(), QRect(row.x, 260, 25, 25)) << row.control;

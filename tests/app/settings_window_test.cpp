@@ -217,6 +217,7 @@ TEST_F(SettingsWindowTest, AnAutostartFolderThatCannotBeMadeIsReportedAfterASucc
     std::ofstream(blocker) << "a file where the configuration folder should be";
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(blocker));
     SettingsWindow* settings = OpenSettingsWindow();
+    settings->zqdSelect()->setChecked(true);
     settings->cityBox()->setText("芜湖");
     settings->save();
     EXPECT_EQ(settings->tss()->text(), SettingsWindow::kSaved + SettingsWindow::kAutostartFailed);
@@ -240,13 +241,19 @@ TEST_F(SettingsWindowTest, TheChooserStartsInThePicturesFolderAndOnlyFillsThePat
     EXPECT_EQ(settings.pathLabel()->text(), "/pictures/new.jpg");
     EXPECT_EQ(state().settings.bqbackdrop, folder + "/old.png");
 
-    // A path that no longer names a file starts the chooser in the user's Pictures folder.
-    const std::string userPictures = configHome.str() + "/我的图片";
-    std::filesystem::create_directories(userPictures);
-    std::ofstream(configHome.str() + "/user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << userPictures << "\"\n";
+    // A path that no longer names a file starts the chooser in the user's Pictures
+    // folder (in the tests' mode of QStandardPaths, ~/Pictures), else at home.
     std::filesystem::remove(folder + "/old.png");
+    const QByteArray savedHome = qgetenv("HOME");
+    const std::string home = configHome.str() + "/home";
+    qputenv("HOME", QByteArray::fromStdString(home));
+    std::filesystem::create_directories(home);
     settings.choosePicture();
-    EXPECT_EQ(startedIn, QString::fromStdString(userPictures));
+    EXPECT_EQ(startedIn, QString::fromStdString(home));
+    std::filesystem::create_directories(home + "/Pictures");
+    settings.choosePicture();
+    EXPECT_EQ(startedIn, QString::fromStdString(home + "/Pictures"));
+    qputenv("HOME", savedHome);
 }
 
 TEST_F(SettingsWindowTest, ALongPathLosesItsMiddleButIsKeptWhole) {
