@@ -4,7 +4,6 @@
 #include <QTextCharFormat>
 
 #include "platform/colorref.h"
-#include "platform/holiday_look.h"
 
 namespace lumeo {
 namespace {

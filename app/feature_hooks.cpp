@@ -7,7 +7,6 @@
 #include "platform/shell_services.h"
 #include "store/store.h"
 #include "updates/update_messages.h"
-#include "weather/weather_feature.h"
 
 namespace lumeo {
 
@@ -49,10 +48,6 @@ void FeatureHooks::OpenHelp() {
     helpWindow_->show();
     helpWindow_->raise();
     helpWindow_->activateWindow();
-}
-
-void FeatureHooks::StartWeatherFetch() {
-    if (weather_ != nullptr) weather_->StartWeatherFetch();
 }
 
 void FeatureHooks::StartUpdateCheck() {

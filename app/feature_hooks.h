@@ -14,7 +14,6 @@ namespace lumeo {
 
 class Application;
 class DeskLauncher;
-class WeatherFeature;
 class UpdateMessages;
 
 class FeatureHooks {
@@ -23,14 +22,12 @@ class FeatureHooks {
     // how addresses are opened. Called once, before any hook runs.
     void AttachShell(Application& application, QWidget& mainWindow, const Desktop& desktop);
     void AttachDeskLauncher(DeskLauncher* launcher) { deskLauncher_ = launcher; }
-    void AttachWeather(WeatherFeature* weather) { weather_ = weather; }
     void AttachUpdateMessages(UpdateMessages* messages) { updateMessages_ = messages; }
     void LoadDeskPage(bool force);
     void OpenSettingsWindow();
     void OpenAboutWindow();
     // The help address when one is set and opens, else the built-in help window.
     void OpenHelp();
-    void StartWeatherFetch();
     void StartUpdateCheck();
 
   private:
@@ -38,7 +35,6 @@ class FeatureHooks {
     QWidget* mainWindow_ = nullptr;
     const Desktop* desktop_ = nullptr;
     DeskLauncher* deskLauncher_ = nullptr;
-    WeatherFeature* weather_ = nullptr;
     QPointer<SettingsWindow> settingsWindow_;
     QPointer<AboutWindow> aboutWindow_;
     QPointer<HelpWindow> helpWindow_;

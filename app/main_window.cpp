@@ -23,6 +23,7 @@
 #include "app/chime.h"
 #include "app/chime_window.h"
 #include "app/corner_hiding.h"
+#include "app/ics_export_dialog.h"
 #include "app/tool_buttons.h"
 #include "app/tray_menu.h"
 #include "desk/desk_launcher.h"
@@ -50,6 +51,7 @@ namespace {
 
 constexpr int kAutoHidePeriodMs = 60000;
 constexpr int kRefusalDisplayMs = 5000;
+constexpr int kReportDisplayMs = 8000;
 constexpr int kStorageHintDisplayMs = 30000;
 
 QPixmap Picture(const char* resource) {
@@ -87,7 +89,6 @@ MainWindow::MainWindow(Application& application)
     createUpdateMessages();
     setToday();
     buildTodayPanel();
-    SetTimerPeriod(*tianQiUpdateTime_, 1000);
     SetTimerPeriod(*upDatetime_, 30000);
     armChime();
     attachToolTips();
@@ -128,10 +129,14 @@ void MainWindow::createOutline() {
 }
 
 void MainWindow::createTrayMenu() {
+    icsExporter_ = new IcsExporter(
+        {clock_, application_.state().holidays, ChooseIcsFile,
+         [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs); }},
+        *this);
     trayMenu_ = new TrayMenu(
         *this, {[this] { showCalendarCommand(); }, [this] { showMonthCommand(); }, [this] { toggleTopmostCommand(); },
                 [this] { return isTopmost(); }, [this] { hooks_.OpenAboutWindow(); }, [this] { hooks_.OpenHelp(); },
-                [this] { exitProgram(); }});
+                [this] { exitProgram(); }, [this] { icsExporter_->open(); }});
 }
 
 void MainWindow::createTrayIcon() {
@@ -242,13 +247,11 @@ void MainWindow::createTimers() {
     autoHideTime_ = CreateNamedTimer(this, QStringLiteral("自动隐藏时钟"));
     // The chime aims at the full hour: a coarse timer could fire seconds early.
     zhentime_ = CreateNamedTimer(this, QStringLiteral("zhentime"), Qt::PreciseTimer);
-    tianQiUpdateTime_ = CreateNamedTimer(this, QStringLiteral("tianQiUpdateTime"));
     upDatetime_ = CreateNamedTimer(this, QStringLiteral("upDatetime"));
     showBianJianTime_ = CreateNamedTimer(this, QStringLiteral("showBianJianTime"));
     showinfoTime_ = CreateNamedTimer(this, QStringLiteral("showinfoTime"));
     connect(autoHideTime_, &QTimer::timeout, this, &MainWindow::hideToCorner);
     connect(zhentime_, &QTimer::timeout, this, &MainWindow::chimeTick);
-    connect(tianQiUpdateTime_, &QTimer::timeout, this, &MainWindow::onWeatherTimer);
     connect(upDatetime_, &QTimer::timeout, this, &MainWindow::onUpdateTimer);
     connect(showBianJianTime_, &QTimer::timeout, this, &MainWindow::onNoteTimer);
     connect(showinfoTime_, &QTimer::timeout, this, &MainWindow::showInfoTick);
@@ -266,15 +269,14 @@ void MainWindow::createUpdateMessages() {
 }
 
 void MainWindow::createWeather() {
-    weatherDisplay_ = new WeatherDisplay(*wnlbox_, tqTi_, *tianQiUpdateTime_, application_.state().settings, this);
+    AppState& state = application_.state();
+    weatherDisplay_ = new WeatherDisplay(*wnlbox_, tqTi_, state.settings, this);
     const NetworkState& network = application_.network();
-    weather_ = std::make_unique<WeatherFeature>(
-        *weatherDisplay_, application_.state().settings,
-        WeatherFeature::Services{application_.addresses().weatherServerUrl, [&network] { return network.Connected(); },
-                                 [this] { return application_.OpenStore(); }, clock_});
-    hooks_.AttachWeather(weather_.get());
-    connect(&application_.state().settingsSignal, &SettingsSignal::changed, weatherDisplay_,
-            [this] { weatherDisplay_->ApplyTextColour(application_.state().settings.weathercolour); });
+    weather_ = new WeatherFeature(
+        *weatherDisplay_, state.settings, state.settingsSignal,
+        {application_.addresses().weatherServerUrl, [&network] { return network.Connected(); },
+         [this] { return application_.OpenStore(); }, clock_},
+        *this);
 }
 
 void MainWindow::setToday() {
@@ -464,11 +466,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A close asked by the desktop only hides the window, as the close button does.
     event->ignore();
     hideToCorner();
-}
-
-void MainWindow::onWeatherTimer() {
-    SetTimerPeriod(*tianQiUpdateTime_, 0);
-    hooks_.StartWeatherFetch();
 }
 
 void MainWindow::onUpdateTimer() {

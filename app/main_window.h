@@ -27,6 +27,7 @@ class BalloonTip;
 class Clock;
 class CornerHiding;
 class DeskPage;
+class IcsExporter;
 class MonthGrid;
 class NotesPage;
 class PictureButton;
@@ -51,6 +52,7 @@ class MainWindow : public QWidget {
     QListWidget* biao() const;
     QWidget* mydesk() const;
     BalloonTip* qqts() const { return qqts_; }
+    IcsExporter* icsExporter() const { return icsExporter_; }
     QMenu* tpcd() const;
     const AnimationObject& tqTi() const { return tqTi_; }
     PictureButton* buttonOfTag(int tag) const;
@@ -59,8 +61,9 @@ class MainWindow : public QWidget {
     MonthGrid* monthGrid() const { return monthGrid_; }
     DeskPage* deskPage() const { return deskPage_; }
     NotesPage* notesPage() const { return notesPage_; }
-    // The weather's objects in wnlbox; saved settings re-colour its text through it.
+    // The weather's objects in wnlbox, and the feature that runs it.
     WeatherDisplay* weatherDisplay() const { return weatherDisplay_; }
+    WeatherFeature* weather() const { return weather_; }
     bool isHiddenMode() const;
     // How the tool buttons find and start programs; tests put stand-ins here.
     Desktop& desktop() { return desktop_; }
@@ -116,7 +119,6 @@ class MainWindow : public QWidget {
     void layoutPages();
 
     void openAlmanac(DateTime moment);
-    void onWeatherTimer();
     void onUpdateTimer();
     void onNoteTimer();
     void exitProgram();
@@ -132,12 +134,12 @@ class MainWindow : public QWidget {
     BalloonTip* qqts_ = nullptr;
     TrayIcon* tray_ = nullptr;
     TrayMenu* trayMenu_ = nullptr;
+    IcsExporter* icsExporter_ = nullptr;
     CornerHiding* cornerHiding_ = nullptr;
     Desktop desktop_;
 
     QTimer* autoHideTime_ = nullptr;
     QTimer* zhentime_ = nullptr;
-    QTimer* tianQiUpdateTime_ = nullptr;
     QTimer* upDatetime_ = nullptr;
     QTimer* showBianJianTime_ = nullptr;
     QTimer* showinfoTime_ = nullptr;
@@ -148,8 +150,7 @@ class MainWindow : public QWidget {
     DeskPage* deskPage_ = nullptr;
     NotesPage* notesPage_ = nullptr;
     WeatherDisplay* weatherDisplay_ = nullptr;
-    // Ends (stopping its worker) before the widgets it shows in are destroyed.
-    std::unique_ptr<WeatherFeature> weather_;
+    WeatherFeature* weather_ = nullptr;
     UpdateMessages* updateMessages_ = nullptr;
     FeatureHooks hooks_;
     // A window shown by the "置顶" command keeps its topmost state through the

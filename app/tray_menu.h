@@ -22,6 +22,8 @@ struct TrayCommands {
     std::function<void()> openAbout;  // "关于本软件"
     std::function<void()> openHelp;   // "使用帮助"
     std::function<void()> exit;       // "安全退出"
+
+    std::function<void()> exportCalendar;  // "导出日历 (.ics)…", listed after "置顶"
 };
 
 class TrayMenu : public QObject {

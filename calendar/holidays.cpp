@@ -744,6 +744,14 @@ std::string_view DayKindText(DayKind kind) {
     return kind == DayKind::Rest ? "休" : "班";
 }
 
+std::uint32_t HolidayMarkColour(DayKind kind) {
+    return kind == DayKind::Rest ? kRestMarkColour : kWorkMarkColour;
+}
+
+std::string HolidayTipLine(const HolidayMark& mark) {
+    return std::string(mark.name) + (mark.kind == DayKind::Rest ? " 假期" : " 调休上班");
+}
+
 std::span<const HolidayRow> BuiltInHolidays() {
     return kHolidays;
 }

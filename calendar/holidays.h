@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace lumeo {
@@ -17,6 +18,12 @@ enum class DayKind : std::uint8_t {
 
 // "休" or "班".
 std::string_view DayKindText(DayKind kind);
+
+// How a marked day looks in the month calendars: its mark's colour as a
+// COLORREF (0x00BBGGRR), and the tip line "NAME 假期" or "NAME 调休上班".
+inline constexpr std::uint32_t kRestMarkColour = 0x000000FF;  // red
+inline constexpr std::uint32_t kWorkMarkColour = 0x00800000;  // dark blue
+std::uint32_t HolidayMarkColour(DayKind kind);
 
 // A date as the number YYYYMMDD; these order like the dates they name.
 constexpr std::int32_t DateKey(int year, int month, int day) {
@@ -33,6 +40,8 @@ struct HolidayMark {
     DayKind kind;
     std::string_view name;
 };
+
+std::string HolidayTipLine(const HolidayMark& mark);
 
 // Every marked day of the built-in table, in date order.
 std::span<const HolidayRow> BuiltInHolidays();

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "platform/animation_box.h"
+#include "platform/app_state.h"
+#include "platform/colorref.h"
 #include "platform/song_font.h"
 
 namespace lumeo {
@@ -18,6 +20,11 @@ QString MarkText(DayKind kind) {
 }
 
 }  // namespace
+
+std::optional<HolidayMark> ShownHolidayMark(const AppState& state, int year, int month, int day) {
+    if (!state.showHolidays) return std::nullopt;
+    return state.holidays.MarkOf(year, month, day);
+}
 
 HolidayMarks::HolidayMarks(AnimationBox& ylBox) : ylBox_(ylBox) {
     pattern_.font = SongFont(9);

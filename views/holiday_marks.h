@@ -6,12 +6,16 @@
 #include <optional>
 
 #include "platform/animation_object.h"
-#include "platform/holiday_look.h"
+#include "calendar/holidays.h"
 #include "views/month_state.h"
 
 namespace lumeo {
 
 class AnimationBox;
+struct AppState;
+
+// The mark a day of the month grid shows: none when ShowHolidays is off.
+std::optional<HolidayMark> ShownHolidayMark(const AppState& state, int year, int month, int day);
 
 inline constexpr int kMarkFontPixels = 9;
 

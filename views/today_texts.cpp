@@ -1,5 +1,6 @@
 #include "views/today_texts.h"
 
+#include "calendar/day_festivals.h"
 #include "calendar/day_info.h"
 #include "calendar/festivals.h"
 #include "calendar/lunar.h"
@@ -81,14 +82,11 @@ std::string DayClashLine(DateTime now) {
 
 std::string FestivalLine(const TodayFacts& facts) {
     const std::string separator(kFestivalSeparator);
-    const std::string gregorianKey = FestivalKey(facts.parts.month, facts.parts.day);
-    std::string line = GregorianFestival(gregorianKey);
-    if (facts.hasLunarDate) {
-        const std::string lunar = LunarFestival(FestivalKey(facts.lunarMonth, facts.lunarDay));
-        if (!lunar.empty()) line += separator + lunar;
-    }
-    const std::string anniversary = Anniversary(gregorianKey);
-    if (!anniversary.empty()) line += separator + anniversary;
+    const DayFestivals festivals =
+        FestivalsOfDay(facts.parts.month, facts.parts.day, facts.hasLunarDate ? facts.lunarMonth : 0, facts.lunarDay);
+    std::string line = festivals.gregorian;
+    if (!festivals.lunar.empty()) line += separator + festivals.lunar;
+    if (!festivals.anniversary.empty()) line += separator + festivals.anniversary;
     return line;
 }
 

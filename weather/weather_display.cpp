@@ -4,7 +4,6 @@
 
 #include "platform/animation_box.h"
 #include "platform/colorref.h"
-#include "platform/named_timer.h"
 #include "resources/pictures.h"
 
 namespace lumeo {
@@ -26,9 +25,9 @@ QPixmap Picture(const char* resource) {
 
 }  // namespace
 
-WeatherDisplay::WeatherDisplay(AnimationBox& wnlbox, const AnimationObject& tqTi, QTimer& tianQiUpdateTime,
-                               AppSettings& settings, QObject* parent)
-    : QObject(parent), wnlbox_(wnlbox), tqTi_(tqTi), tianQiUpdateTime_(tianQiUpdateTime), settings_(settings) {}
+WeatherDisplay::WeatherDisplay(AnimationBox& wnlbox, const AnimationObject& tqTi, const AppSettings& settings,
+                               QObject* parent)
+    : QObject(parent), wnlbox_(wnlbox), tqTi_(tqTi), settings_(settings) {}
 
 AnimationObject WeatherDisplay::pictureObject(const QPixmap& picture, QPoint place, int lifetimeMs) const {
     AnimationObject object = tqTi_;
@@ -43,7 +42,7 @@ int WeatherDisplay::addPicture(const QPixmap& picture, QPoint place, int lifetim
     return wnlbox_.addObject(pictureObject(picture, place, lifetimeMs));
 }
 
-void WeatherDisplay::ShowLoading() {
+void WeatherDisplay::showLoading() {
     AnimationObject object = pictureObject(Picture(pictures::kWeatherLoadingFrames[0]), kLoadingPlace, 0);
     for (std::size_t i = 0; i < pictures::kWeatherLoadingFrameCount; ++i) {
         object.frames.append({Picture(pictures::kWeatherLoadingFrames[i]), kLoadingFrameMs[i]});
@@ -51,23 +50,26 @@ void WeatherDisplay::ShowLoading() {
     loadingObject_ = wnlbox_.addObject(object);
 }
 
-void WeatherDisplay::EndLoading() {
+void WeatherDisplay::endLoading() {
     if (loadingObject_ == -1) return;
     wnlbox_.removeObject(loadingObject_);
     loadingObject_ = -1;
 }
 
-void WeatherDisplay::ShowOffline() {
-    EndLoading();
-    addPicture(Picture(pictures::kOfflineBubble), kOfflinePlace, kOfflineShownMs);
+void WeatherDisplay::showResult(const WeatherResult& result) {
+    endLoading();
+    if (result.failure == WeatherFailure::Offline) {
+        addPicture(Picture(pictures::kOfflineBubble), kOfflinePlace, kOfflineShownMs);
+        return;
+    }
+    if (!result.picture.isNull()) showIcon(result.picture);
+    if (result.text) showText(*result.text);
+    if (result.failure != WeatherFailure::None) {
+        addPicture(Picture(pictures::kWeatherFailedBubble), QPoint(result.failureX, kFailureY), kFailureShownMs);
+    }
 }
 
-void WeatherDisplay::ShowFailure(int x) {
-    EndLoading();
-    addPicture(Picture(pictures::kWeatherFailedBubble), QPoint(x, 50), kFailureShownMs);
-}
-
-void WeatherDisplay::ShowIcon(const QImage& picture) {
+void WeatherDisplay::showIcon(const QImage& picture) {
     const QPixmap pixmap = QPixmap::fromImage(picture);
     if (iconObject_ == -1)
         iconObject_ = addPicture(pixmap, kIconPlace, 0);
@@ -75,7 +77,7 @@ void WeatherDisplay::ShowIcon(const QImage& picture) {
         wnlbox_.setObjectPicture(iconObject_, pixmap);
 }
 
-void WeatherDisplay::ShowText(const QString& text) {
+void WeatherDisplay::showText(const QString& text) {
     if (textObject_ != -1) {
         wnlbox_.setObjectText(textObject_, text);
         return;
@@ -87,15 +89,7 @@ void WeatherDisplay::ShowText(const QString& text) {
     textObject_ = wnlbox_.addObject(object);
 }
 
-void WeatherDisplay::KeepCity(const std::string& city) {
-    settings_.weathercity = city;
-}
-
-void WeatherDisplay::SetPeriod(int periodMs) {
-    SetTimerPeriod(tianQiUpdateTime_, periodMs);
-}
-
-void WeatherDisplay::ApplyTextColour(std::uint32_t colorref) {
+void WeatherDisplay::applyTextColour(std::uint32_t colorref) {
     if (textObject_ != -1) wnlbox_.setObjectTextColor(textObject_, ToQColor(colorref));
 }
 

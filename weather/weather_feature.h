@@ -1,49 +1,58 @@
 #pragma once
-// The weather on the calendar page: the handler of `tianQiUpdateTime` starts
-// one worker run and does not wait for it. The worker of a program that ends
-// is told to stop and waited for, so that it never outlives the display.
+// The weather on the calendar page. It owns `tianQiUpdateTime` (a timer of the
+// window it serves, started at one second), whose tick stops it and starts
+// one run on the background runner; the run's result is laid over the display
+// on the UI thread, a detected city is kept in the settings and stored, and
+// the timer is re-armed with the result's period. Saved settings re-colour
+// the weather text. A run in flight is stopped and joined when the feature ends.
 
+#include <QObject>
 #include <QString>
-#include <atomic>
 #include <functional>
-#include <memory>
-#include <thread>
 
+#include "platform/background_runner.h"
 #include "store/app_settings.h"
-#include "weather/weather_display.h"
+#include "store/store_opener.h"
+
+class QTimer;
 
 namespace lumeo {
 
 class Clock;
-class Store;
+class SettingsSignal;
+class WeatherDisplay;
+struct WeatherResult;
 
-class WeatherFeature {
+class WeatherFeature : public QObject {
+    Q_OBJECT
   public:
     struct Services {
-        QString server;                                     // the provider's address; empty = no weather
-        std::function<bool()> connected;                    // the machine's network state, from any thread
-        std::function<std::unique_ptr<Store>()> openStore;  // a private, opened store, from any thread
+        QString server;                   // the provider's address; empty = no weather
+        std::function<bool()> connected;  // the machine's network state, from any thread
+        StoreOpener openStore;            // stores a detected city
         const Clock& clock;
     };
 
-    WeatherFeature(WeatherDisplay& display, const AppSettings& settings, Services services);
-    ~WeatherFeature();
-    WeatherFeature(const WeatherFeature&) = delete;
-    WeatherFeature& operator=(const WeatherFeature&) = delete;
+    // `window` is the window the weather shows in: it holds the timer.
+    WeatherFeature(WeatherDisplay& display, AppSettings& settings, const SettingsSignal& settingsSignal,
+                   Services services, QObject& window);
 
-    // Starts a worker run (after the timer was stopped); nothing at all when
-    // the provider's address is empty.
-    void StartWeatherFetch();
+    // The tick of `tianQiUpdateTime`, after the timer was stopped: starts a
+    // run; nothing at all when the provider's address is empty.
+    void startWeatherFetch();
 
-    bool running() const { return running_.load(); }
+    bool running() const { return runner_.Busy(); }
+    QTimer* timer() const { return tianQiUpdateTime_; }
 
   private:
+    void applyResult(const WeatherResult& result);
+    void keepCity(const std::string& city);
+
     WeatherDisplay& display_;
-    const AppSettings& settings_;
+    AppSettings& settings_;
     Services services_;
-    std::atomic<bool> stop_{false};
-    std::atomic<bool> running_{false};
-    std::thread worker_;
+    QTimer* tianQiUpdateTime_;
+    BackgroundRunner runner_;
 };
 
 }  // namespace lumeo

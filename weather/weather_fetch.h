@@ -1,33 +1,26 @@
 #pragma once
-// One weather run, the whole job of the worker thread: it fetches and reads
-// the provider's pages, stores a detected city with its own Store, and hands
-// every change to the display to the user-interface thread, in order. It
-// touches no widget itself.
+// One weather run over the provider's pages, the job of the background
+// runner: fetches and reads the pages and the weather picture and answers
+// what it found as one value. It touches no widget, setting or store.
 
 #include <QString>
-#include <atomic>
 #include <functional>
-#include <memory>
+#include <string>
 
-#include "store/app_settings.h"
+#include "platform/background_runner.h"
+#include "weather/weather_result.h"
 
 namespace lumeo {
 
 class Clock;
-class Store;
-class WeatherDisplay;
 
-struct WeatherJob {
-    QString server;                                     // the provider's address, not empty
-    AppSettings settings;                               // the settings row when the run starts
-    std::function<bool()> connected;                    // the machine's network state
-    std::function<std::unique_ptr<Store>()> openStore;  // a private, opened store
-    const Clock* clock = nullptr;
-    const std::atomic<bool>* stop = nullptr;  // turns true when the program ends
+struct ProviderWeatherRequest {
+    QString server;                   // the provider's address, not empty
+    std::string city;                 // the settings' city; empty: read from the city page
+    std::function<bool()> connected;  // the machine's network state, asked off the UI thread
+    const Clock* clock = nullptr;     // daytime and the next run are read from it
 };
 
-// Runs on the worker thread; `display` lives on the user-interface thread and
-// outlives the run.
-void RunWeatherFetch(const WeatherJob& job, WeatherDisplay& display);
+WeatherResult FetchProviderWeather(const ProviderWeatherRequest& request, const BackgroundRunner::StopFlag& stop);
 
 }  // namespace lumeo

@@ -29,7 +29,7 @@ inline constexpr std::string_view kForecastPagePath = "/search.php?city=";  // t
 inline constexpr std::string_view kForecastPageTail = "&dpc=1";
 
 // Periods after a run: offline, city not found, page without the expected content.
-inline constexpr int kOfflineRetryMs = 30000;
+inline constexpr int kWeatherOfflineRetryMs = 30000;
 inline constexpr int kCityRetryMs = 10000;
 inline constexpr int kPageRetryMs = 3000;
 

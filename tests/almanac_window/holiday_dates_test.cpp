@@ -6,9 +6,9 @@
 
 #include "almanac_window/almanac_window.h"
 #include "calendar/holiday_file.h"
+#include "calendar/holidays.h"
 #include "platform/clock.h"
 #include "platform/colorref.h"
-#include "platform/holiday_look.h"
 
 namespace lumeo {
 namespace {

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "app/address_buttons.h"
+#include "app/ics_export_dialog.h"
 #include "app/tool_buttons.h"
 #include "notes/note_window.h"
 #include "notes/notes_page.h"
@@ -122,7 +123,19 @@ TEST_F(MainWindowTest, TrayDoubleClickTogglesTheWindow) {
 TEST_F(MainWindowTest, TrayMenuListsItsCommandsInOrder) {
     EXPECT_EQ(window->tpcd()->objectName(), "tpcd");
     EXPECT_EQ(MenuTexts(window->tpcd()),
-              QStringList({"显示日历", "显示月历", "置顶", "-", "关于本软件", "使用帮助", "-", "安全退出"}));
+              QStringList({"显示日历", "显示月历", "置顶", "导出日历 (.ics)…", "-", "关于本软件", "使用帮助", "-",
+                           "安全退出"}));
+}
+
+TEST_F(MainWindowTest, ExportCommandOpensOneExportDialog) {
+    MenuAction(window->tpcd(), "导出日历 (.ics)…")->trigger();
+    IcsExportDialog* dialog = window->icsExporter()->dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->years(), (YearSpan{2014, 2015}));  // the pinned clock's year and the next
+    MenuAction(window->tpcd(), "导出日历 (.ics)…")->trigger();
+    EXPECT_EQ(window->icsExporter()->dialog(), dialog);
+    dialog->reject();
 }
 
 TEST_F(MainWindowTest, TopmostCaptionFollowsTheStateAndActivationClearsIt) {

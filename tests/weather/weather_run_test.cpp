@@ -11,11 +11,13 @@
 #include "platform/animation_box.h"
 #include "platform/clock.h"
 #include "platform/named_timer.h"
+#include "platform/settings_signal.h"
 #include "resources/pictures.h"
 #include "tests/store/temp_run_directory.h"
 #include "tests/weather/weather_server.h"
 #include "weather/weather_display.h"
 #include "weather/weather_feature.h"
+#include "weather/weather_fetch.h"
 
 namespace lumeo {
 namespace {
@@ -40,26 +42,28 @@ class WeatherRunTest : public ::testing::Test {
         store.CreateMissingTables();
         ASSERT_TRUE(store.InsertSettings(settings));
         wnlbox.setGeometry(0, 0, 390, 220);
-        timer = CreateNamedTimer(&wnlbox, QStringLiteral("tianQiUpdateTime"));
-        display = std::make_unique<WeatherDisplay>(wnlbox, tqTi, *timer, settings);
-        feature = makeFeature(server.BaseUrl());
+        display = std::make_unique<WeatherDisplay>(wnlbox, tqTi, settings);
+        makeFeature(server.BaseUrl());
     }
 
-    std::unique_ptr<WeatherFeature> makeFeature(const QString& address) {
-        return std::make_unique<WeatherFeature>(*display, settings,
-                                                WeatherFeature::Services{address, [this] { return connected; },
-                                                                         [this] {
-                                                                             auto store = std::make_unique<Store>();
-                                                                             run_.OpenStore(*store);
-                                                                             return store;
-                                                                         },
-                                                                         clock});
+    // The feature, with its timer in wnlbox.
+    void makeFeature(const QString& address) {
+        feature = std::make_unique<WeatherFeature>(*display, settings, settingsSignal,
+                                                   WeatherFeature::Services{address, [this] { return connected; },
+                                                                            [this] {
+                                                                                auto store = std::make_unique<Store>();
+                                                                                run_.OpenStore(*store);
+                                                                                return store;
+                                                                            },
+                                                                            clock},
+                                                   wnlbox);
+        timer = feature->timer();
     }
 
     // One run as the timer handler starts it; every change it handed over is made.
     void runOnce() {
         SetTimerPeriod(*timer, 0);
-        feature->StartWeatherFetch();
+        feature->startWeatherFetch();
         ASSERT_TRUE(QTest::qWaitFor([this] { return !feature->running(); }, 30000));
         QCoreApplication::sendPostedEvents();
     }
@@ -98,6 +102,7 @@ class WeatherRunTest : public ::testing::Test {
     FixedClock clock{MakeDateTime(2014, 10, 2, 10, 0, 0)};
     bool connected = true;
     AppSettings settings;
+    SettingsSignal settingsSignal;
     AnimationObject tqTi;
     AnimationBox wnlbox;
     QTimer* timer = nullptr;
@@ -145,6 +150,30 @@ TEST_F(WeatherRunTest, emptyCityIsFoundOnTheCityPageStoredAndItsWeatherShown) {
     EXPECT_EQ(timer->interval(), kDayRetryFromTenMs);
 }
 
+// The job alone, as the runner calls it: one value says what the run found,
+// and nothing of the settings or the store is touched.
+TEST_F(WeatherRunTest, theRunAnswersOneValueForTheDisplay) {
+    const BackgroundRunner::StopFlag stop{false};
+    const WeatherResult day = FetchProviderWeather({server.BaseUrl(), "安庆", [] { return true; }, &clock}, stop);
+    EXPECT_EQ(day.failure, WeatherFailure::None);
+    EXPECT_EQ(day.text, kDayText);
+    EXPECT_EQ(day.picture.size(), kDayPictureSize);
+    EXPECT_EQ(day.detectedCity, "");
+    EXPECT_EQ(day.nextRunMs, kDayRetryFromTenMs);
+
+    const WeatherResult found = FetchProviderWeather({server.BaseUrl(), "", [] { return true; }, &clock}, stop);
+    EXPECT_EQ(found.detectedCity, "安庆");
+    EXPECT_EQ(found.text, kDayText);
+    EXPECT_EQ(storedCity(), "安庆");  // the fixture's row, untouched by the job
+
+    const WeatherResult offline = FetchProviderWeather({server.BaseUrl(), "", [] { return false; }, &clock}, stop);
+    EXPECT_EQ(offline.failure, WeatherFailure::Offline);
+    EXPECT_FALSE(offline.text.has_value());
+    EXPECT_TRUE(offline.picture.isNull());
+    EXPECT_EQ(offline.nextRunMs, kWeatherOfflineRetryMs);
+    EXPECT_EQ(server.RequestedTargets(), (QList<QByteArray>{kForecastTarget, "/d00.png", kCityTarget, "/d00.png"}));
+}
+
 TEST_F(WeatherRunTest, offlineShowsTheOfflineBubbleAndRetriesInThirtySeconds) {
     connected = false;
     runOnce();
@@ -155,9 +184,9 @@ TEST_F(WeatherRunTest, offlineShowsTheOfflineBubbleAndRetriesInThirtySeconds) {
 }
 
 TEST_F(WeatherRunTest, emptyProviderAddressMakesNoRequestAndShowsNothing) {
-    feature = makeFeature(QString());
+    makeFeature(QString());
     SetTimerPeriod(*timer, 0);
-    feature->StartWeatherFetch();
+    feature->startWeatherFetch();
     EXPECT_FALSE(feature->running());
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(wnlbox.handles().isEmpty());
@@ -166,7 +195,7 @@ TEST_F(WeatherRunTest, emptyProviderAddressMakesNoRequestAndShowsNothing) {
 }
 
 TEST_F(WeatherRunTest, loadingAnimationPlaysItsFiveFramesWhileTheRunWaits) {
-    display->ShowLoading();
+    display->showLoading();
     const AnimationObject* loading = wnlbox.object(display->loadingObject());
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->position, QPoint(200, 80));
@@ -175,7 +204,7 @@ TEST_F(WeatherRunTest, loadingAnimationPlaysItsFiveFramesWhileTheRunWaits) {
     EXPECT_EQ(loading->frames[4].picture.toImage(),
               QImage(QString::fromLatin1(pictures::kWeatherLoadingFrames[4]))
                   .convertToFormat(loading->frames[4].picture.toImage().format()));
-    display->EndLoading();
+    display->endLoading();
     EXPECT_TRUE(wnlbox.handles().isEmpty());
 }
 
@@ -235,7 +264,7 @@ TEST_F(WeatherRunTest, cityPageWithoutCityFailsAndRetriesInTenSeconds) {
 }
 
 TEST_F(WeatherRunTest, refusedConnectionFails) {
-    feature = makeFeature(QStringLiteral("http://127.0.0.1:1"));
+    makeFeature(QStringLiteral("http://127.0.0.1:1"));
     runOnce();
     EXPECT_TRUE(showsBubble(pictures::kWeatherFailedBubble, {200, 50}, 3000));
     EXPECT_EQ(timer->interval(), 3000);
@@ -273,16 +302,16 @@ TEST_F(WeatherRunTest, badPicturesLeaveTheIconAndTheTextIsStillUpdated) {
 }
 
 TEST_F(WeatherRunTest, savedColourIsGivenToTheWeatherText) {
-    display->ApplyTextColour(0x000000FF);  // nothing to colour yet
+    display->applyTextColour(0x000000FF);  // nothing to colour yet
     runOnce();
-    display->ApplyTextColour(0x000000FF);
+    display->applyTextColour(0x000000FF);
     EXPECT_EQ(wnlbox.object(display->textObject())->textColor, QColor(Qt::red));
 }
 
 TEST_F(WeatherRunTest, quittingStopsARunThatWaitsForASlowServer) {
     server.Serve(kForecastTarget, {200, QByteArray(1000, 'x'), {}, FixtureResponse::Delivery::Drip});
     SetTimerPeriod(*timer, 0);
-    feature->StartWeatherFetch();
+    feature->startWeatherFetch();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !server.RequestedTargets().isEmpty(); }, 10000));
     feature.reset();  // told to stop and waited for
     QCoreApplication::sendPostedEvents();

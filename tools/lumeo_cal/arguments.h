@@ -14,5 +14,7 @@ std::optional<DateTime> ParseDate(std::string_view text);
 std::optional<DateTime> ParseMoment(std::string_view text);
 // A year of one to four digits.
 std::optional<int> ParseYear(std::string_view text);
+// "YYYYMMDDTHHMMSSZ", a real UTC moment as iCalendar writes it.
+std::optional<DateTime> ParseUtcStamp(std::string_view text);
 
 }  // namespace lumeo::cal

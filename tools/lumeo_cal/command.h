@@ -23,5 +23,6 @@ bool RunPillars(Arguments arguments, std::ostream& out);
 bool RunPage(Arguments arguments, std::ostream& out);   // reads its moments from standard input
 bool RunQimen(Arguments arguments, std::ostream& out);  // reads its moments from standard input
 bool RunHolidays(Arguments arguments, std::ostream& out);
+bool RunIcs(Arguments arguments, std::ostream& out);
 
 }  // namespace lumeo::cal

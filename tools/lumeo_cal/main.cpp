@@ -14,13 +14,14 @@ namespace {
 
 using lumeo::cal::Command;
 
-constexpr std::array<Command, 6> kCommands = {{
+constexpr std::array<Command, 7> kCommands = {{
     {"days", "FROM TO  (YYYY-MM-DD)", lumeo::cal::RunDays},
     {"terms", "Y1 Y2  (1880-2079)", lumeo::cal::RunTerms},
     {"pillars", "'YYYY-MM-DD HH:MM:SS'", lumeo::cal::RunPillars},
     {"page", "[--home URL] [--section URL]  (moments 'YYYY-MM-DD HH:MM:SS' on standard input)", lumeo::cal::RunPage},
     {"qimen", "(moments 'YYYY-MM-DD HH:MM:SS' on standard input)", lumeo::cal::RunQimen},
     {"holidays", "Y1 Y2 [--file F]", lumeo::cal::RunHolidays},
+    {"ics", "Y1 Y2 [--only terms,festivals,holidays,lunar] [--file F] [--stamp YYYYMMDDTHHMMSSZ]", lumeo::cal::RunIcs},
 }};
 
 void Help(std::ostream& out) {

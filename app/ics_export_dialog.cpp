@@ -1,0 +1,120 @@
+#include "app/ics_export_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "app/ics_export.h"
+#include "platform/clock.h"
+#include "platform/date_time_qt.h"
+
+namespace lumeo {
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The documents folder, or home where there is none yet.
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+DateTime UtcNow(const Clock& clock) {
+    const QDateTime utc = ToQDateTime(clock.Now()).toUTC();
+    return MakeDateTime(utc.date().year(), utc.date().month(), utc.date().day(), utc.time().hour(), utc.time().minute(),
+                        utc.time().second());
+}
+
+}  // namespace
+
+QString ChooseIcsFile(QWidget* parent, const QString& suggested) {
+    QFileDialog chooser(parent, QStringLiteral("导出日历"), suggested, QStringLiteral("iCalendar 文件 (*.ics)"));
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setDefaultSuffix(QStringLiteral("ics"));
+    chooser.selectFile(suggested);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return {};
+    return chooser.selectedFiles().constFirst();
+}
+
+IcsExportDialog::IcsExportDialog(int thisYear, QWidget* parent)
+    : QDialog(parent),
+      firstYear_(new QSpinBox(this)),
+      lastYear_(new QSpinBox(this)),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+    setObjectName(QStringLiteral("icsExportDialog"));
+    setWindowTitle(QStringLiteral("导出日历 (.ics)"));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("起始年份"), firstYear_);
+    form->addRow(QStringLiteral("结束年份"), lastYear_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    const ExportKinds defaults = DefaultExportKinds();
+    for (std::size_t i = 0; i < kExportKindCount; ++i) {
+        const auto kind = static_cast<ExportKind>(i);
+        auto* box = new QCheckBox(Text(ExportKindTitle(kind)), this);
+        box->setChecked(Has(defaults, kind));
+        connect(box, &QCheckBox::toggled, this, &IcsExportDialog::followChoices);
+        layout->addWidget(box);
+        kindBoxes_[i] = box;
+    }
+    buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("导出…"));
+    buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons_);
+    connect(firstYear_, &QSpinBox::valueChanged, this, &IcsExportDialog::followChoices);
+    followChoices();
+    firstYear_->setValue(thisYear);
+    lastYear_->setValue(thisYear + 1);
+}
+
+YearSpan IcsExportDialog::years() const {
+    return {firstYear_->value(), lastYear_->value()};
+}
+
+ExportKinds IcsExportDialog::kinds() const {
+    ExportKinds kinds;
+    for (std::size_t i = 0; i < kExportKindCount; ++i) kinds.set(i, kindBoxes_[i]->isChecked());
+    return kinds;
+}
+
+void IcsExportDialog::followChoices() {
+    const YearSpan span = ExportYearSpan(kinds());
+    firstYear_->setRange(span.first, span.last);
+    lastYear_->setRange(firstYear_->value(), span.last);
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(kinds().any());
+}
+
+IcsExporter::IcsExporter(IcsExporterContext context, QWidget& window)
+    : QObject(&window), context_(std::move(context)), window_(window) {}
+
+void IcsExporter::open() {
+    if (dialog_ == nullptr) {
+        dialog_ = new IcsExportDialog(SplitDateTime(context_.clock.Now()).year, &window_);
+        dialog_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog_, &QDialog::accepted, this, &IcsExporter::exportChosen);
+    }
+    dialog_->show();
+    dialog_->raise();
+    dialog_->activateWindow();
+}
+
+void IcsExporter::exportChosen() {
+    const YearSpan years = dialog_->years();
+    const ExportKinds kinds = dialog_->kinds();
+    const QString path = context_.chooseTarget(&window_, SuggestedIcsPath(DocumentsFolder(), years));
+    if (path.isEmpty()) return;
+    IcsExportJob job{path, years, kinds, context_.holidays, UtcNow(context_.clock)};
+    runner_.Run([job = std::move(job)](const BackgroundRunner::StopFlag&) { return RunIcsExport(job); },
+                [this](const IcsExportOutcome& outcome) { context_.report(IcsExportReport(outcome)); });
+}
+
+}  // namespace lumeo

@@ -1,0 +1,74 @@
+#pragma once
+// "导出日历 (.ics)…": a small dialog for the years and the kinds of events,
+// then the save dialog; the file is composed and written off the UI thread
+// and the outcome reported in a tip.
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+#include "calendar/calendar_export.h"
+#include "platform/background_runner.h"
+
+class QCheckBox;
+class QDialogButtonBox;
+class QSpinBox;
+
+namespace lumeo {
+
+class Clock;
+
+class IcsExportDialog : public QDialog {
+    Q_OBJECT
+  public:
+    // Starts with `thisYear` and the next one, and the default kinds.
+    IcsExportDialog(int thisYear, QWidget* parent);
+
+    YearSpan years() const;
+    ExportKinds kinds() const;
+    QSpinBox* firstYearBox() const { return firstYear_; }
+    QSpinBox* lastYearBox() const { return lastYear_; }
+    QCheckBox* kindBox(ExportKind kind) const { return kindBoxes_[static_cast<std::size_t>(kind)]; }
+    QDialogButtonBox* buttons() const { return buttons_; }
+
+  private:
+    void followChoices();  // year limits of the chosen kinds; no export without a kind
+
+    QSpinBox* firstYear_;
+    QSpinBox* lastYear_;
+    std::array<QCheckBox*, kExportKindCount> kindBoxes_{};
+    QDialogButtonBox* buttons_;
+};
+
+struct IcsExporterContext {
+    const Clock& clock;
+    const HolidayCalendar& holidays;  // the marked days the calendars show
+    // The save dialog: gets the suggested path, answers the chosen one or empty.
+    std::function<QString(QWidget* parent, const QString& suggested)> chooseTarget;
+    std::function<void(const QString& text)> report;  // the tip
+};
+
+// The save dialog of the system, for .ics files.
+QString ChooseIcsFile(QWidget* parent, const QString& suggested);
+
+class IcsExporter : public QObject {
+    Q_OBJECT
+  public:
+    IcsExporter(IcsExporterContext context, QWidget& window);
+
+    // Opens the dialog (or raises the open one).
+    void open();
+    IcsExportDialog* dialog() const { return dialog_; }
+    bool busy() const { return runner_.Busy(); }
+
+  private:
+    void exportChosen();
+
+    IcsExporterContext context_;
+    QWidget& window_;
+    QPointer<IcsExportDialog> dialog_;
+    BackgroundRunner runner_;
+};
+
+}  // namespace lumeo

@@ -1,0 +1,76 @@
+#pragma once
+// What the calendar knows, as iCalendar events for a span of Gregorian years:
+// the solar terms (moments), the festivals and day labels the today panel
+// shows, the marked holidays and the lunar date of every day (whole days).
+
+#include <bitset>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/holiday_calendar.h"
+#include "calendar/icalendar.h"
+
+namespace lumeo {
+
+enum class ExportKind { kTerms, kFestivals, kHolidays, kLunar };
+inline constexpr std::size_t kExportKindCount = 4;
+using ExportKinds = std::bitset<kExportKindCount>;  // indexed by ExportKind
+
+ExportKinds KindsOf(std::initializer_list<ExportKind> kinds);
+inline bool Has(const ExportKinds& kinds, ExportKind kind) {
+    return kinds.test(static_cast<std::size_t>(kind));
+}
+// terms, festivals, holidays.
+ExportKinds DefaultExportKinds();
+
+// The kinds of a comma list of "terms", "festivals", "holidays", "lunar";
+// none for an empty list or an unknown word.
+std::optional<ExportKinds> ParseExportKinds(std::string_view list);
+
+// The word of a kind in such a list, and its title (节气 ...), also its CATEGORIES.
+std::string_view ExportKindWord(ExportKind kind);
+std::string_view ExportKindTitle(ExportKind kind);
+
+struct YearSpan {
+    int first = 0;
+    int last = 0;
+    bool operator==(const YearSpan&) const = default;
+};
+// The years every chosen kind covers: the term table's for the terms, the
+// lunar calendar's for the festivals and lunar dates, any year for the
+// holidays. An empty set covers the terms' years.
+YearSpan ExportYearSpan(ExportKinds kinds);
+
+// "Lumeo 农历", and with the kinds named when they are not the default ones.
+std::string ExportCalendarName(ExportKinds kinds);
+
+// The domain of event UIDs: the reverse-DNS application id turned around and
+// in lower case ("org.example.Lumeo" -> "lumeo.example.org").
+std::string UidDomainOf(std::string_view applicationId);
+
+struct ExportRequest {
+    YearSpan years;
+    ExportKinds kinds;
+    const HolidayCalendar* holidays = nullptr;  // the marked days; null: the built-in table
+};
+
+// The events in date order within each kind, kinds in the order of ExportKind.
+// Whole days are read on the calendar's own China Standard Time clock.
+std::vector<IcsEvent> ExportEvents(const ExportRequest& request, std::string_view uidDomain);
+
+// Who writes the file: its PRODID and the domain of its UIDs.
+struct ExportIdentity {
+    std::string prodId;     // "-//Lumeo//lumeo-cal 8.1.0//ZH"
+    std::string uidDomain;  // "lumeo.example.org"
+};
+ExportIdentity ExportIdentityOf(std::string_view version, std::string_view applicationId);
+
+// The whole calendar file.
+std::string ExportCalendar(const ExportRequest& request, const ExportIdentity& identity, DateTime stampUtc);
+
+// Default file name for the years: "Lumeo-农历-2026-2027.ics".
+std::string ExportFileName(YearSpan years);
+
+}  // namespace lumeo

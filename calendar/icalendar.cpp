@@ -1,0 +1,154 @@
+#include "calendar/icalendar.h"
+
+#include <cstdio>
+
+namespace lumeo {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// Length of the well-formed UTF-8 sequence at the start of `text`; 0 when the
+// bytes there are not one (a stray or missing continuation, an overlong form,
+// a surrogate, a code point past U+10FFFF).
+std::size_t WellFormedLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (!IsContinuation(byte(i))) return 0;
+    }
+    return length;
+}
+
+void AppendEscaped(std::string& out, char c) {
+    switch (c) {
+        case '\\':
+            out += "\\\\";
+            return;
+        case ';':
+            out += "\\;";
+            return;
+        case ',':
+            out += "\\,";
+            return;
+        default:
+            break;
+    }
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t') || byte == 0x7F) return;  // control characters are not TEXT
+    out += c;
+}
+
+void AppendProperty(std::string& out, std::string_view name, std::string_view value) {
+    std::string line;
+    line.reserve(name.size() + 1 + value.size());
+    line.append(name).append(":").append(value);
+    AppendIcsLine(out, line);
+}
+
+void AppendEvent(std::string& out, const IcsEvent& event, std::string_view stamp) {
+    AppendIcsLine(out, "BEGIN:VEVENT");
+    AppendProperty(out, "UID", IcsText(event.uid));
+    AppendProperty(out, "DTSTAMP", stamp);
+    if (event.allDay) {
+        AppendProperty(out, "DTSTART;VALUE=DATE", IcsDate(event.start));
+        AppendProperty(out, "DTEND;VALUE=DATE", IcsDate(AddDays(event.start, 1)));
+    } else {
+        AppendProperty(out, "DTSTART", IcsUtcDateTime(event.start));
+    }
+    AppendProperty(out, "SUMMARY", IcsText(event.summary));
+    if (!event.description.empty()) AppendProperty(out, "DESCRIPTION", IcsText(event.description));
+    if (!event.category.empty()) AppendProperty(out, "CATEGORIES", IcsText(event.category));
+    AppendIcsLine(out, "TRANSP:TRANSPARENT");
+    AppendIcsLine(out, "END:VEVENT");
+}
+
+}  // namespace
+
+std::string IcsText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += "\\n";
+            i += text.compare(i, 2, kCrLf) == 0 ? 2 : 1;
+            continue;
+        }
+        const std::size_t length = WellFormedLength(text.substr(i));
+        if (length == 0) {
+            out += kReplacement;
+            ++i;
+        } else if (length == 1) {
+            AppendEscaped(out, text[i++]);
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    return out;
+}
+
+void AppendIcsLine(std::string& out, std::string_view line) {
+    std::size_t limit = kIcsLineOctets;  // the first piece; later ones lose an octet to the blank
+    while (line.size() > limit) {
+        std::size_t cut = limit;
+        // Back to the start of the character that would be split (at most 3 octets).
+        while (cut > limit - 3 && IsContinuation(static_cast<unsigned char>(line[cut]))) --cut;
+        out.append(line.substr(0, cut)).append(kCrLf).append(" ");
+        line.remove_prefix(cut);
+        limit = kIcsLineOctets - 1;
+    }
+    out.append(line).append(kCrLf);
+}
+
+std::string IcsDate(DateTime day) {
+    const DateTimeParts p = SplitDateTime(day);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", p.year, p.month, p.day);
+    return text;
+}
+
+std::string IcsUtcDateTime(DateTime utc) {
+    const DateTimeParts p = SplitDateTime(utc);
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", p.year, p.month, p.day, p.hour, p.minute, p.second);
+    return text;
+}
+
+std::string WriteIcsCalendar(const IcsCalendarHead& head, std::span<const IcsEvent> events) {
+    std::string out;
+    out.reserve(256 + events.size() * 240);
+    AppendIcsLine(out, "BEGIN:VCALENDAR");
+    AppendIcsLine(out, "VERSION:2.0");
+    AppendProperty(out, "PRODID", IcsText(head.prodId));
+    AppendIcsLine(out, "CALSCALE:GREGORIAN");
+    AppendIcsLine(out, "METHOD:PUBLISH");
+    AppendProperty(out, "X-WR-CALNAME", IcsText(head.name));
+    const std::string stamp = IcsUtcDateTime(head.stamp);
+    for (const IcsEvent& event : events) AppendEvent(out, event, stamp);
+    AppendIcsLine(out, "END:VCALENDAR");
+    return out;
+}
+
+}  // namespace lumeo

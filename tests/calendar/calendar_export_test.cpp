@@ -1,0 +1,190 @@
+#include "calendar/calendar_export.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calendar/day_festivals.h"
+#include "calendar/holiday_file.h"
+#include "calendar/lunar_day_title.h"
+
+namespace lumeo {
+namespace {
+
+constexpr std::string_view kDomain = "lumeo.example.org";
+
+std::vector<IcsEvent> Events(int first, int last, ExportKinds kinds, const HolidayCalendar* holidays = nullptr) {
+    return ExportEvents({{first, last}, kinds, holidays}, kDomain);
+}
+
+// The summaries of the events that start on the day, in order.
+std::vector<std::string> SummariesOn(const std::vector<IcsEvent>& events, int year, int month, int day) {
+    std::vector<std::string> summaries;
+    for (const IcsEvent& event : events) {
+        if (DaysBetween(event.start, MakeDateTime(year, month, day)) == 0) summaries.push_back(event.summary);
+    }
+    return summaries;
+}
+
+TEST(LunarDayTitle, NamesMonthAndDayAndTheMonthAloneOnItsFirstDay) {
+    const struct {
+        int month;
+        bool leap;
+        int day;
+        std::string_view title;
+    } cases[] = {
+        {11, false, 6, "冬月初六"},  {4, true, 15, "闰四月十五"}, {11, false, 1, "冬月"}, {4, true, 1, "闰四月"},
+        {12, false, 30, "腊月三十"}, {1, false, 20, "正月二十"},  {0, false, 5, ""},      {3, false, 31, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LunarDayTitle(c.month, c.leap, c.day), c.title) << c.month << '/' << c.day;
+}
+
+TEST(ObservanceNames, SplitsFestivalRowsAnniversariesAndLabels) {
+    const struct {
+        std::string_view text;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"国庆节 国际音乐日 国际老人节", {"国庆节", "国际音乐日", "国际老人节"}},
+        {"彭斯诞辰，弗吉尼亚·伍尔夫诞辰，毛姆诞辰", {"彭斯诞辰", "弗吉尼亚·伍尔夫诞辰", "毛姆诞辰"}},
+        {" 入梅", {"入梅"}},
+        {"初伏第一天 入梅", {"初伏第一天", "入梅"}},
+        {"母亲节-妈妈我爱您!", {"母亲节-妈妈我爱您!"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ObservanceNames(c.text), c.names) << c.text;
+}
+
+TEST(ExportKinds, ReadsCommaListsOfKnownWords) {
+    using K = ExportKind;
+    EXPECT_EQ(ParseExportKinds("terms"), KindsOf({K::kTerms}));
+    EXPECT_EQ(ParseExportKinds("lunar,terms"), KindsOf({K::kTerms, K::kLunar}));
+    EXPECT_EQ(ParseExportKinds("terms,festivals,holidays,lunar"),
+              KindsOf({K::kTerms, K::kFestivals, K::kHolidays, K::kLunar}));
+    EXPECT_EQ(ParseExportKinds("holidays,holidays"), KindsOf({K::kHolidays}));
+    for (const std::string_view bad : {"", "term", "terms,", ",terms", "terms lunar", "Terms", "terms,,lunar"}) {
+        EXPECT_FALSE(ParseExportKinds(bad)) << bad;
+    }
+    EXPECT_EQ(DefaultExportKinds(), KindsOf({K::kTerms, K::kFestivals, K::kHolidays}));
+}
+
+TEST(ExportKinds, YearSpanIsWhatEveryChosenKindCovers) {
+    using K = ExportKind;
+    EXPECT_EQ(ExportYearSpan(KindsOf({K::kTerms})), (YearSpan{1880, 2079}));
+    EXPECT_EQ(ExportYearSpan(KindsOf({K::kHolidays})), (YearSpan{1, 9999}));
+    EXPECT_EQ(ExportYearSpan(KindsOf({K::kTerms, K::kHolidays})), (YearSpan{1880, 2079}));
+    EXPECT_EQ(ExportYearSpan(KindsOf({K::kLunar})), (YearSpan{1901, 2048}));
+    EXPECT_EQ(ExportYearSpan(DefaultExportKinds()), (YearSpan{1901, 2048}));
+}
+
+TEST(ExportKinds, CalendarNameListsKindsUnlessDefault) {
+    using K = ExportKind;
+    EXPECT_EQ(ExportCalendarName(DefaultExportKinds()), "Lumeo 农历");
+    EXPECT_EQ(ExportCalendarName(KindsOf({K::kTerms})), "Lumeo 农历：节气");
+    EXPECT_EQ(ExportCalendarName(KindsOf({K::kLunar, K::kHolidays})), "Lumeo 农历：放假调休、农历日期");
+}
+
+TEST(ExportIdentity, DerivesTheUidDomainFromTheApplicationId) {
+    EXPECT_EQ(UidDomainOf("org.example.Lumeo"), "lumeo.example.org");
+    EXPECT_EQ(UidDomainOf("Lumeo"), "lumeo");
+    const ExportIdentity identity = ExportIdentityOf("8.1.0", "org.example.Lumeo");
+    EXPECT_EQ(identity.prodId, "-//Lumeo//lumeo-cal 8.1.0//ZH");
+    EXPECT_EQ(identity.uidDomain, "lumeo.example.org");
+    EXPECT_EQ(ExportFileName({2026, 2027}), "Lumeo-农历-2026-2027.ics");
+}
+
+TEST(ExportEvents, TermsAreUtcMomentsWithTheirBeijingTime) {
+    const std::vector<IcsEvent> events = Events(2014, 2015, KindsOf({ExportKind::kTerms}));
+    ASSERT_EQ(events.size(), 48u);
+    const IcsEvent& minorCold = events.front();  // 小寒, 2014-01-05 18:24 in Beijing
+    EXPECT_EQ(minorCold.summary, "小寒");
+    EXPECT_FALSE(minorCold.allDay);
+    EXPECT_EQ(minorCold.uid, "term-20140105@lumeo.example.org");
+    EXPECT_EQ(minorCold.category, "节气");
+    const DateTimeParts utc = SplitDateTime(minorCold.start);
+    EXPECT_EQ((std::vector<int>{utc.year, utc.month, utc.day, utc.hour, utc.minute}),
+              (std::vector<int>{2014, 1, 5, 10, 24}));
+    char beijing[64];
+    std::snprintf(beijing, sizeof beijing, "北京时间 2014-01-05 18:24:%02d", utc.second);
+    EXPECT_EQ(minorCold.description, beijing);
+    EXPECT_EQ(events.back().summary, "冬至");
+    EXPECT_EQ(SplitDateTime(events.back().start).year, 2015);
+}
+
+TEST(ExportEvents, FestivalsAreThePanelsNamesOneEventEach) {
+    const std::vector<IcsEvent> events = Events(2014, 2014, KindsOf({ExportKind::kFestivals}));
+    EXPECT_EQ(SummariesOn(events, 2014, 10, 1), (std::vector<std::string>{"国庆节", "国际音乐日", "国际老人节"}));
+    // A Gregorian festival, then the lunar one (重阳节 on 九月初九).
+    EXPECT_EQ(SummariesOn(events, 2014, 10, 2), (std::vector<std::string>{"国际和平与民主自由斗争日", "重阳节"}));
+    // The lunar festival (腊月廿五), the anniversaries one by one, then the day label.
+    EXPECT_EQ(SummariesOn(events, 2014, 1, 25),
+              (std::vector<std::string>{"上帝下界之辰", "彭斯诞辰", "弗吉尼亚·伍尔夫诞辰", "毛姆诞辰", "四九第八天"}));
+    EXPECT_EQ(SummariesOn(events, 2014, 6, 14), (std::vector<std::string>{"入梅"}));
+    EXPECT_EQ(SummariesOn(events, 2014, 7, 18), (std::vector<std::string>{"初伏第一天"}));
+    EXPECT_EQ(SummariesOn(events, 2014, 12, 22), (std::vector<std::string>{"普契尼诞辰", "初九第一天"}));
+    const auto oct1 =
+        std::find_if(events.begin(), events.end(), [](const IcsEvent& e) { return e.summary == "国际音乐日"; });
+    ASSERT_NE(oct1, events.end());
+    EXPECT_TRUE(oct1->allDay);
+    EXPECT_EQ(oct1->uid, "festival-20141001-国际音乐日@lumeo.example.org");
+    EXPECT_EQ(oct1->category, "节日");
+}
+
+TEST(ExportEvents, HolidaysAreTheMarkedDaysWithTheUsersFile) {
+    const HolidayFile file = ParseHolidayFile("2024-02-09 休 除夕\n2024-02-10 -\n");
+    const std::vector<IcsEvent> events = Events(2024, 2024, KindsOf({ExportKind::kHolidays}), &file.calendar);
+    const std::vector<MarkedDay> marked = file.calendar.MarkedDays(20240101, 20241231);
+    ASSERT_EQ(events.size(), marked.size());
+    EXPECT_EQ(SummariesOn(events, 2024, 2, 4), (std::vector<std::string>{"班 春节"}));
+    EXPECT_EQ(SummariesOn(events, 2024, 2, 9), (std::vector<std::string>{"休 除夕"}));
+    EXPECT_TRUE(SummariesOn(events, 2024, 2, 10).empty());
+    EXPECT_EQ(events.front().uid, "holiday-20240101@lumeo.example.org");
+    // Without a calendar, the built-in table.
+    EXPECT_EQ(SummariesOn(Events(2024, 2024, KindsOf({ExportKind::kHolidays})), 2024, 2, 10),
+              (std::vector<std::string>{"休 春节"}));
+}
+
+TEST(ExportEvents, LunarDaysNameLeapMonthsAndCoverTheRangeEnds) {
+    const std::vector<IcsEvent> events = Events(2014, 2014, KindsOf({ExportKind::kLunar}));
+    EXPECT_EQ(events.size(), 365u);
+    EXPECT_EQ(SummariesOn(events, 2014, 10, 23), (std::vector<std::string>{"九月三十"}));
+    EXPECT_EQ(SummariesOn(events, 2014, 10, 24), (std::vector<std::string>{"闰九月"}));
+    EXPECT_EQ(SummariesOn(events, 2014, 10, 25), (std::vector<std::string>{"闰九月初二"}));
+    // 1901 starts on 02-19, the lunar calendar's first day; 2048 runs to 12-31.
+    const std::vector<IcsEvent> first = Events(1901, 1901, KindsOf({ExportKind::kLunar}));
+    EXPECT_EQ(first.size(), 365u - 49u);
+    EXPECT_EQ(first.front().summary, "正月");
+    EXPECT_EQ(first.front().uid, "lunar-19010219@lumeo.example.org");
+    const std::vector<IcsEvent> last = Events(2048, 2048, KindsOf({ExportKind::kLunar}));
+    EXPECT_EQ(last.size(), 366u);
+    EXPECT_EQ(IcsDate(last.back().start), "20481231");
+}
+
+TEST(ExportEvents, UidsAreUniqueAndEveryKindKeepsItsYears) {
+    const ExportKinds all =
+        KindsOf({ExportKind::kTerms, ExportKind::kFestivals, ExportKind::kHolidays, ExportKind::kLunar});
+    const std::vector<IcsEvent> events = Events(2047, 2048, all);
+    std::set<std::string> uids;
+    for (const IcsEvent& event : events) EXPECT_TRUE(uids.insert(event.uid).second) << event.uid;
+    // Years past a kind's table give that kind nothing rather than made-up days.
+    const std::vector<IcsEvent> beyond = Events(2079, 2080, all);
+    EXPECT_EQ(std::count_if(beyond.begin(), beyond.end(), [](const IcsEvent& e) { return e.category == "节气"; }), 24);
+    EXPECT_EQ(std::count_if(beyond.begin(), beyond.end(), [](const IcsEvent& e) { return e.category == "农历日期"; }),
+              0);
+}
+
+TEST(ExportCalendar, IsTheSameTextForTheSameStamp) {
+    const ExportRequest request{{2024, 2024}, DefaultExportKinds(), nullptr};
+    const ExportIdentity identity = ExportIdentityOf("8.1.0", "org.example.Lumeo");
+    const DateTime stamp = MakeDateTime(2026, 12, 14, 5, 0, 0);
+    const std::string text = ExportCalendar(request, identity, stamp);
+    EXPECT_EQ(ExportCalendar(request, identity, stamp), text);
+    EXPECT_NE(text.find("\r\nDTSTAMP:20261214T050000Z\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nX-WR-CALNAME:Lumeo 农历\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lumeo

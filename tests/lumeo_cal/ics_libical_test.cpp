@@ -1,0 +1,258 @@
+// lumeo-cal ics read back with libical, the parser of the desktop calendar
+// programs, and held against what `lumeo-cal terms` and `lumeo-cal holidays` print.
+
+#include <gtest/gtest.h>
+#include <libical/ical.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+// Runs lumeo-cal with the arguments (no shell) and collects its standard output.
+ToolRun RunTool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), LUMEO_CAL);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    ToolRun run;
+    char buffer[65536];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) run.out.append(buffer, got);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+struct Event {
+    std::string uid, summary, description, category;
+    icaltimetype start;
+    bool hasEnd = false;
+    icaltimetype end;
+    bool transparent = false;
+};
+
+struct Calendar {
+    int errors = 0;
+    std::map<std::string, std::string> properties;  // of the VCALENDAR, by name
+    std::vector<Event> events;
+};
+
+std::string Text(const char* text) {
+    return text != nullptr ? text : "";
+}
+
+Calendar Parse(const std::string& text) {
+    Calendar calendar;
+    std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> root(icalparser_parse_string(text.c_str()),
+                                                                  icalcomponent_free);
+    EXPECT_NE(root, nullptr);
+    if (!root) return calendar;
+    EXPECT_EQ(icalcomponent_isa(root.get()), ICAL_VCALENDAR_COMPONENT);
+    calendar.errors = icalcomponent_count_errors(root.get());
+    for (icalproperty* p = icalcomponent_get_first_property(root.get(), ICAL_ANY_PROPERTY); p != nullptr;
+         p = icalcomponent_get_next_property(root.get(), ICAL_ANY_PROPERTY)) {
+        calendar.properties[Text(icalproperty_get_property_name(p))] = Text(icalproperty_get_value_as_string(p));
+    }
+    for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VEVENT_COMPONENT); c != nullptr;
+         c = icalcomponent_get_next_component(root.get(), ICAL_VEVENT_COMPONENT)) {
+        Event event;
+        event.uid = Text(icalcomponent_get_uid(c));
+        event.summary = Text(icalcomponent_get_summary(c));
+        event.description = Text(icalcomponent_get_description(c));
+        if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_CATEGORIES_PROPERTY)) {
+            event.category = Text(icalproperty_get_categories(p));
+        }
+        event.start = icalcomponent_get_dtstart(c);
+        if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_DTEND_PROPERTY)) {
+            event.hasEnd = true;
+            event.end = icalproperty_get_dtend(p);
+        }
+        if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_TRANSP_PROPERTY)) {
+            event.transparent = icalproperty_get_transp(p) == ICAL_TRANSP_TRANSPARENT;
+        }
+        calendar.events.push_back(event);
+    }
+    return calendar;
+}
+
+std::vector<const Event*> OfCategory(const Calendar& calendar, const std::string& category) {
+    std::vector<const Event*> events;
+    for (const Event& event : calendar.events) {
+        if (event.category == category) events.push_back(&event);
+    }
+    return events;
+}
+
+std::string DateText(const icaltimetype& t) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.year, t.month, t.day);
+    return text;
+}
+
+const std::string kStamp = "20261214T050000Z";
+
+TEST(IcsExport, TermsMatchTheTermListToTheSecond) {
+    const ToolRun ics = RunTool({"ics", "2014", "2016", "--stamp", kStamp});
+    ASSERT_EQ(ics.exitCode, 0);
+    const Calendar calendar = Parse(ics.out);
+    EXPECT_EQ(calendar.errors, 0);
+    const std::vector<std::string> terms = Lines(RunTool({"terms", "2014", "2016"}).out);
+    const std::vector<const Event*> events = OfCategory(calendar, "节气");
+    ASSERT_EQ(events.size(), terms.size());
+    ASSERT_EQ(terms.size(), 72u);
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        // "2014 1 小寒 2014-01-05 18:24:05": the instant in Beijing time.
+        std::istringstream line(terms[i]);
+        std::string year, slot, name, date, time;
+        line >> year >> slot >> name >> date >> time;
+        const Event& event = *events[i];
+        EXPECT_EQ(event.summary, name);
+        EXPECT_TRUE(icaltime_is_utc(event.start)) << terms[i];
+        EXPECT_FALSE(event.start.is_date);
+        EXPECT_FALSE(event.hasEnd);
+        EXPECT_TRUE(event.transparent);
+        EXPECT_EQ(event.description, "北京时间 " + date + " " + time);
+        icaltimetype beijing = event.start;
+        icaltime_adjust(&beijing, 0, 8, 0, 0);
+        char moment[32];
+        std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d:%02d:%02d", beijing.year, beijing.month, beijing.day,
+                      beijing.hour, beijing.minute, beijing.second);
+        EXPECT_EQ(moment, date + " " + time);
+    }
+}
+
+TEST(IcsExport, HolidaysMatchTheHolidayListWithTheUsersFile) {
+    const std::string file = std::string(FIXTURES) + "/holidays_ics.txt";
+    for (const auto& [first, last] : {std::pair{"2014", "2016"}, std::pair{"2024", "2025"}}) {
+        const ToolRun ics = RunTool({"ics", first, last, "--only", "holidays", "--file", file, "--stamp", kStamp});
+        ASSERT_EQ(ics.exitCode, 0);
+        Calendar calendar = Parse(ics.out);
+        EXPECT_EQ(calendar.errors, 0);
+        EXPECT_EQ(calendar.properties["X-WR-CALNAME"], "Lumeo 农历：放假调休");
+        const std::vector<std::string> marked = Lines(RunTool({"holidays", first, last, "--file", file}).out);
+        ASSERT_EQ(calendar.events.size(), marked.size());
+        ASSERT_FALSE(marked.empty());
+        for (std::size_t i = 0; i < marked.size(); ++i) {
+            const Event& event = calendar.events[i];
+            EXPECT_EQ(DateText(event.start) + " " + event.summary, marked[i]);
+            EXPECT_TRUE(event.start.is_date);
+            ASSERT_TRUE(event.hasEnd);
+            EXPECT_EQ(icaltime_as_timet(event.end) - icaltime_as_timet(event.start), 86400);
+            EXPECT_EQ(event.category, "放假调休");
+        }
+    }
+}
+
+TEST(IcsExport, EscapedAndFoldedTextReadsBackWhole) {
+    const std::string file = std::string(FIXTURES) + "/holidays_ics.txt";
+    const ToolRun holidays = RunTool({"ics", "2024", "2024", "--only", "holidays", "--file", file, "--stamp", kStamp});
+    ASSERT_EQ(holidays.exitCode, 0);
+    EXPECT_NE(holidays.out.find("SUMMARY:班 国庆\\,中秋\\;双节\\\\长假"), std::string::npos);
+    const Calendar escaped = Parse(holidays.out);
+    EXPECT_EQ(escaped.errors, 0);
+    bool found = false;
+    for (const Event& event : escaped.events) found |= event.summary == "班 国庆,中秋;双节\\长假长假长假长假长";
+    EXPECT_TRUE(found);
+
+    // The longest festival name makes a UID of more than 75 octets, folded between CJK characters.
+    const ToolRun festivals = RunTool({"ics", "2014", "2014", "--only", "festivals", "--stamp", kStamp});
+    ASSERT_EQ(festivals.exitCode, 0);
+    EXPECT_NE(festivals.out.find("\r\n "), std::string::npos);
+    const Calendar folded = Parse(festivals.out);
+    EXPECT_EQ(folded.errors, 0);
+    const std::string name = "南京大屠杀(1937年)纪念日！紧记血泪史！";
+    found = false;
+    for (const Event& event : folded.events) {
+        if (event.summary != name) continue;
+        found = true;
+        EXPECT_EQ(event.uid, "festival-20141213-" + name + "@lumeo.example.org");
+        EXPECT_EQ(DateText(event.start), "2014-12-13");
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(IcsExport, LunarDaysNameLeapMonthsAndCoverTheRange) {
+    const ToolRun ics = RunTool({"ics", "2020", "2020", "--only", "lunar", "--stamp", kStamp});
+    ASSERT_EQ(ics.exitCode, 0);
+    const Calendar calendar = Parse(ics.out);
+    EXPECT_EQ(calendar.errors, 0);
+    ASSERT_EQ(calendar.events.size(), 366u);
+    std::map<std::string, std::string> byDate;
+    for (const Event& event : calendar.events) byDate[DateText(event.start)] = event.summary;
+    EXPECT_EQ(byDate["2020-05-22"], "四月三十");
+    EXPECT_EQ(byDate["2020-05-23"], "闰四月");
+    EXPECT_EQ(byDate["2020-06-05"], "闰四月十四");
+    EXPECT_EQ(byDate["2020-01-25"], "正月");
+
+    for (const auto& [year, count, front, back] :
+         {std::tuple{"1901", 316u, "1901-02-19", "1901-12-31"}, std::tuple{"2048", 366u, "2048-01-01", "2048-12-31"}}) {
+        const ToolRun edge = RunTool({"ics", year, year, "--only", "lunar,festivals", "--stamp", kStamp});
+        ASSERT_EQ(edge.exitCode, 0) << year;
+        const Calendar parsed = Parse(edge.out);
+        EXPECT_EQ(parsed.errors, 0);
+        const std::vector<const Event*> lunar = OfCategory(parsed, "农历日期");
+        ASSERT_EQ(lunar.size(), count) << year;
+        EXPECT_EQ(DateText(lunar.front()->start), front);
+        EXPECT_EQ(DateText(lunar.back()->start), back);
+        EXPECT_FALSE(OfCategory(parsed, "节日").empty());
+    }
+}
+
+TEST(IcsExport, CalendarHeadAndReproducibleOutput) {
+    const ToolRun first = RunTool({"ics", "2026", "2026", "--stamp", kStamp});
+    const ToolRun second = RunTool({"ics", "2026", "2026", "--stamp", kStamp});
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, second.out);
+    Calendar calendar = Parse(first.out);
+    EXPECT_EQ(calendar.properties["VERSION"], "2.0");
+    EXPECT_EQ(calendar.properties["PRODID"], "-//Lumeo//lumeo-cal " LUMEO_VERSION "//ZH");
+    EXPECT_EQ(calendar.properties["CALSCALE"], "GREGORIAN");
+    EXPECT_EQ(calendar.properties["METHOD"], "PUBLISH");
+    EXPECT_EQ(calendar.properties["X-WR-CALNAME"], "Lumeo 农历");
+    EXPECT_FALSE(OfCategory(calendar, "节气").empty());
+    EXPECT_FALSE(OfCategory(calendar, "节日").empty());
+    EXPECT_FALSE(OfCategory(calendar, "放假调休").empty());
+    EXPECT_TRUE(OfCategory(calendar, "农历日期").empty());
+    for (const Event& event : calendar.events) {
+        EXPECT_TRUE(event.transparent);
+        EXPECT_NE(event.uid.find("@lumeo.example.org"), std::string::npos);
+    }
+    // Without a stamp, the run's own time: the rest stays the same.
+    const ToolRun now = RunTool({"ics", "2026", "2026"});
+    ASSERT_EQ(now.exitCode, 0);
+    EXPECT_EQ(now.out.size(), first.out.size());
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// lumeo-cal ics Y1 Y2 [--only LIST] [--file F] [--stamp YYYYMMDDTHHMMSSZ]: one
+// iCalendar file of the years' solar terms, festivals, holidays and lunar
+// dates (LIST: a comma list of those kinds, by default the first three) on
+// standard output. F is the user holiday file, read as `holidays` reads it;
+// the stamp makes the output reproducible (else the current UTC time).
+
+#include <chrono>
+#include <iostream>
+#include <string>
+
+#include "calendar/calendar_export.h"
+#include "tools/lumeo_cal/arguments.h"
+#include "tools/lumeo_cal/command.h"
+#include "tools/lumeo_cal/holiday_file_option.h"
+
+namespace lumeo::cal {
+namespace {
+
+struct IcsOptions {
+    ExportKinds kinds = DefaultExportKinds();
+    std::optional<std::string> file;
+    std::optional<DateTime> stamp;
+};
+
+// Reads "--only", "--file" and "--stamp" pairs, each at most once; false on anything else.
+bool ReadIcsOptions(Arguments arguments, IcsOptions& options) {
+    bool only = false;
+    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+        if (i + 1 == arguments.size()) return false;
+        const std::string_view name = arguments[i], value = arguments[i + 1];
+        if (name == "--only" && !only) {
+            const auto kinds = ParseExportKinds(value);
+            if (!kinds) return false;
+            options.kinds = *kinds;
+            only = true;
+        } else if (name == "--file" && !options.file) {
+            options.file = std::string(value);
+        } else if (name == "--stamp" && !options.stamp) {
+            options.stamp = ParseUtcStamp(value);
+            if (!options.stamp) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+DateTime UtcNow() {
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    return AddSeconds(MakeDateTime(1970, 1, 1), seconds.count());
+}
+
+std::string KindList(ExportKinds kinds) {
+    std::string list;
+    for (std::size_t i = 0; i < kExportKindCount; ++i) {
+        if (!kinds.test(i)) continue;
+        if (!list.empty()) list += ',';
+        list += ExportKindWord(static_cast<ExportKind>(i));
+    }
+    return list;
+}
+
+}  // namespace
+
+bool RunIcs(Arguments arguments, std::ostream& out) {
+    if (arguments.size() < 2) return false;
+    const auto first = ParseYear(arguments[0]);
+    const auto last = ParseYear(arguments[1]);
+    IcsOptions options;
+    if (!first || !last || *first > *last || !ReadIcsOptions(arguments.subspan(2), options)) return false;
+    const YearSpan span = ExportYearSpan(options.kinds);
+    if (*first < span.first || *last > span.last) {
+        std::cerr << "lumeo-cal: ics: the years of " << KindList(options.kinds) << " lie within " << span.first << '-'
+                  << span.last << '\n';
+        return false;
+    }
+    HolidayCalendar holidays;
+    if (options.file) {
+        auto file = ReadHolidayFileOption(*options.file);
+        if (!file) return false;
+        holidays = std::move(*file);
+    }
+    const ExportRequest request{{*first, *last}, options.kinds, &holidays};
+    out << ExportCalendar(request, ExportIdentityOf(LUMEO_VERSION, LUMEO_APPLICATION_ID),
+                          options.stamp ? *options.stamp : UtcNow());
+    return true;
+}
+
+}  // namespace lumeo::cal
