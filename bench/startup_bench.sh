@@ -55,7 +55,7 @@ fresh_run_dir() {
         data=$run_dir/data
     fi
     mkdir -p "$data"
-    printf '[Addresses]\nWeatherServerUrl=\nUpdateBaseUrl=\n' > "$data/lumeo.ini"
+    printf '[Addresses]\nWeatherServerUrl=\nUpdateBaseUrl=\nOnlineTvUrl=\n' > "$data/lumeo.ini"
 }
 
 # Starts the program and waits for its window; sets `elapsed` to the milliseconds taken.
