@@ -63,8 +63,9 @@ QLabel* AboutWindow::createLink(const char* name, const QString& caption, const 
     link->setTextFormat(Qt::RichText);
     // Only an address longer than the whole line loses its middle to "…"; the tip shows it whole.
     const QString shown = link->fontMetrics().elidedText(address, Qt::ElideMiddle, kLinkBox.width());
-    link->setText(QStringLiteral("<a href=\"%1\" style=\"color:%2\">%3<br>%4</a>")
-                      .arg(address.toHtmlEscaped(), kLinkColour.name(), caption.toHtmlEscaped(), shown.toHtmlEscaped()));
+    link->setText(
+        QStringLiteral("<a href=\"%1\" style=\"color:%2\">%3<br>%4</a>")
+            .arg(address.toHtmlEscaped(), kLinkColour.name(), caption.toHtmlEscaped(), shown.toHtmlEscaped()));
     link->setToolTip(address);
     link->setCursor(Qt::PointingHandCursor);
     // The address itself is opened, not the link text read back: the safe-link rule decides.

@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
     // Ties the windows to the installed desktop entry (its name is the application id).
     QApplication::setDesktopFileName(QString::fromLatin1(lumeo::kApplicationId));
     QApplication::setQuitOnLastWindowClosed(false);  // closing only hides; the tray command quits
-    lumeo::InstallQtChineseTexts(&qtApplication);     // Qt's dialogs speak the program's language
+    lumeo::InstallQtChineseTexts(&qtApplication);    // Qt's dialogs speak the program's language
 
     lumeo::AppInstance instance(lumeo::FileVersionInfo{LUMEO_VERSION});
     instance.InitPaths(lumeo::ResolveRunDirectory(QApplication::applicationDirPath()).toStdString(),

@@ -12,7 +12,8 @@ const QString kLineMark = QStringLiteral("<img src=\"qrc") + QLatin1StringView(p
 // One table row a line, the mark and the title each in a cell centred on the
 // row: the rows' padding keeps the marks apart and the title clear of its mark.
 const QString kLinesStart = QStringLiteral("<table cellspacing=0 cellpadding=3>");
-const QString kLineStart = QStringLiteral("<tr><td valign=middle>") + kLineMark + QStringLiteral("</td><td valign=middle>");
+const QString kLineStart =
+    QStringLiteral("<tr><td valign=middle>") + kLineMark + QStringLiteral("</td><td valign=middle>");
 const QString kLineEnd = QStringLiteral("</td></tr>");
 const QString kLinesEnd = QStringLiteral("</table>");
 

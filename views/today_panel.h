@@ -22,7 +22,6 @@ struct AppState;
 class TodayPanel : public QObject {
     Q_OBJECT
   public:
-
     // The clock memory starts at the clock's current day and hour. The panel
     // re-applies its colours and backdrop when `state` signals changed settings.
     TodayPanel(AnimationBox& wnlbox, const AnimationObject& tqTi, const AppState& state, const Clock& clock,

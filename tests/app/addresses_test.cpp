@@ -15,9 +15,9 @@ TEST(Addresses, MissingFileIsWrittenWithTheDefaultsAndNoneIsAPlaceholder) {
     const Addresses addresses = LoadAddresses(ini);
     // Only the online TV has a real page; every other address is empty until the user names one.
     EXPECT_EQ(addresses.onlineTvUrl, "https://tv.cctv.com/live/");
-    for (const QString* empty : {&addresses.homePageUrl, &addresses.helpUrl, &addresses.tencentWeiboUrl,
-                                 &addresses.sinaWeiboUrl, &addresses.sectionLinkUrl, &addresses.weatherServerUrl,
-                                 &addresses.updateBaseUrl}) {
+    for (const QString* empty :
+         {&addresses.homePageUrl, &addresses.helpUrl, &addresses.tencentWeiboUrl, &addresses.sinaWeiboUrl,
+          &addresses.sectionLinkUrl, &addresses.weatherServerUrl, &addresses.updateBaseUrl}) {
         EXPECT_TRUE(empty->isEmpty()) << empty->toStdString();
     }
     EXPECT_TRUE(QFile::exists(ini));

@@ -87,8 +87,8 @@ TEST_F(MainWindowTest, EveryTaggedControlCarriesItsTip) {
         ASSERT_NE(button, nullptr) << row.tag;
         EXPECT_EQ(button->objectName(), QString::fromUtf8(row.control));
         // No home page is built in: its button says where to set one.
-        const QString tip = row.tag == 18 ? UnsetAddressTip(QStringLiteral("官方网站"), "HomePageUrl")
-                                          : QString::fromUtf8(row.tip);
+        const QString tip =
+            row.tag == 18 ? UnsetAddressTip(QStringLiteral("官方网站"), "HomePageUrl") : QString::fromUtf8(row.tip);
         EXPECT_EQ(BalloonTip::tipOf(button), tip);
         EXPECT_FALSE(button->picture().isNull()) << row.control;
         if (row.x >= 0) {
@@ -285,8 +285,9 @@ class UnsetAddressButtonsTest : public ToolButtonsTest {
 };
 
 TEST_F(UnsetAddressButtonsTest, AreDisabledWithATipThatSaysWhy) {
-    for (const auto& [tag, tip] : {std::pair{14, "在线电视：未设置网址（可在 data/lumeo.ini 的 [Addresses] 中设置 OnlineTvUrl）"},
-                                   std::pair{18, "官方网站：未设置网址（可在 data/lumeo.ini 的 [Addresses] 中设置 HomePageUrl）"}}) {
+    for (const auto& [tag, tip] :
+         {std::pair{14, "在线电视：未设置网址（可在 data/lumeo.ini 的 [Addresses] 中设置 OnlineTvUrl）"},
+          std::pair{18, "官方网站：未设置网址（可在 data/lumeo.ini 的 [Addresses] 中设置 HomePageUrl）"}}) {
         EXPECT_FALSE(window->buttonOfTag(tag)->isEnabled()) << tag;
         EXPECT_EQ(window->buttonOfTag(tag)->toolTip(), QString::fromUtf8(tip)) << tag;
         click(tag);

@@ -258,9 +258,9 @@ TEST_F(SettingsWindowTest, TheChooserStartsInThePicturesFolderAndOnlyFillsThePat
 
 TEST_F(SettingsWindowTest, ALongPathLosesItsMiddleButIsKeptWhole) {
     const QString path = QStringLiteral("/home/user/pictures/holidays/2014/national day/family/beach sunset.jpg");
-    SettingsWindow settings({state(), [this] { return OpenStore(); }, "/opt/lumeo/lumeo",
-                             [&](QWidget*, const QString&) { return path; }},
-                            *window);
+    SettingsWindow settings(
+        {state(), [this] { return OpenStore(); }, "/opt/lumeo/lumeo", [&](QWidget*, const QString&) { return path; }},
+        *window);
     settings.choosePicture();
     const QString shown = settings.pathLabel()->text();
     EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();

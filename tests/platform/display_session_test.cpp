@@ -38,20 +38,20 @@ TEST(DisplaySession, AWindowSystemIsFoundOnlyWhereThePluginCanReachOne) {
         bool found;
     };
     constexpr Case cases[] = {
-        {nullptr, nullptr, nullptr, nullptr, false},                   // a console or a service: nothing
-        {"", "", "", "", false},                                       // empty values are unset
-        {nullptr, ":0", nullptr, nullptr, true},                       // X11
-        {nullptr, nullptr, "wayland-0", "/run/user/1000", true},       // Wayland
-        {nullptr, nullptr, nullptr, "/run/user/1000", true},           // Wayland's default socket
-        {nullptr, nullptr, "wayland-1", "/run/user/1000", false},      // named socket missing
-        {nullptr, nullptr, "wayland-0", "/run/user/1001", false},      // no socket there
-        {"offscreen", nullptr, nullptr, nullptr, true},                // the tests
+        {nullptr, nullptr, nullptr, nullptr, false},               // a console or a service: nothing
+        {"", "", "", "", false},                                   // empty values are unset
+        {nullptr, ":0", nullptr, nullptr, true},                   // X11
+        {nullptr, nullptr, "wayland-0", "/run/user/1000", true},   // Wayland
+        {nullptr, nullptr, nullptr, "/run/user/1000", true},       // Wayland's default socket
+        {nullptr, nullptr, "wayland-1", "/run/user/1000", false},  // named socket missing
+        {nullptr, nullptr, "wayland-0", "/run/user/1001", false},  // no socket there
+        {"offscreen", nullptr, nullptr, nullptr, true},            // the tests
         {"minimal", nullptr, nullptr, nullptr, true},
         {"vnc:size=800x600", nullptr, nullptr, nullptr, true},
-        {"xcb", nullptr, "wayland-0", "/run/user/1000", false},        // X11 asked, no X display
+        {"xcb", nullptr, "wayland-0", "/run/user/1000", false},  // X11 asked, no X display
         {"xcb", ":1", nullptr, nullptr, true},
-        {"wayland", ":0", nullptr, nullptr, false},                    // Wayland asked, no socket
-        {"wayland;xcb", ":0", nullptr, nullptr, true},                 // the second choice reaches X11
+        {"wayland", ":0", nullptr, nullptr, false},     // Wayland asked, no socket
+        {"wayland;xcb", ":0", nullptr, nullptr, true},  // the second choice reaches X11
         {"wayland-egl", nullptr, nullptr, "/run/user/1000", true},
         {";", nullptr, nullptr, nullptr, false},
     };

@@ -36,8 +36,9 @@ TEST(QtTranslations, QtsOwnDialogsSpeakChinese) {
     if (!CatalogueInstalled()) GTEST_SKIP() << "qt6-translations-l10n is not installed";
     const std::unique_ptr<QTranslator> catalogue(InstallQtChineseTexts(nullptr));
     ASSERT_NE(catalogue, nullptr);
-    for (const auto& [context, source] : {std::pair{"QFileDialog", "Look in:"}, std::pair{"QColorDialog", "&Basic colors"},
-                                          std::pair{"QPlatformTheme", "OK"}, std::pair{"QPlatformTheme", "Cancel"}}) {
+    for (const auto& [context, source] :
+         {std::pair{"QFileDialog", "Look in:"}, std::pair{"QColorDialog", "&Basic colors"},
+          std::pair{"QPlatformTheme", "OK"}, std::pair{"QPlatformTheme", "Cancel"}}) {
         EXPECT_TRUE(HasChinese(QCoreApplication::translate(context, source))) << source;
     }
     {
@@ -45,7 +46,8 @@ TEST(QtTranslations, QtsOwnDialogsSpeakChinese) {
         dialog.setOption(QColorDialog::DontUseNativeDialog);
         const QStringList texts = TextsOf(dialog);
         for (const char* english : {"&Basic colors", "&Custom colors", "OK", "Cancel"}) {
-            EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << english << ": " << texts.join('|').toStdString();
+            EXPECT_FALSE(texts.contains(QString::fromLatin1(english)))
+                << english << ": " << texts.join('|').toStdString();
         }
     }
     QCoreApplication::removeTranslator(catalogue.get());

@@ -11,12 +11,12 @@ TEST(WindowPlace, AWindowIsMovedTheLeastToStayOnTheScreen) {
         QRect window;
         QPoint kept;
     } cases[] = {
-        {{100, 100, 300, 200}, {100, 100}},     // inside: stays
-        {{-1, 197, 880, 600}, {0, 197}},        // the almanac beside a main window at x 880
-        {{1100, 900, 300, 200}, {980, 794}},    // over the right and bottom edges
-        {{-50, -20, 300, 200}, {0, 0}},         // over the left and top edges
-        {{-200, 100, 1400, 200}, {0, 100}},     // wider than the screen: its left edge on it
-        {{100, 900, 300, 1200}, {100, 0}},      // taller than the screen: its top edge on it
+        {{100, 100, 300, 200}, {100, 100}},   // inside: stays
+        {{-1, 197, 880, 600}, {0, 197}},      // the almanac beside a main window at x 880
+        {{1100, 900, 300, 200}, {980, 794}},  // over the right and bottom edges
+        {{-50, -20, 300, 200}, {0, 0}},       // over the left and top edges
+        {{-200, 100, 1400, 200}, {0, 100}},   // wider than the screen: its left edge on it
+        {{100, 900, 300, 1200}, {100, 0}},    // taller than the screen: its top edge on it
     };
     for (const auto& c : cases) {
         EXPECT_EQ(KeptInside(c.window, area), c.kept) << c.window.x() << "," << c.window.y();

@@ -3,14 +3,14 @@
 // open only through the safe-link rule, and snapshots of both faces.
 #include "updates/message_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
-#include <QTextDocument>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include "platform/picture_button.h"
 #include "resources/pictures.h"
@@ -220,7 +220,7 @@ TEST_F(MessageWindowTest, NewsMarksNeitherOverlapNorTouchTheirTitles) {
     ASSERT_EQ(marks.size(), 3);
     ASSERT_EQ(titles.size(), 3);
     for (int line = 0; line < 3; ++line) {
-        EXPECT_GE(titles[line].left() - marks[line].right(), 4.0) << line;  // a gap between mark and title
+        EXPECT_GE(titles[line].left() - marks[line].right(), 4.0) << line;              // a gap between mark and title
         EXPECT_NEAR(titles[line].center().y(), marks[line].center().y(), 1.0) << line;  // on one line
         if (line > 0) EXPECT_GE(marks[line].top() - marks[line - 1].bottom(), 2.0) << line;
     }

@@ -34,7 +34,8 @@ TEST(UpdateTextsTest, NewsLinesKeepOrderAndLeaveOutChildrenWithoutBothAttributes
     };
     EXPECT_EQ(NewsLinesHtml(items),
               kStart + kRow + QStringLiteral("<a href=\"https://a.example/1\" target=\"_blank\">第一条</a>") + kRowEnd +
-                  kRow + QStringLiteral("<a href=\"http://a.example/2\" target=\"_blank\">第二条</a>") + kRowEnd + kEnd);
+                  kRow + QStringLiteral("<a href=\"http://a.example/2\" target=\"_blank\">第二条</a>") + kRowEnd +
+                  kEnd);
     EXPECT_TRUE(NewsLinesHtml({Item(QStringLiteral("t"), std::nullopt)}).isEmpty());
     EXPECT_TRUE(NewsLinesHtml({}).isEmpty());
 }
