@@ -7,9 +7,9 @@
 
 #include "app/addresses.h"
 #include "app/app_instance.h"
-#include "platform/app_state.h"
 #include "platform/clock.h"
 #include "platform/network_state.h"
+#include "state/app_state.h"
 #include "updates/update_record.h"
 
 namespace lumeo {

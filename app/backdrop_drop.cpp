@@ -37,7 +37,7 @@ QString DroppedFile(const QMimeData& data) {
 }  // namespace
 
 BackdropDrop::BackdropDrop(AnimationBox& wnlbox, const AnimationObject& tqTi,
-                           std::function<std::unique_ptr<Store>()> openStore, QObject* parent)
+                           StoreOpener openStore, QObject* parent)
     : QObject(parent), wnlbox_(wnlbox), tqTi_(tqTi), openStore_(std::move(openStore)) {
     wnlbox_.setAcceptDrops(true);
     wnlbox_.installEventFilter(this);

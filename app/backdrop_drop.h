@@ -5,15 +5,14 @@
 // picture for three seconds and changes nothing.
 
 #include <QObject>
-#include <functional>
-#include <memory>
+
+#include "store/store_opener.h"
 
 class QString;
 
 namespace lumeo {
 
 class AnimationBox;
-class Store;
 struct AnimationObject;
 
 class BackdropDrop : public QObject {
@@ -22,7 +21,7 @@ class BackdropDrop : public QObject {
     static constexpr int kWarningMs = 3000;
 
     // Registers `wnlbox` as a drop target; the warning is made from the template `tqTi`.
-    BackdropDrop(AnimationBox& wnlbox, const AnimationObject& tqTi, std::function<std::unique_ptr<Store>()> openStore,
+    BackdropDrop(AnimationBox& wnlbox, const AnimationObject& tqTi, StoreOpener openStore,
                  QObject* parent = nullptr);
 
     // A file dropped on the box. True when it became the background; false
@@ -39,7 +38,7 @@ class BackdropDrop : public QObject {
 
     AnimationBox& wnlbox_;
     const AnimationObject& tqTi_;
-    std::function<std::unique_ptr<Store>()> openStore_;
+    StoreOpener openStore_;
     int warning_ = 0;
 };
 

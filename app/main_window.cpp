@@ -5,11 +5,9 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
@@ -20,9 +18,8 @@
 #include "app/application.h"
 #include "app/auto_hide_watch.h"
 #include "app/backdrop_drop.h"
-#include "app/chime.h"
-#include "app/chime_window.h"
 #include "app/corner_hiding.h"
+#include "app/hourly_chime.h"
 #include "app/ics_export_dialog.h"
 #include "app/tool_buttons.h"
 #include "app/tray_menu.h"
@@ -58,11 +55,6 @@ QPixmap Picture(const char* resource) {
     return QPixmap(QString::fromLatin1(resource));
 }
 
-QRect ScreenArea() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Application& application)
@@ -70,39 +62,30 @@ MainWindow::MainWindow(Application& application)
       application_(application),
       clock_(application.clock()),
       shape_(QString::fromLatin1(pictures::kMainShape)),
-      desktop_(SystemDesktop()) {
+      desktop_(SystemDesktop()),
+      secondaryWindows_(application, *this, desktop_) {
     setObjectName(QStringLiteral("vomraMain"));
     setWindowTitle(QStringLiteral("Lumeo"));
     setWindowIcon(QIcon(QString::fromLatin1(pictures::kAppIcon)));
     setFixedSize(400, 288);
     tqTi_.font.setFamilies(SongFamilies());
     tqTi_.font.setPointSize(9);
-    hooks_.AttachShell(application_, *this, desktop_);
 
     createOutline();
     createTrayMenu();
     createTrayIcon();
     createPages();
     createToolButtons();
-    createTimers();
     createWeather();
     createUpdateMessages();
     setToday();
     buildTodayPanel();
-    SetTimerPeriod(*upDatetime_, 30000);
-    armChime();
+    createChime();
     attachToolTips();
     createCornerHiding();
     createMonthGrid();
-    SetTimerPeriod(*showBianJianTime_, 3000);
-    new AutoHideWatch(*this, *autoHideTime_, kAutoHidePeriodMs);  // arms 自动隐藏时钟
+    createAutoHideClock();
     warnOfUnsavedData();
-}
-
-MainWindow::~MainWindow() {
-    if (chimeWindow_ == nullptr) return;
-    disconnect(chimeWindow_, nullptr, this, nullptr);  // no re-arming from a closing main window
-    delete chimeWindow_;
 }
 
 QMenu* MainWindow::tpcd() const {
@@ -135,8 +118,8 @@ void MainWindow::createTrayMenu() {
         *this);
     trayMenu_ = new TrayMenu(
         *this, {[this] { showCalendarCommand(); }, [this] { showMonthCommand(); }, [this] { toggleTopmostCommand(); },
-                [this] { return isTopmost(); }, [this] { hooks_.OpenAboutWindow(); }, [this] { hooks_.OpenHelp(); },
-                [this] { exitProgram(); }, [this] { icsExporter_->open(); }});
+                [this] { return isTopmost(); }, [this] { secondaryWindows_.openAboutWindow(); },
+                [this] { secondaryWindows_.openHelp(); }, [this] { exitProgram(); }, [this] { icsExporter_->open(); }});
 }
 
 void MainWindow::createTrayIcon() {
@@ -157,8 +140,8 @@ void MainWindow::createPages() {
     createCalendarPage();
     deskPage_ = new DeskPage([this](int tag, QWidget* parent) { return createButton(tag, parent); });
     mainproject_->addTab(deskPage_, QStringLiteral("桌面"));
-    hooks_.AttachDeskLauncher(new DeskLauncher(*deskPage_, application_.state().settings, tqTi_,
-                                               [this] { return application_.OpenStore(); }, deskPage_));
+    deskLauncher_ = new DeskLauncher(*deskPage_, application_.state().settings, tqTi_,
+                                     [this] { return application_.OpenStore(); }, deskPage_);
     createMonthPage();
     notesPage_ = new NotesPage(
         tqTi_, [this] { return application_.OpenStore(); }, clock_);
@@ -215,11 +198,11 @@ void MainWindow::connectToolButtons() {
         {14, [this] { openWebAddress(14, application_.addresses().onlineTvUrl); }},
         {15,
          [this] {
-             hooks_.LoadDeskPage(false);
+             deskLauncher_->LoadDeskPage(false);
              mainproject_->setCurrentIndex(kDeskPage);
          }},
         {16, [this] { mainproject_->setCurrentIndex(kNotesPage); }},
-        {17, [this] { hooks_.OpenSettingsWindow(); }},
+        {17, [this] { secondaryWindows_.openSettingsWindow(); }},
         {18, [this] { openWebAddress(18, application_.addresses().homePageUrl); }},
         {19, [this] { startSystemTool(19, OpenComputerFolder); }},
         {20, [this] { startSystemTool(20, OpenControlPanel); }},
@@ -243,29 +226,17 @@ void MainWindow::tellAtButton(int tag, const QString& text) {
     qqts_->showHint(button->mapToGlobal(button->rect().center()), text, kRefusalDisplayMs);
 }
 
-void MainWindow::createTimers() {
-    autoHideTime_ = CreateNamedTimer(this, QStringLiteral("自动隐藏时钟"));
-    // The chime aims at the full hour: a coarse timer could fire seconds early.
-    zhentime_ = CreateNamedTimer(this, QStringLiteral("zhentime"), Qt::PreciseTimer);
-    upDatetime_ = CreateNamedTimer(this, QStringLiteral("upDatetime"));
-    showBianJianTime_ = CreateNamedTimer(this, QStringLiteral("showBianJianTime"));
-    showinfoTime_ = CreateNamedTimer(this, QStringLiteral("showinfoTime"));
-    connect(autoHideTime_, &QTimer::timeout, this, &MainWindow::hideToCorner);
-    connect(zhentime_, &QTimer::timeout, this, &MainWindow::chimeTick);
-    connect(upDatetime_, &QTimer::timeout, this, &MainWindow::onUpdateTimer);
-    connect(showBianJianTime_, &QTimer::timeout, this, &MainWindow::onNoteTimer);
-    connect(showinfoTime_, &QTimer::timeout, this, &MainWindow::showInfoTick);
+void MainWindow::createChime() {
+    chime_ = new HourlyChime(clock_, *this);
 }
 
 void MainWindow::createUpdateMessages() {
     const Application& application = application_;
-    UpdateChecker::Setup setup{FeedAddress(application.addresses().updateBaseUrl),
-                               QString::fromStdString(application.instance().FileVersionText()),
-                               [&application] { return application.network().Connected(); },
-                               [&application] { return application.OpenStore(); }};
-    updateMessages_ = new UpdateMessages(application_.updateRecord(), std::move(setup), desktop_,
-                                         {*upDatetime_, *showinfoTime_}, *this);
-    hooks_.AttachUpdateMessages(updateMessages_);
+    UpdateMessages::Setup setup{FeedAddress(application.addresses().updateBaseUrl),
+                                QString::fromStdString(application.instance().FileVersionText()),
+                                [&application] { return application.network().Connected(); },
+                                [&application] { return application.OpenStore(); }};
+    updateMessages_ = new UpdateMessages(application_.updateRecord(), std::move(setup), desktop_, *this);
 }
 
 void MainWindow::createWeather() {
@@ -298,6 +269,12 @@ void MainWindow::createMonthGrid() {
     monthGrid_ = new MonthGrid(*ylBox_, buttons, tqTi_, *qqts_, application_.state(), clock_, this);
     monthGrid_->onAlmanacRequested = [this](DateTime almanacTime) { openAlmanac(almanacTime); };
     trayMenu_->leaveRightClickTo(monthGrid_->celMonthBox());  // the month menu "yue"
+}
+
+void MainWindow::createAutoHideClock() {
+    autoHideTime_ = CreateNamedTimer(this, QStringLiteral("自动隐藏时钟"));
+    connect(autoHideTime_, &QTimer::timeout, this, &MainWindow::hideToCorner);
+    new AutoHideWatch(*this, *autoHideTime_, kAutoHidePeriodMs);  // arms it, and holds it while the panel is in use
 }
 
 // It follows the tips: the first hide shows its hint balloon through them.
@@ -391,20 +368,6 @@ void MainWindow::toggleTopmostCommand() {
     setTopmost(!isTopmost());
 }
 
-void MainWindow::armChime() {
-    SetTimerPeriod(*zhentime_, ChimeDelayMs(clock_.Now()));
-}
-
-void MainWindow::chimeTick() {
-    SetTimerPeriod(*zhentime_, 0);
-    const QRect area = ScreenArea();
-    const QRect place = ChimeWindowRect(area.size(), isVisible(), y()).translated(area.topLeft());
-    chimeWindow_ = new ChimeWindow(SplitDateTime(clock_.Now()).hour, place);
-    // Closing the chime re-arms it for the next hour, as long as this window exists.
-    connect(chimeWindow_, &QObject::destroyed, this, &MainWindow::armChime);
-    chimeWindow_->show();
-}
-
 bool MainWindow::isTopmost() const {
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
@@ -466,20 +429,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A close asked by the desktop only hides the window, as the close button does.
     event->ignore();
     hideToCorner();
-}
-
-void MainWindow::onUpdateTimer() {
-    SetTimerPeriod(*upDatetime_, 0);
-    hooks_.StartUpdateCheck();
-}
-
-void MainWindow::showInfoTick() {
-    updateMessages_->showInfoTick();
-}
-
-void MainWindow::onNoteTimer() {
-    SetTimerPeriod(*showBianJianTime_, 0);
-    notesPage_->poster().postWaitingNotes();
 }
 
 void MainWindow::exitProgram() {

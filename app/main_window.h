@@ -1,15 +1,12 @@
 #pragma once
 // The main window "vomraMain": a 400 x 288 borderless panel in the lower right
 // corner of the screen with the four-page tab control `mainproject`, the tool
-// buttons, the tray icon and its menu "tpcd", the hide-and-reappear watch and
-// the hourly chime.
+// buttons, the tray icon and its menu "tpcd" and the hide-and-reappear watch.
+// It builds, places and wires the features, which own their timers and workers.
 
-#include <QPointer>
 #include <QWidget>
-#include <memory>
 
-#include "app/chime_window.h"
-#include "app/feature_hooks.h"
+#include "app/secondary_windows.h"
 #include "calendar/date_time.h"
 #include "platform/animation_object.h"
 #include "platform/shell_services.h"
@@ -26,7 +23,9 @@ class Application;
 class BalloonTip;
 class Clock;
 class CornerHiding;
+class DeskLauncher;
 class DeskPage;
+class HourlyChime;
 class IcsExporter;
 class MonthGrid;
 class NotesPage;
@@ -44,7 +43,6 @@ class MainWindow : public QWidget {
     enum Page { kCalendarPage = 0, kDeskPage = 1, kMonthPage = 2, kNotesPage = 3 };
 
     explicit MainWindow(Application& application);
-    ~MainWindow() override;
 
     QTabWidget* mainproject() const { return mainproject_; }
     AnimationBox* wnlbox() const { return wnlbox_; }
@@ -56,7 +54,7 @@ class MainWindow : public QWidget {
     QMenu* tpcd() const;
     const AnimationObject& tqTi() const { return tqTi_; }
     PictureButton* buttonOfTag(int tag) const;
-    ChimeWindow* chimeWindow() const { return chimeWindow_; }
+    HourlyChime* chime() const { return chime_; }
     TodayPanel* todayPanel() const { return todayPanel_; }
     MonthGrid* monthGrid() const { return monthGrid_; }
     DeskPage* deskPage() const { return deskPage_; }
@@ -76,9 +74,6 @@ class MainWindow : public QWidget {
     void showCalendarCommand();   // "显示日历"
     void showMonthCommand();      // "显示月历"
     void toggleTopmostCommand();  // "置顶" / "取消置顶"
-    void armChime();
-    void chimeTick();  // zhentime
-    void showInfoTick();  // showinfoTime: opens the message window
     UpdateMessages* updateMessages() const { return updateMessages_; }
     bool isTopmost() const;
 
@@ -96,7 +91,8 @@ class MainWindow : public QWidget {
     void createCalendarPage();
     void createMonthPage();
     void createToolButtons();
-    void createTimers();
+    void createChime();
+    void createAutoHideClock();
     void createWeather();
     void setToday();
     void createCornerHiding();
@@ -119,8 +115,6 @@ class MainWindow : public QWidget {
     void layoutPages();
 
     void openAlmanac(DateTime moment);
-    void onUpdateTimer();
-    void onNoteTimer();
     void exitProgram();
 
     Application& application_;
@@ -139,20 +133,17 @@ class MainWindow : public QWidget {
     Desktop desktop_;
 
     QTimer* autoHideTime_ = nullptr;
-    QTimer* zhentime_ = nullptr;
-    QTimer* upDatetime_ = nullptr;
-    QTimer* showBianJianTime_ = nullptr;
-    QTimer* showinfoTime_ = nullptr;
 
-    QPointer<ChimeWindow> chimeWindow_;
+    HourlyChime* chime_ = nullptr;
     TodayPanel* todayPanel_ = nullptr;
     MonthGrid* monthGrid_ = nullptr;
     DeskPage* deskPage_ = nullptr;
     NotesPage* notesPage_ = nullptr;
+    DeskLauncher* deskLauncher_ = nullptr;
     WeatherDisplay* weatherDisplay_ = nullptr;
     WeatherFeature* weather_ = nullptr;
     UpdateMessages* updateMessages_ = nullptr;
-    FeatureHooks hooks_;
+    SecondaryWindows secondaryWindows_;
     // A window shown by the "置顶" command keeps its topmost state through the
     // activation that its showing brings.
     bool keepTopmostOnActivation_ = false;

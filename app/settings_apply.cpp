@@ -1,6 +1,6 @@
 #include "app/settings_apply.h"
 
-#include "platform/app_state.h"
+#include "state/app_state.h"
 
 namespace lumeo {
 

@@ -12,7 +12,6 @@
 #include "app/city_name.h"
 #include "app/colour_picker.h"
 #include "app/settings_apply.h"
-#include "platform/app_state.h"
 #include "platform/autostart_entry.h"
 #include "platform/colorref.h"
 #include "platform/picture_button.h"
@@ -21,6 +20,7 @@
 #include "platform/window_drag.h"
 #include "platform/window_place.h"
 #include "resources/pictures.h"
+#include "state/app_state.h"
 #include "store/store.h"
 
 namespace lumeo {

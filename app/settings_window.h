@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/settings_rows.h"
+#include "store/store_opener.h"
 
 class QCheckBox;
 class QLabel;
@@ -22,12 +23,11 @@ namespace lumeo {
 
 class ColourPicker;
 class PictureButton;
-class Store;
 struct AppState;
 
 struct SettingsWindowContext {
     AppState& state;
-    std::function<std::unique_ptr<Store>()> openStore;  // a short-lived store per save
+    StoreOpener openStore;  // a short-lived store per save
     QString executablePath;                             // what the autostart entry starts
     // The file chooser: gets the folder to start in (may be empty), answers the
     // chosen file or an empty text. Tests put a stand-in here.

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 
 #include "app/settings_window.h"
-#include "platform/app_state.h"
+#include "state/app_state.h"
 #include "store/store.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "store/icon_list.h"
 #include "store/row_records.h"
 #include "store/store.h"
+#include "store/store_opener.h"
 
 namespace lumeo {
 
@@ -25,8 +26,6 @@ class DeskPage;
 class DeskLauncher : public QObject {
     Q_OBJECT
   public:
-    using StoreOpener = std::function<std::unique_ptr<Store>()>;
-
     // `tqTi` is the main window's template text object for markers and messages.
     DeskLauncher(DeskPage& page, AppSettings& settings, const AnimationObject& tqTi, StoreOpener openStore,
                  QObject* parent = nullptr);

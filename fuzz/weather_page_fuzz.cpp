@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "weather/page_charset.h"
+#include "platform/fetched_text.h"
 #include "weather/weather_page.h"
 
 namespace {
@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto stripped = lumeo::StripMarkup(page); stripped && stripped->find('<') != std::string::npos) {
         std::abort();
     }
-    lumeo::DeclaredCharset(page.substr(0, 64), page);
+    lumeo::DeclaredCharset(page.substr(0, 64), page, lumeo::FetchedFormat::Html);
+    lumeo::DeclaredCharset(page.substr(0, 64), page, lumeo::FetchedFormat::Xml);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/named_timer.h"
 #include "store/store.h"
 
 namespace lumeo {
@@ -10,13 +11,22 @@ namespace {
 
 constexpr int kRightMargin = 285;  // from the screen's right edge to the window's left edge
 constexpr int kTop = 10;
+constexpr int kPostingDelayMs = 3000;  // from the start to the posting of waiting notes
 
 }  // namespace
 
 NotePoster::NotePoster(StoreOpener openStore, const Clock& clock, QWidget& anchor)
-    : QObject(&anchor), openStore_(std::move(openStore)), clock_(clock), anchor_(anchor) {}
+    : QObject(&anchor),
+      openStore_(std::move(openStore)),
+      clock_(clock),
+      anchor_(anchor),
+      showBianJianTime_(CreateNamedTimer(&anchor, QStringLiteral("showBianJianTime"))) {
+    connect(showBianJianTime_, &QTimer::timeout, this, &NotePoster::postWaitingNotes);
+    SetTimerPeriod(*showBianJianTime_, kPostingDelayMs);
+}
 
 void NotePoster::postWaitingNotes() {
+    SetTimerPeriod(*showBianJianTime_, 0);
     if (openStore_()->CountUnshownNotes() > 0) openWindow();
 }
 

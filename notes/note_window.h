@@ -5,10 +5,9 @@
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
-#include <memory>
 
 #include "store/row_records.h"
+#include "store/store_opener.h"
 
 class QPlainTextEdit;
 
@@ -16,10 +15,6 @@ namespace lumeo {
 
 class Clock;
 class PictureButton;
-class Store;
-
-// Opens a short-lived store over the program's database; each handler makes its own.
-using StoreOpener = std::function<std::unique_ptr<Store>()>;
 
 class NoteWindow : public QWidget {
     Q_OBJECT

@@ -20,7 +20,7 @@ int RandomNewsPause() {
     return QRandomGenerator::global()->bounded(3, 31);
 }
 
-MessageWindow::MessageWindow(UpdateRecord& record, std::function<std::unique_ptr<Store>()> openStore,
+MessageWindow::MessageWindow(UpdateRecord& record, StoreOpener openStore,
                              const Desktop& desktop, PauseSource pause)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
       record_(record),

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/shell_services.h"
+#include "store/store_opener.h"
 #include "updates/update_record.h"
 
 class QTextBrowser;
@@ -18,7 +19,6 @@ class QTimer;
 namespace lumeo {
 
 class PictureButton;
-class Store;
 
 // Seconds between the notice's close and the news: a whole number from 3 to 30.
 using PauseSource = std::function<int()>;
@@ -31,7 +31,7 @@ class MessageWindow : public QWidget {
 
     // Creation: the notice when one waits in `record`, else the news. Links
     // open through `desktop`; `openStore` gives an opened store of its own.
-    MessageWindow(UpdateRecord& record, std::function<std::unique_ptr<Store>()> openStore, const Desktop& desktop,
+    MessageWindow(UpdateRecord& record, StoreOpener openStore, const Desktop& desktop,
                   PauseSource pause);
 
     // The close button: from the notice to the waiting news (hidden until
@@ -57,7 +57,7 @@ class MessageWindow : public QWidget {
     void destroyWindow();
 
     UpdateRecord& record_;
-    std::function<std::unique_ptr<Store>()> openStore_;
+    StoreOpener openStore_;
     const Desktop& desktop_;
     PauseSource pause_;
     QImage background_;

@@ -29,15 +29,15 @@ UpdateCheckResult ReadUpdateFeed(const UpdateFeed& feed, const QString& fileVers
     return result;
 }
 
-UpdateCheckResult CheckForUpdates(const UpdateCheckJob& job) {
+UpdateCheckResult CheckForUpdates(const UpdateCheckJob& job, const BackgroundRunner::StopFlag& stop) {
     UpdateCheckResult failed;  // nothing found; the next check in a day
     if (job.connected && !job.connected()) {
-        failed.nextCheckMs = kOfflineRetryMs;
+        failed.nextCheckMs = kUpdateOfflineRetryMs;
         return failed;
     }
     HttpGetLimits limits;
     limits.maxBytes = kFeedByteCap;
-    const HttpResponse response = HttpGet(job.feedUrl, limits, job.stop);
+    const HttpResponse response = HttpGet(job.feedUrl, limits, &stop);
     if (!response.ok) return failed;
     const std::optional<UpdateFeed> feed = ParseUpdateFeed(response.body, response.contentType);
     if (!feed) return failed;

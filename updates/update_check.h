@@ -6,21 +6,20 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
-#include <atomic>
 #include <functional>
-#include <memory>
 #include <optional>
 
+#include "platform/background_runner.h"
+#include "store/store_opener.h"
 #include "updates/update_feed.h"
 #include "updates/update_record.h"
 
 namespace lumeo {
 
-class Store;
-
-inline constexpr int kNextCheckMs = 86400000;  // a day after each check
-inline constexpr int kOfflineRetryMs = 15000;  // while the system reports no connection
-inline constexpr int kShowInfoDelayMs = 1000;  // from a check's result to the message window
+inline constexpr int kFirstCheckDelayMs = 30000;     // from the start to the first check
+inline constexpr int kNextCheckMs = 86400000;        // a day after each check
+inline constexpr int kUpdateOfflineRetryMs = 15000;  // while the system reports no connection
+inline constexpr int kShowInfoDelayMs = 1000;        // from a check's result to the message window
 
 // The feed's address under the update base address; empty (no check at all)
 // when the base is empty.
@@ -29,10 +28,9 @@ QUrl FeedAddress(const QString& updateBaseUrl);
 struct UpdateCheckJob {
     QUrl feedUrl;
     QString fileVersion;
-    bool versionHandled = false;                        // the notice was closed in this run
-    std::function<bool()> connected;                    // the system's connected state
-    std::function<std::unique_ptr<Store>()> openStore;  // a store of the check's own, opened
-    const std::atomic<bool>* stop = nullptr;            // ends a fetch in flight
+    bool versionHandled = false;      // the notice was closed in this run
+    std::function<bool()> connected;  // the system's connected state
+    StoreOpener openStore;            // a store of the check's own
 };
 
 struct UpdateCheckResult {
@@ -48,8 +46,9 @@ struct UpdateCheckResult {
 UpdateCheckResult ReadUpdateFeed(const UpdateFeed& feed, const QString& fileVersion, bool versionHandled,
                                  const std::function<int(qint64)>& countSeen);
 
-// The whole check, on a worker thread: offline, fetch, read.
-UpdateCheckResult CheckForUpdates(const UpdateCheckJob& job);
+// The whole check, the job of the background runner: offline, fetch, read;
+// `stop` ends a fetch in flight.
+UpdateCheckResult CheckForUpdates(const UpdateCheckJob& job, const BackgroundRunner::StopFlag& stop);
 
 // Lays a check's findings over the record (UI thread). True when something
 // waits to be shown: a notice or a batch with a positive stamp.

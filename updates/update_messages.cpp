@@ -8,17 +8,19 @@
 
 namespace lumeo {
 
-UpdateMessages::UpdateMessages(UpdateRecord& record, UpdateChecker::Setup setup, const Desktop& desktop, Timers timers,
-                               QWidget& anchor, PauseSource pause)
+UpdateMessages::UpdateMessages(UpdateRecord& record, Setup setup, const Desktop& desktop, QWidget& anchor,
+                               PauseSource pause)
     : QObject(&anchor),
       record_(record),
-      openStore_(setup.openStore),
+      setup_(std::move(setup)),
       desktop_(desktop),
-      timers_(timers),
       anchor_(anchor),
       pause_(std::move(pause)),
-      checker_(std::move(setup), record) {
-    connect(&checker_, &UpdateChecker::checked, this, &UpdateMessages::takeResult);
+      upDatetime_(CreateNamedTimer(&anchor, QStringLiteral("upDatetime"))),
+      showinfoTime_(CreateNamedTimer(&anchor, QStringLiteral("showinfoTime"))) {
+    connect(upDatetime_, &QTimer::timeout, this, &UpdateMessages::startCheck);
+    connect(showinfoTime_, &QTimer::timeout, this, &UpdateMessages::showInfoTick);
+    SetTimerPeriod(*upDatetime_, kFirstCheckDelayMs);
 }
 
 UpdateMessages::~UpdateMessages() {
@@ -26,21 +28,26 @@ UpdateMessages::~UpdateMessages() {
 }
 
 void UpdateMessages::startCheck() {
-    checker_.StartCheck();
+    SetTimerPeriod(*upDatetime_, 0);
+    if (setup_.feedUrl.isEmpty() || runner_.Busy()) return;
+    UpdateCheckJob job{setup_.feedUrl, setup_.fileVersion, record_.notice.versionHandled != 0, setup_.connected,
+                       setup_.openStore};
+    runner_.Run([job = std::move(job)](const BackgroundRunner::StopFlag& stop) { return CheckForUpdates(job, stop); },
+                [this](UpdateCheckResult result) { takeResult(result); });
 }
 
 void UpdateMessages::takeResult(const UpdateCheckResult& result) {
-    SetTimerPeriod(timers_.upDatetime, result.nextCheckMs);
+    SetTimerPeriod(*upDatetime_, result.nextCheckMs);
     // While the window is open it owns the record: what this check found
     // comes again at the next one.
     if (window_ != nullptr) return;
-    if (ApplyCheckResult(result, record_)) SetTimerPeriod(timers_.showinfoTime, kShowInfoDelayMs);
+    if (ApplyCheckResult(result, record_)) SetTimerPeriod(*showinfoTime_, kShowInfoDelayMs);
 }
 
 void UpdateMessages::showInfoTick() {
-    SetTimerPeriod(timers_.showinfoTime, 0);
+    SetTimerPeriod(*showinfoTime_, 0);
     if (window_ != nullptr) return;
-    window_ = new MessageWindow(record_, openStore_, desktop_, pause_);
+    window_ = new MessageWindow(record_, setup_.openStore, desktop_, pause_);
     const QScreen* screen = anchor_.screen() != nullptr ? anchor_.screen() : QGuiApplication::primaryScreen();
     const std::optional<QRect> mainWindow =
         anchor_.isVisible() ? std::optional<QRect>(anchor_.frameGeometry()) : std::nullopt;

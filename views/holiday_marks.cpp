@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "platform/animation_box.h"
-#include "platform/app_state.h"
 #include "platform/colorref.h"
 #include "platform/song_font.h"
+#include "state/app_state.h"
 
 namespace lumeo {
 namespace {

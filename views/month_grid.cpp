@@ -8,13 +8,13 @@
 #include <algorithm>
 
 #include "platform/animation_box.h"
-#include "platform/app_state.h"
 #include "platform/balloon_tip.h"
 #include "platform/clock.h"
 #include "platform/colorref.h"
 #include "platform/picture_button.h"
 #include "platform/song_font.h"
 #include "resources/pictures.h"
+#include "state/app_state.h"
 #include "views/today_texts.h"
 
 namespace lumeo {

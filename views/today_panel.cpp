@@ -6,12 +6,12 @@
 #include <QTimer>
 
 #include "platform/animation_box.h"
-#include "platform/app_state.h"
 #include "platform/clock.h"
 #include "platform/colorref.h"
 #include "platform/named_timer.h"
 #include "platform/song_font.h"
 #include "resources/pictures.h"
+#include "state/app_state.h"
 #include "views/cover_geometry.h"
 #include "views/day_number_place.h"
 #include "views/tick_alignment.h"

@@ -1,15 +1,14 @@
 #include "weather/provider_pages.h"
 
-#include <QStringDecoder>
 #include <QStringEncoder>
 
-#include "weather/page_charset.h"
+#include "platform/fetched_text.h"
 #include "weather/weather_page.h"
 
 namespace lumeo {
 namespace {
 
-constexpr char kPageCharset[] = "GBK";  // pages that name no charset, and the city in the query
+constexpr char kQueryCharset[] = "GBK";  // the city in the query
 
 QByteArray ServerBase(const QString& server) {
     QByteArray base = QUrl(server.trimmed()).toEncoded();
@@ -28,18 +27,15 @@ QUrl CityPageUrl(const QString& server) {
 }
 
 QUrl ForecastPageUrl(const QString& server, const QString& city) {
-    QStringEncoder toGbk(kPageCharset);
+    QStringEncoder toGbk(kQueryCharset);
     const QByteArray cityBytes = toGbk(city);
     return QUrl::fromEncoded(ServerBase(server) + Bytes(kForecastPagePath) + cityBytes.toPercentEncoding() +
                              Bytes(kForecastPageTail));
 }
 
 std::string PageText(const QByteArray& body, const QByteArray& contentType) {
-    const std::string named =
-        DeclaredCharset(std::string_view(contentType.constData(), static_cast<std::size_t>(contentType.size())),
-                        std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
-    QStringDecoder decoder(named.empty() ? kPageCharset : named.c_str());
-    if (!decoder.isValid()) decoder = QStringDecoder(kPageCharset);
+    QStringDecoder decoder = FetchedTextDecoder(body, contentType, FetchedFormat::Html, kGbkFamilyCharset);
+    if (!decoder.isValid()) decoder = QStringDecoder(kGbkFamilyCharset);
     const QString text = decoder(body);
     return text.toStdString();
 }

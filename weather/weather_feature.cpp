@@ -20,16 +20,14 @@ WeatherFeature::WeatherFeature(WeatherDisplay& display, AppSettings& settings, c
       settings_(settings),
       services_(std::move(services)),
       tianQiUpdateTime_(CreateNamedTimer(&window, QStringLiteral("tianQiUpdateTime"))) {
-    connect(tianQiUpdateTime_, &QTimer::timeout, this, [this] {
-        SetTimerPeriod(*tianQiUpdateTime_, 0);
-        startWeatherFetch();
-    });
+    connect(tianQiUpdateTime_, &QTimer::timeout, this, &WeatherFeature::startWeatherFetch);
     connect(&settingsSignal, &SettingsSignal::changed, this,
             [this] { display_.applyTextColour(settings_.weathercolour); });
     SetTimerPeriod(*tianQiUpdateTime_, kFirstRunDelayMs);
 }
 
 void WeatherFeature::startWeatherFetch() {
+    SetTimerPeriod(*tianQiUpdateTime_, 0);
     // Runs never overlap: the timer is re-armed only when a run's result is applied.
     if (services_.server.trimmed().isEmpty() || runner_.Busy()) return;
     display_.showLoading();

@@ -37,8 +37,8 @@ class WeatherFeature : public QObject {
     WeatherFeature(WeatherDisplay& display, AppSettings& settings, const SettingsSignal& settingsSignal,
                    Services services, QObject& window);
 
-    // The tick of `tianQiUpdateTime`, after the timer was stopped: starts a
-    // run; nothing at all when the provider's address is empty.
+    // The tick of `tianQiUpdateTime`: stops the timer and starts a run, whose
+    // result re-arms it; with an empty provider address the timer stays stopped.
     void startWeatherFetch();
 
     bool running() const { return runner_.Busy(); }

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "app/chime_window.h"
+#include "app/hourly_chime.h"
 #include "resources/pictures.h"
 #include "tests/app/main_window_fixture.h"
 
@@ -37,9 +38,9 @@ TEST_F(ChimeWindowTest, CreationArmsTheChimeForTheNextHour) {
 
 TEST_F(ChimeWindowTest, ShowsTheHoursPictureForFifteenSecondsThenRearms) {
     clock.Set(MakeDateTime(2014, 10, 2, 15, 0, 0));
-    window->chimeTick();
+    window->chime()->chimeTick();
 
-    ChimeWindow* chime = window->chimeWindow();
+    ChimeWindow* chime = window->chime()->chimeWindow();
     ASSERT_NE(chime, nullptr);
     EXPECT_FALSE(timer("zhentime")->isActive());
     EXPECT_EQ(chime->objectName(), "vomraZhen");
@@ -52,16 +53,16 @@ TEST_F(ChimeWindowTest, ShowsTheHoursPictureForFifteenSecondsThenRearms) {
     clock.Set(MakeDateTime(2014, 10, 2, 15, 0, 15));
     QMetaObject::invokeMethod(chime->closeTimer(), "timeout");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(window->chimeWindow(), nullptr);
+    EXPECT_EQ(window->chime()->chimeWindow(), nullptr);
     EXPECT_TRUE(timer("zhentime")->isActive());
     EXPECT_EQ(timer("zhentime")->interval(), 3585000);
 }
 
 TEST_F(ChimeWindowTest, WithTheMainWindowHiddenStandsAHundredPixelsAboveTheScreenBottom) {
     window->hideToCorner();
-    window->chimeTick();
-    ASSERT_NE(window->chimeWindow(), nullptr);
-    EXPECT_EQ(window->chimeWindow()->geometry(),
+    window->chime()->chimeTick();
+    ASSERT_NE(window->chime()->chimeWindow(), nullptr);
+    EXPECT_EQ(window->chime()->chimeWindow()->geometry(),
               QRect(screenSize().width() - 140, screenSize().height() - 100, 140, 60));
 }
 

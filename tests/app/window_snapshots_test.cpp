@@ -9,6 +9,7 @@
 
 #include "app/about_window.h"
 #include "app/chime_window.h"
+#include "app/hourly_chime.h"
 #include "app/settings_window.h"
 #include "app/tool_buttons.h"
 #include "notes/notes_page.h"
@@ -69,8 +70,8 @@ TEST_F(WindowSnapshotTest, EachPageRendersWithTheToolRowAndItsOwnSurface) {
 
 TEST_F(WindowSnapshotTest, ChimeWindowRendersTheHourPicture) {
     clock.Set(MakeDateTime(2014, 10, 2, 15, 0, 0));
-    window->chimeTick();
-    ChimeWindow* chime = window->chimeWindow();
+    window->chime()->chimeTick();
+    ChimeWindow* chime = window->chime()->chimeWindow();
     ASSERT_NE(chime, nullptr);
     const QImage shot = Snapshot(chime, "chime_15");
     EXPECT_EQ(shot, chime->picture().convertToFormat(QImage::Format_RGB32));

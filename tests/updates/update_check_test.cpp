@@ -37,15 +37,15 @@ class UpdateCheckTest : public UpdatesTest {
         runCheck();
     }
     void runCheck() {
-        upDatetime.stop();
+        upDatetime->stop();
         messages->startCheck();
-        ASSERT_TRUE(messages->checker().Running());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !messages->checker().Running(); }, 20000));
+        ASSERT_TRUE(messages->running());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !messages->running(); }, 20000));
     }
     void expectNothingShown() {
-        EXPECT_EQ(upDatetime.interval(), kNextCheckMs);
-        EXPECT_TRUE(upDatetime.isActive());
-        EXPECT_FALSE(showinfoTime.isActive());
+        EXPECT_EQ(upDatetime->interval(), kNextCheckMs);
+        EXPECT_TRUE(upDatetime->isActive());
+        EXPECT_FALSE(showinfoTime->isActive());
         EXPECT_EQ(record.hasNewVersion, 0);
         EXPECT_EQ(record.newsStamp, 0);
     }
@@ -58,9 +58,9 @@ class FixtureCheckTest : public UpdateCheckTest, public ::testing::WithParamInte
 TEST_P(FixtureCheckTest, FindsTheNewVersionAndTheBatch) {
     check(Xml(Fixture(GetParam())));
     EXPECT_EQ(server.RequestedTargets(), QList<QByteArray>{"/lumeo/wnl.xml"});
-    EXPECT_EQ(upDatetime.interval(), kNextCheckMs);
-    EXPECT_TRUE(showinfoTime.isActive());
-    EXPECT_EQ(showinfoTime.interval(), kShowInfoDelayMs);
+    EXPECT_EQ(upDatetime->interval(), kNextCheckMs);
+    EXPECT_TRUE(showinfoTime->isActive());
+    EXPECT_EQ(showinfoTime->interval(), kShowInfoDelayMs);
     EXPECT_EQ(record.hasNewVersion, 1);
     EXPECT_EQ(record.notice.currentVersion, QStringLiteral("8.1.0"));
     EXPECT_EQ(record.notice.serverVersion, QStringLiteral("8.2.0"));
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(BothEncodings, FixtureCheckTest, ::testing::Values("fee
 TEST_F(UpdateCheckTest, NoticeThenNewsThenNothingAtTheNextCheck) {
     check(Xml(Fixture("feed_gb2312.xml")));
     messages->showInfoTick();
-    EXPECT_FALSE(showinfoTime.isActive());
+    EXPECT_FALSE(showinfoTime->isActive());
     QPointer<MessageWindow> window = messages->window();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->showsNews());
@@ -117,17 +117,17 @@ TEST_F(UpdateCheckTest, NonNumericTimeLineBuildsLinesButOpensNothing) {
 TEST_F(UpdateCheckTest, OfflineRetriesInFifteenSecondsWithoutARequest) {
     connected = false;
     check(Xml(Fixture("feed_utf8.xml")));
-    EXPECT_EQ(upDatetime.interval(), kOfflineRetryMs);
-    EXPECT_TRUE(upDatetime.isActive());
-    EXPECT_FALSE(showinfoTime.isActive());
+    EXPECT_EQ(upDatetime->interval(), kUpdateOfflineRetryMs);
+    EXPECT_TRUE(upDatetime->isActive());
+    EXPECT_FALSE(showinfoTime->isActive());
     EXPECT_TRUE(server.RequestedTargets().isEmpty());
 }
 
 TEST_F(UpdateCheckTest, EmptyUpdateAddressChecksNothing) {
     makeMessages(FeedAddress(QString()));
     messages->startCheck();
-    EXPECT_FALSE(messages->checker().Running());
-    EXPECT_FALSE(upDatetime.isActive());
+    EXPECT_FALSE(messages->running());
+    EXPECT_FALSE(upDatetime->isActive());
 }
 
 TEST_F(UpdateCheckTest, FailedFetchOrBadFeedShowsNothingAndChecksAgainInADay) {
@@ -161,8 +161,8 @@ TEST_F(UpdateCheckTest, ACheckEndingWhileTheWindowIsOpenLeavesTheRecordAlone) {
     record.newsHtml = "<a href=\"https://a.example/\">old</a>";
     makeMessages(FeedAddress(server.BaseUrl() + "/lumeo/")).showInfoTick();
     check(Xml(Fixture("feed_utf8.xml")));
-    EXPECT_EQ(upDatetime.interval(), kNextCheckMs);
-    EXPECT_FALSE(showinfoTime.isActive());
+    EXPECT_EQ(upDatetime->interval(), kNextCheckMs);
+    EXPECT_FALSE(showinfoTime->isActive());
     EXPECT_EQ(record.hasNewVersion, 0);
     EXPECT_EQ(record.newsStamp, 5);
     EXPECT_EQ(record.newsHtml, QByteArray("<a href=\"https://a.example/\">old</a>"));
@@ -173,7 +173,7 @@ TEST_F(UpdateCheckTest, ClosingTheProgramStopsACheckInFlight) {
     makeMessages(FeedAddress(server.BaseUrl() + "/lumeo/")).startCheck();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !server.RequestedTargets().isEmpty(); }, 5000));
     messages.reset();  // waits for the stopped worker; its result is dropped
-    EXPECT_FALSE(upDatetime.isActive());
+    EXPECT_FALSE(upDatetime->isActive());
     EXPECT_EQ(record.newsStamp, 0);
 }
 

@@ -43,7 +43,7 @@ TEST_F(UpdateWiringTest, CheckTimerFetchesTheFeedAndInfoTimerOpensTheNotice) {
     EXPECT_EQ(upDatetime->interval(), 86400000);
     EXPECT_EQ(showinfoTime->interval(), 1000);
 
-    window->showInfoTick();
+    window->updateMessages()->showInfoTick();
     EXPECT_FALSE(showinfoTime->isActive());
     const MessageWindow* message = window->updateMessages()->window();
     ASSERT_NE(message, nullptr);
@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, WithoutAnUpdateAddressTheCheckTimerStopsForGood) {
     upDatetime->start(0);
     QTest::qWait(50);
     EXPECT_FALSE(upDatetime->isActive());
-    EXPECT_FALSE(window->updateMessages()->checker().Running());
+    EXPECT_FALSE(window->updateMessages()->running());
     EXPECT_FALSE(timer("showinfoTime")->isActive());
 }
 

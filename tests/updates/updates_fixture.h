@@ -1,7 +1,7 @@
 #pragma once
 // The update feature over a fresh database, with a stand-in desktop that
 // records what it was asked to open, a visible anchor for the main window,
-// the two main-window timers and a pinned pause before the news.
+// the feature's two timers and a pinned pause before the news.
 
 #include <gtest/gtest.h>
 
@@ -24,18 +24,17 @@ class UpdatesTest : public ::testing::Test {
         ASSERT_TRUE(run_.OpenStore(store));
         store.CreateMissingTables();
         anchor.setFixedSize(400, 288);
-        upDatetime.setObjectName(QStringLiteral("upDatetime"));
-        showinfoTime.setObjectName(QStringLiteral("showinfoTime"));
     }
     void TearDown() override { messages.reset(); }
 
     // The feature, checking `feedUrl` (empty: checking off).
     UpdateMessages& makeMessages(const QUrl& feedUrl = {}, QString fileVersion = QStringLiteral("8.1.0")) {
-        UpdateChecker::Setup setup{feedUrl, std::move(fileVersion), [this] { return connected; },
-                                   [this] { return openStore(); }};
-        messages = std::make_unique<UpdateMessages>(record, std::move(setup), desktop,
-                                                    UpdateMessages::Timers{upDatetime, showinfoTime}, anchor,
+        UpdateMessages::Setup setup{feedUrl, std::move(fileVersion), [this] { return connected; },
+                                    [this] { return openStore(); }};
+        messages = std::make_unique<UpdateMessages>(record, std::move(setup), desktop, anchor,
                                                     [] { return kPinnedPause; });
+        upDatetime = messages->upDatetime();
+        showinfoTime = messages->showinfoTime();
         return *messages;
     }
 
@@ -59,8 +58,8 @@ class UpdatesTest : public ::testing::Test {
                     }};
     bool connected = true;
     QWidget anchor;
-    QTimer upDatetime;
-    QTimer showinfoTime;
+    QTimer* upDatetime = nullptr;  // the feature's, in the anchor
+    QTimer* showinfoTime = nullptr;
     std::unique_ptr<UpdateMessages> messages;
 
   private:

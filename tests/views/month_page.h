@@ -4,10 +4,10 @@
 // clock. Shared by the month-grid tests and benchmark.
 
 #include "platform/animation_box.h"
-#include "platform/app_state.h"
 #include "platform/balloon_tip.h"
 #include "platform/clock.h"
 #include "platform/picture_button.h"
+#include "state/app_state.h"
 #include "views/month_grid.h"
 
 namespace lumeo {

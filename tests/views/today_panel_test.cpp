@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "platform/animation_box.h"
-#include "platform/app_state.h"
 #include "platform/clock.h"
 #include "platform/colorref.h"
+#include "state/app_state.h"
 #include "tests/support/temp_dir.h"
 #include "views/tick_alignment.h"
 

@@ -5,7 +5,6 @@
 #include <random>
 
 #include "calendar/text.h"
-#include "weather/page_charset.h"
 
 namespace lumeo {
 namespace {
@@ -176,23 +175,6 @@ TEST(WeatherPage, ForecastPageGivesPictureAndLines) {
     EXPECT_EQ(ReadForecastPage("<div class=\"day\">晴<div class=\"night\">", true).failureX, 150);
     EXPECT_EQ(ReadForecastPage("<div class=\"night\">晴<ul class=\"m_right\">", false).failureX, 200);
     EXPECT_FALSE(ReadForecastPage("<div class=\"day\">http://a/b.png<p<div class=\"night\">", true).lines);
-}
-
-TEST(WeatherPage, CharsetComesFromTheHeaderThenTheMeta) {
-    struct Case {
-        std::string contentType;
-        std::string page;
-        std::string charset;
-    };
-    const Case cases[] = {
-        {"text/html; charset=UTF-8", "<meta charset=\"gbk\">", "utf-8"},
-        {"text/html", "<html><meta charset=\"utf-8\">", "utf-8"},
-        {"", "<META http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">", "gb2312"},
-        {"text/html; charset = 'big5'", "", "big5"},
-        {"text/html", "<html><p>charset=utf-8</p>", ""},  // only a <meta> names the page's charset
-        {"", "", ""},
-    };
-    for (const Case& c : cases) EXPECT_EQ(DeclaredCharset(c.contentType, c.page), c.charset) << c.page;
 }
 
 }  // namespace

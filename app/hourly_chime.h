@@ -1,0 +1,37 @@
+#pragma once
+// The hourly chime. It owns `zhentime` (a timer of the main window), armed
+// when it is made for the next full hour; the tick stops it and opens the
+// chime window "vomraZhen" for the hour, and closing that window arms it again.
+
+#include <QObject>
+#include <QPointer>
+
+#include "app/chime_window.h"
+
+class QTimer;
+class QWidget;
+
+namespace lumeo {
+
+class Clock;
+
+class HourlyChime : public QObject {
+    Q_OBJECT
+  public:
+    // `mainWindow` holds the timer; the chime window stands just above it while it is visible.
+    HourlyChime(const Clock& clock, QWidget& mainWindow);
+    ~HourlyChime() override;
+
+    void arm();
+    void chimeTick();  // zhentime
+
+    ChimeWindow* chimeWindow() const { return chimeWindow_; }
+
+  private:
+    const Clock& clock_;
+    QWidget& mainWindow_;
+    QTimer* zhentime_;
+    QPointer<ChimeWindow> chimeWindow_;
+};
+
+}  // namespace lumeo
