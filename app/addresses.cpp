@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "almanac/almanac_page_addresses.h"
+#include "app/ini_file.h"
 
 namespace lumeo {
 namespace {
@@ -32,10 +33,14 @@ constexpr AddressKey kAddressKeys[] = {
 }  // namespace
 
 Addresses LoadAddresses(const QString& iniPath) {
+    Addresses addresses;
+    if (!IniCanBeOpened(iniPath)) {
+        for (const AddressKey& entry : kAddressKeys) addresses.*entry.field = QString::fromUtf8(entry.defaultValue);
+        return addresses;
+    }
     const bool exists = QFileInfo::exists(iniPath);
     QSettings ini(iniPath, QSettings::IniFormat);
     ini.beginGroup("Addresses");
-    Addresses addresses;
     for (const AddressKey& entry : kAddressKeys) {
         if (!exists) ini.setValue(entry.key, QString::fromUtf8(entry.defaultValue));
         addresses.*entry.field = ini.value(entry.key, QString::fromUtf8(entry.defaultValue)).toString();

@@ -1,12 +1,12 @@
 #include "app/backdrop_drop.h"
 
 #include <QDropEvent>
-#include <QImageReader>
 #include <QMimeData>
 
 #include "app/dropped_picture_rule.h"
 #include "platform/animation_box.h"
 #include "platform/animation_object.h"
+#include "platform/picture_file.h"
 #include "resources/pictures.h"
 #include "store/store.h"
 #include "views/cover_geometry.h"
@@ -16,14 +16,11 @@ namespace {
 
 constexpr QPoint kWarningPlace{60, 100};
 
-// The picture in the file, or a null image when its contents are no picture
-// (whatever its name says) or it is too large to decode.
-QImage DecodedBackdrop(const QString& path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (!FitsAsBackdrop(size.width(), size.height())) return {};
-    return reader.read();
+// The picture in the file, no larger than the panel it covers, or a null image
+// when its contents are no picture (whatever its name says), it is no regular
+// file, or it is too large to decode.
+QImage DecodedBackdrop(const QString& path, QSize panel) {
+    return ReadPictureFile(path, panel, Qt::KeepAspectRatioByExpanding, &FitsAsBackdrop);
 }
 
 // The first dropped file, or an empty text when the drop holds none.
@@ -48,7 +45,7 @@ bool BackdropDrop::dropFile(const QString& path) {
         showWarning();
         return false;
     }
-    const QImage picture = DecodedBackdrop(path);
+    const QImage picture = DecodedBackdrop(path, QPixmap(QString::fromLatin1(pictures::kCalendarBackground)).size());
     if (picture.isNull() || !openStore_()->SaveBackdrop(path.toStdString())) {
         showWarning();
         return false;

@@ -2,9 +2,12 @@
 
 #include <QSettings>
 
+#include "app/ini_file.h"
+
 namespace lumeo {
 
 CalendarOptions LoadCalendarOptions(const QString& iniPath) {
+    if (!IniCanBeOpened(iniPath)) return {};
     QSettings ini(iniPath, QSettings::IniFormat);
     ini.beginGroup("Calendar");
     CalendarOptions options;

@@ -22,6 +22,7 @@
 #include "resources/pictures.h"
 #include "state/app_state.h"
 #include "store/store.h"
+#include "store/weather_city.h"
 
 namespace lumeo {
 namespace {
@@ -130,6 +131,7 @@ void SettingsWindow::createStartRow() {
 void SettingsWindow::createCityRow() {
     cityBox_ = new QLineEdit(this);
     cityBox_->setObjectName(QStringLiteral("cityBox"));
+    cityBox_->setMaxLength(static_cast<int>(kWeatherCityLimit));
     cityBox_->setGeometry(80, 400, 80, 24);
     createLabel(QStringLiteral("设置天气预报默认城市"), QRect(170, 400, 120, 24));
 }
@@ -233,7 +235,7 @@ void SettingsWindow::save() {
 
     const bool autostartDone =
         zqdSelect_->isChecked() ? CreateAutostartEntry(context_.executablePath) : RemoveAutostartEntry();
-    settings.weathercity = CleanCityName(cityBox_->text().toStdString());
+    settings.weathercity = StorableWeatherCity(CleanCityName(cityBox_->text().toStdString()));
     cityBox_->setText(QString::fromStdString(settings.weathercity));
 
     bool saved = false;

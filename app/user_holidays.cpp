@@ -3,15 +3,20 @@
 #include <QFile>
 
 #include "calendar/holiday_file.h"
+#include "platform/regular_file.h"
 
 namespace lumeo {
 
 HolidayCalendar LoadUserHolidays(const QString& path, std::ostream& report) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
     // One byte past the limit lets the reader see that the file is too long.
-    const QByteArray bytes = file.read(static_cast<qint64>(kHolidayFileLimit) + 1);
-    HolidayFile parsed = ParseHolidayFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const FileBytes read = ReadRegularFile(QFile::encodeName(path).toStdString(), kHolidayFileLimit + 1, OverCap::Cut);
+    if (read.problem == FileProblem::Missing) return {};
+    if (read.problem != FileProblem::None) {
+        report << "holidays.txt: " << FileProblemText(read.problem) << ", not used\n";
+        return {};
+    }
+    HolidayFile parsed = ParseHolidayFile(read.bytes);
+    if (parsed.truncated) report << "holidays.txt: " << TruncationNote(parsed) << '\n';
     if (!parsed.badLines.empty()) {
         report << "holidays.txt: skipped lines ";
         for (std::size_t i = 0; i < parsed.badLines.size(); ++i) report << (i ? ", " : "") << parsed.badLines[i];

@@ -1,9 +1,11 @@
 // What the desk page costs: a first scan of a desktop with 200 launchers whose
-// icons come from the icon theme (into a fresh store each time), and showing
-// one page of 200 shortcuts with its markers.
+// icons come from the icon theme (into a fresh store each time, the files read
+// in the background and applied on the UI thread), and showing one page of
+// 200 shortcuts with its markers.
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <memory>
@@ -65,6 +67,12 @@ struct Desk {
         return store;
     }
 
+    // Loads and waits until the background scan is applied.
+    void load(bool force) const {
+        launcher->LoadDeskPage(force);
+        while (launcher->loading()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
     lumeo::test_support::TempDir homeDir;
     std::unique_ptr<lumeo::test_support::TempDir> run;
     lumeo::AppSettings settings;
@@ -79,7 +87,7 @@ void BM_ScanDesktopOf200Launchers(benchmark::State& state) {
         state.PauseTiming();
         desk.startOver();
         state.ResumeTiming();
-        desk.launcher->LoadDeskPage(true);
+        desk.load(true);
     }
     if (desk.launcher->desknames().size() != kEntries) state.SkipWithError("not every launcher was listed");
 }
@@ -88,7 +96,7 @@ BENCHMARK(BM_ScanDesktopOf200Launchers)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_ShowDeskPageOf200(benchmark::State& state) {
     Desk desk;
     desk.startOver();
-    desk.launcher->LoadDeskPage(true);
+    desk.load(true);
     int page = 1;
     for (auto _ : state) {
         desk.launcher->ShowDeskPage(page);

@@ -54,16 +54,14 @@ bool IsCleanUtf8(std::string_view text) {
 // "YYYY-MM-DD", a real calendar day, as YYYYMMDD.
 std::optional<std::int32_t> ParseDay(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    // Exactly the two dashes at 4 and 7; every other character a digit.
     int fields[3] = {0, 0, 0};
-    int field = 0;
-    for (const char c : text) {
-        if (c == '-') {
-            ++field;
-        } else if (c >= '0' && c <= '9') {
-            fields[field] = fields[field] * 10 + (c - '0');
-        } else {
-            return std::nullopt;
-        }
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (at == 4 || at == 7) continue;
+        const char c = text[at];
+        if (c < '0' || c > '9') return std::nullopt;
+        int& field = fields[at < 4 ? 0 : at < 7 ? 1 : 2];
+        field = field * 10 + (c - '0');
     }
     const int year = fields[0], month = fields[1], day = fields[2];
     if (year < 1 || day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
@@ -119,8 +117,15 @@ HolidayFile ParseHolidayFile(std::string_view bytes) {
             file.badLines.push_back(number);
         }
     }
+    file.linesRead = number;
     file.calendar = HolidayCalendar(std::move(entries));
     return file;
+}
+
+std::string TruncationNote(const HolidayFile& file) {
+    if (!file.truncated) return {};
+    return "longer than " + std::to_string(kHolidayFileLimit) + " bytes, read up to line " +
+           std::to_string(file.linesRead);
 }
 
 }  // namespace lumeo

@@ -8,6 +8,7 @@
 // still count. Input past kHolidayFileLimit bytes is ignored.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,8 +24,13 @@ struct HolidayFile {
     HolidayCalendar calendar;
     std::vector<int> badLines;  // line numbers from 1, ascending
     bool truncated = false;     // the input was longer than kHolidayFileLimit
+    int linesRead = 0;          // the whole lines read (all of them unless truncated)
 };
 
 HolidayFile ParseHolidayFile(std::string_view bytes);
+
+// Where a truncated file was cut, for messages:
+// "longer than 1048576 bytes, read up to line 108"; empty when it was not.
+std::string TruncationNote(const HolidayFile& file);
 
 }  // namespace lumeo

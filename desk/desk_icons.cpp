@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QStyle>
+#include <algorithm>
+
+#include "platform/picture_file.h"
 
 namespace lumeo {
 namespace {
@@ -28,12 +31,6 @@ QImage PictureOfIcon(const QIcon& icon) {
     return icon.isNull() ? QImage() : icon.pixmap(kSide, kSide).toImage();
 }
 
-QImage GenericIconPicture() {
-    QImage picture = PictureOfIcon(QIcon::fromTheme(QLatin1String(kGenericIconName)));
-    if (picture.isNull()) picture = PictureOfIcon(QApplication::style()->standardIcon(QStyle::SP_FileIcon));
-    return AtIconSize(picture);
-}
-
 }  // namespace
 
 void UseInstalledIconThemeWhenNoneIsSet() {
@@ -48,13 +45,23 @@ void UseInstalledIconThemeWhenNoneIsSet() {
     QIcon::setThemeName(QLatin1String(kInstalledIconTheme));
 }
 
-QImage ShortcutIconPicture(const QString& iconKey) {
-    QImage picture;
-    if (QFileInfo(iconKey).isAbsolute())
-        picture.load(iconKey);
-    else if (!iconKey.isEmpty())
-        picture = PictureOfIcon(QIcon::fromTheme(iconKey));
-    return picture.isNull() ? GenericIconPicture() : AtIconSize(picture);
+QImage PictureOfIconFile(const QString& iconKey) {
+    if (!QFileInfo(iconKey).isAbsolute()) return {};
+    const QImage picture = ReadPictureFile(iconKey, QSize(kSide, kSide), Qt::KeepAspectRatio);
+    return picture.isNull() ? picture : AtIconSize(picture);
+}
+
+QImage FoundIconPicture(const QString& iconKey) {
+    if (iconKey.isEmpty()) return {};
+    if (QFileInfo(iconKey).isAbsolute()) return PictureOfIconFile(iconKey);
+    const QImage picture = PictureOfIcon(QIcon::fromTheme(iconKey));
+    return picture.isNull() ? picture : AtIconSize(picture);
+}
+
+QImage GenericIconPicture() {
+    QImage picture = PictureOfIcon(QIcon::fromTheme(QLatin1String(kGenericIconName)));
+    if (picture.isNull()) picture = PictureOfIcon(QApplication::style()->standardIcon(QStyle::SP_FileIcon));
+    return AtIconSize(picture);
 }
 
 StoredIcon StoredIconOf(const QImage& picture) {
@@ -83,10 +90,14 @@ QIcon IconOfStored(const StoredIcon& icon) {
     return QIcon(QPixmap::fromImage(image));
 }
 
-int AddIconFromFile(std::vector<StoredIcon>& icons, const QString& target, const QString& iconKey) {
-    if (target.isEmpty() || !QFileInfo::exists(target)) return -1;
-    icons.push_back(StoredIconOf(ShortcutIconPicture(iconKey)));
-    return static_cast<int>(icons.size()) - 1;
+StoredIcon MissingIcon() {
+    StoredIcon icon;
+    icon.mask.fill(0xFF);
+    return icon;
+}
+
+bool IsMissingIcon(const StoredIcon& icon) {
+    return std::ranges::all_of(icon.mask, [](std::uint8_t bits) { return bits == 0xFF; });
 }
 
 }  // namespace lumeo

@@ -16,16 +16,26 @@ namespace lumeo {
 // session or an offscreen run does.
 void UseInstalledIconThemeWhenNoneIsSet();
 
+// The picture of a picture-path icon key at 32x32, read as a user-named file
+// (platform/picture_file.h); a null image for a theme name, an empty key, or a
+// file that is no picture. Safe off the UI thread.
+QImage PictureOfIconFile(const QString& iconKey);
+
 // The picture of an icon key (a theme icon name or a picture path) at 32x32;
-// the generic program icon when the key is empty or names nothing.
-QImage ShortcutIconPicture(const QString& iconKey);
+// a null image when the key is empty or names nothing that is found. UI
+// thread only (the icon theme).
+QImage FoundIconPicture(const QString& iconKey);
+
+// The generic program icon at 32x32: shown for an icon not found, and the
+// icon of a program chosen by hand, which has none of its own.
+QImage GenericIconPicture();
 
 StoredIcon StoredIconOf(const QImage& picture);
 QIcon IconOfStored(const StoredIcon& icon);
 
-// Appends the icon of a shortcut to `icons`: its index, or -1 when the
-// shortcut's target is missing (a program without an icon of its own gets the
-// generic icon).
-int AddIconFromFile(std::vector<StoredIcon>& icons, const QString& target, const QString& iconKey);
+// The stored list keeps its place for an icon that was not found, with an icon
+// whose every pixel is transparent; it is looked up again on later listings.
+StoredIcon MissingIcon();
+bool IsMissingIcon(const StoredIcon& icon);
 
 }  // namespace lumeo

@@ -1,10 +1,14 @@
 #include "desk/desk_launcher.h"
 
-#include <QCoreApplication>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
+#include <QSet>
+#include <algorithm>
 
 #include "desk/desk_icons.h"
 #include "desk/desk_page.h"
@@ -12,6 +16,7 @@
 #include "platform/animation_box.h"
 #include "platform/desktop_entries.h"
 #include "platform/picture_button.h"
+#include "platform/shell_services.h"
 #include "resources/pictures.h"
 #include "store/icon_list.h"
 #include "store/store.h"
@@ -24,13 +29,16 @@ const QString kAddFailed = QStringLiteral("加入快捷图标失败");
 const QString kAddSucceeded = QStringLiteral("加入快捷图标成功");
 const QString kIconsNotSaved = QStringLiteral("更新图标失败");
 const QString kAlreadyListed = QStringLiteral("已存在");
+const QString kRemoveFailed = QStringLiteral("删除快捷图标失败");
 const QString kChooserTitle = QStringLiteral("选择文件");
 const QString kChooserFilter = QStringLiteral("启动器 (*.desktop);;所有文件 (*)");
+const QString kRemoveAction = QStringLiteral("删除");
+const QString kOpenLocationAction = QStringLiteral("打开文件位置");
 constexpr int kMarkerY = 6;
 constexpr int kButtonY = 184;
 constexpr int kButtonSize = 24;
 constexpr int kButtonStep = 30;
-constexpr int kMessageMs = 1000;
+constexpr int kMarkerPixelSize = 12;  // the number on a marker
 constexpr int kLoadingBarFrames = 10;
 constexpr int kLoadingFrameMs = 80;
 
@@ -56,9 +64,35 @@ QList<AnimationFrame> LoadingBarFrames() {
     return frames;
 }
 
+// A marker's text drawn centred on its picture, bold and white, readable on
+// both the red and the dark marker; the step label has no picture of its own.
+QPixmap MarkerPicture(const QPixmap& marker, int slotCount, const QString& text, QFont font) {
+    QPixmap picture = marker;
+    if (picture.isNull()) {
+        picture = QPixmap(slotCount * kMarkerStep - kMarkerGap, kMarkerSize);
+        picture.fill(Qt::transparent);
+    }
+    QPainter painter(&picture);
+    font.setPixelSize(kMarkerPixelSize);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(picture.rect(), Qt::AlignCenter, text);
+    return picture;
+}
+
 // Whether a chosen file can be a shortcut: a desktop entry or a program.
 bool IsLaunchable(const QFileInfo& file) {
     return IsDesktopEntryFile(file.filePath()) || (file.isFile() && file.isExecutable());
+}
+
+// The icon of a launcher that was read: its picture file, a theme icon, or the
+// generic icon when it names none; null when the icon it names is not found.
+QImage IconOfLauncher(const FoundLauncher& launcher) {
+    const QString& key = launcher.shortcut.icon;
+    if (key.isEmpty()) return GenericIconPicture();
+    if (!launcher.picture.isNull() || QFileInfo(key).isAbsolute()) return launcher.picture;
+    return FoundIconPicture(key);
 }
 
 }  // namespace
@@ -67,40 +101,57 @@ DeskLauncher::DeskLauncher(DeskPage& page, AppSettings& settings, const Animatio
                            QObject* parent)
     : QObject(parent), page_(page), settings_(settings), tqTi_(tqTi), openStore_(std::move(openStore)) {
     UseInstalledIconThemeWhenNoneIsSet();
+    genericIcon_ = QIcon(QPixmap::fromImage(GenericIconPicture()));
     connectControls();
 }
 
 void DeskLauncher::connectControls() {
     connect(page_.biao(), &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { openItem(page_.biao()->row(item)); });
+    page_.biao()->viewport()->installEventFilter(this);
     connect(page_.mydesk(), &AnimationBox::pointerEntered, this, &DeskLauncher::onPointerEntered);
     connect(page_.jiaButton(), &QAbstractButton::clicked, this, &DeskLauncher::addByHand);
     connect(page_.shuaButton(), &QAbstractButton::clicked, this, &DeskLauncher::refresh);
 }
 
+// The page's store: on the UI thread a busy database fails soon instead of
+// stalling the window.
+std::unique_ptr<Store> DeskLauncher::openUiStore() const {
+    std::unique_ptr<Store> store = openStore_();
+    store->LimitBusyWaitForUi();
+    return store;
+}
+
+QStringList DeskLauncher::desknames() const {
+    QStringList names;
+    for (const Listed& shortcut : listed_) names.append(shortcut.name);
+    return names;
+}
+
+QStringList DeskLauncher::filenames() const {
+    QStringList files;
+    for (const Listed& shortcut : listed_) files.append(shortcut.target);
+    return files;
+}
+
 void DeskLauncher::LoadDeskPage(bool force) {
-    // Events run during the scan; a second load then would scan the same files twice.
+    // A second load while one runs would scan the same files twice.
     if (loading_) return;
     loading_ = true;
+    page_.shuaButton()->setEnabled(false);
     showLoading();
-    const std::unique_ptr<Store> store = openStore_();
-    std::vector<StoredIcon> added;
-    if (settings_.opcount == 0 || force) added = scanDesktop(*store);
-    readShortcutLists(*store);
-    const std::vector<std::uint8_t> icons = IconListAfterScan(settings_.deskpic, EncodeIconList(added));
-    if (store->SaveDeskIcons(icons)) {
-        setDeskIcons(icons);
-        for (const int handle : loadingObjects_) page_.mydesk()->removeObject(handle);
-        loadingObjects_.clear();
-        page_.biao()->show();
-        ShowDeskPage(currentPage_ == 0 ? 1 : currentPage_);
-    }
-    loading_ = false;
+    readShortcutLists(*openUiStore());
+    setDeskIcons(settings_.deskpic);
+    const bool scan = settings_.opcount == 0 || force;
+    runner_.Run([scan, folder = UserDesktopFolder(), missing = missingIconTargets()](
+                    const BackgroundRunner::StopFlag& stop) { return ScanDesk(scan, folder, missing, stop); },
+                [this](DeskScan found) { applyScan(std::move(found)); });
 }
 
 void DeskLauncher::showLoading() {
     page_.biao()->hide();
-    if (!loadingObjects_.isEmpty()) return;  // still there from a load that could not save
+    page_.ShowEmptyHint(false);
+    if (!loadingObjects_.isEmpty()) return;
     AnimationObject text = tqTi_;
     text.text = kLoadingText;
     text.textColor = Qt::white;
@@ -111,109 +162,172 @@ void DeskLauncher::showLoading() {
     loadingObjects_ = {page_.mydesk()->addObject(text), page_.mydesk()->addObject(bar)};
 }
 
-// New shortcuts are written in one transaction at the end, so that a scan of
-// many launchers costs one commit; rows and icons are added together or not at all.
-std::vector<StoredIcon> DeskLauncher::scanDesktop(Store& store) {
-    settings_.opcount = 1;
-    store.MarkDesktopScanned();
-    QCoreApplication::processEvents();
-    ScanBatch batch;
-    for (const QString& entry : DesktopEntryFiles(UserDesktopFolder())) {
-        QCoreApplication::processEvents();
-        if (const std::optional<DesktopShortcut> shortcut = ShortcutOf(entry)) addIfNew(store, *shortcut, batch);
+// New shortcuts are written in one transaction, so that a scan of many
+// launchers costs one commit; the desktop counts as scanned once they are stored.
+void DeskLauncher::applyScan(DeskScan scan) {
+    const std::unique_ptr<Store> store = openUiStore();
+    readShortcutLists(*store);
+    if (scan.scanned && store->AddDeskShortcuts(newShortcuts(scan.desktop)) && store->MarkDesktopScanned())
+        settings_.opcount = 1;
+    readShortcutLists(*store);
+    std::vector<StoredIcon> icons = DecodeIconList(settings_.deskpic).value_or(std::vector<StoredIcon>{});
+    if (fillMissingIcons(icons, scan)) {
+        std::vector<std::uint8_t> iconList = EncodeIconList(icons);
+        if (store->SaveDeskIcons(iconList))
+            settings_.deskpic = std::move(iconList);
+        else
+            page_.ShowMessage(kIconsNotSaved);
     }
-    if (!store.AddDeskShortcuts(batch.rows)) return {};
-    return std::move(batch.icons);
+    storedIcons_ = std::move(icons);
+    for (const int handle : loadingObjects_) page_.mydesk()->removeObject(handle);
+    loadingObjects_.clear();
+    loading_ = false;
+    page_.shuaButton()->setEnabled(true);
+    page_.biao()->show();
+    ShowDeskPage(currentPage_ == 0 ? 1 : currentPage_);
 }
 
-void DeskLauncher::addIfNew(Store& store, const DesktopShortcut& shortcut, ScanBatch& batch) {
-    const std::string target = shortcut.target.toStdString();
-    if (target.empty() || batch.targets.contains(shortcut.target) || store.CountDeskShortcutsByTarget(target) != 0)
-        return;
-    if (AddIconFromFile(batch.icons, shortcut.target, shortcut.icon) < 0) return;
-    batch.targets.insert(shortcut.target);
-    batch.rows.push_back({0, shortcut.name.toStdString(), target});
+std::vector<DeskShortcut> DeskLauncher::newShortcuts(const std::vector<FoundLauncher>& found) const {
+    QSet<QString> targets;
+    for (const Listed& shortcut : listed_) targets.insert(shortcut.target);
+    std::vector<DeskShortcut> rows;
+    for (const FoundLauncher& launcher : found) {
+        const QString& target = launcher.shortcut.target;
+        if (target.isEmpty() || targets.contains(target)) continue;
+        targets.insert(target);
+        rows.push_back({0, launcher.shortcut.name.toStdString(), target.toStdString()});
+    }
+    return rows;
 }
 
+// Rows whose icon is missing from the stored list (a new row, or one whose
+// icon was not found before) get it now when it is found; true when any did.
+bool DeskLauncher::fillMissingIcons(std::vector<StoredIcon>& icons, const DeskScan& scan) const {
+    bool changed = false;
+    if (icons.size() < storedRows_) {
+        icons.resize(storedRows_, MissingIcon());
+        changed = true;
+    }
+    QHash<QString, const FoundLauncher*> launchers;
+    for (const auto* found : {&scan.desktop, &scan.relisted})
+        for (const FoundLauncher& launcher : *found) launchers.insert(launcher.shortcut.target, &launcher);
+    for (const Listed& shortcut : listed_) {
+        StoredIcon& icon = icons[static_cast<std::size_t>(shortcut.iconRow)];
+        if (!IsMissingIcon(icon)) continue;
+        QImage picture;
+        if (!IsDesktopEntryFile(shortcut.target)) {
+            picture = GenericIconPicture();  // a program chosen by hand has no icon of its own
+        } else if (const FoundLauncher* launcher = launchers.value(shortcut.target)) {
+            picture = IconOfLauncher(*launcher);
+        }
+        if (picture.isNull()) continue;
+        icon = StoredIconOf(picture);
+        changed = true;
+    }
+    return changed;
+}
+
+// A row without a name or a target cannot be shown or opened: it is left out
+// and the others are listed.
 void DeskLauncher::readShortcutLists(Store& store) {
     const DeskShortcutLists lists = store.LoadDeskShortcuts();
-    desknames_.clear();
-    filenames_.clear();
-    if (lists.desknames.front().empty() || lists.filenames.front().empty()) return;
-    for (const std::string& name : lists.desknames) desknames_.append(QString::fromStdString(name));
-    for (const std::string& file : lists.filenames) filenames_.append(QString::fromStdString(file));
+    listed_.clear();
+    const bool none = lists.ids == std::vector<std::int32_t>{0} && lists.filenames.front().empty();
+    storedRows_ = none ? 0 : lists.ids.size();
+    for (std::size_t row = 0; row < lists.filenames.size(); ++row) {
+        if (lists.desknames[row].empty() || lists.filenames[row].empty()) continue;
+        listed_.push_back({QString::fromStdString(lists.desknames[row]), QString::fromStdString(lists.filenames[row]),
+                           static_cast<int>(row), lists.ids[row]});
+    }
+}
+
+QStringList DeskLauncher::missingIconTargets() const {
+    QStringList targets;
+    for (const Listed& shortcut : listed_)
+        if (!hasIcon(shortcut)) targets.append(shortcut.target);
+    return targets;
 }
 
 void DeskLauncher::setDeskIcons(std::vector<std::uint8_t> iconList) {
     settings_.deskpic = std::move(iconList);
-    icons_.clear();
-    for (const StoredIcon& icon : DecodeIconList(settings_.deskpic).value_or(std::vector<StoredIcon>{}))
-        icons_.append(IconOfStored(icon));
+    storedIcons_ = DecodeIconList(settings_.deskpic).value_or(std::vector<StoredIcon>{});
+}
+
+bool DeskLauncher::hasIcon(const Listed& shortcut) const {
+    const auto row = static_cast<std::size_t>(shortcut.iconRow);
+    return row < storedIcons_.size() && !IsMissingIcon(storedIcons_[row]);
 }
 
 void DeskLauncher::ShowDeskPage(int page) {
-    const int count = static_cast<int>(filenames_.size());
+    const int count = static_cast<int>(listed_.size());
     const int pages = DeskPageCount(count);
-    currentPage_ = std::min(page, pages);
+    currentPage_ = std::clamp(page, std::min(1, pages), pages);
     QListWidget& biao = *page_.biao();
     biao.clear();
-    const int markersLeft = MarkersLeft(page_.mydesk()->width(), pages);
-    int buttonX = markersLeft;
+    page_.ShowEmptyHint(count == 0 && !loading_);
+    const int slotCount = MarkerSlots(pages);
+    const int markersLeft = MarkersLeft(page_.mydesk()->width(), slotCount);
     if (pages > 0) {
         const ShortcutSpan span = ShortcutsOfPage(currentPage_, count);
         for (int row = span.first; row <= span.last; ++row) {
-            // A row whose icon the stored list lacks shows the generic icon.
+            const Listed& shortcut = listed_[static_cast<std::size_t>(row - 1)];
+            // A row whose icon is missing shows the generic icon.
             const QIcon icon =
-                row - 1 < icons_.size() ? icons_[row - 1] : QIcon(QPixmap::fromImage(ShortcutIconPicture({})));
-            new QListWidgetItem(icon, desknames_[row - 1], &biao);
+                hasIcon(shortcut) ? IconOfStored(storedIcons_[static_cast<std::size_t>(shortcut.iconRow)]) : genericIcon_;
+            new QListWidgetItem(icon, shortcut.name, &biao);
         }
-        placeMarkers(pages, markersLeft);
-        buttonX = AddButtonX(markersLeft, pages);
-    } else {
-        for (const int handle : markers_) page_.mydesk()->removeObject(handle);
-        markers_.clear();
     }
+    placeMarkers(pages, markersLeft);
+    const int buttonX = AddButtonX(markersLeft, slotCount);
     page_.jiaButton()->setGeometry(buttonX, kButtonY, kButtonSize, kButtonSize);
     page_.shuaButton()->setGeometry(buttonX + kButtonStep, kButtonY, kButtonSize, kButtonSize);
 }
 
+// The markers keep their handles while their number stays, so that the
+// pointer resting on a step does not count as entering it again.
 void DeskLauncher::placeMarkers(int pages, int markersLeft) {
     AnimationBox& mydesk = *page_.mydesk();
+    const std::vector<PageMarker> plan = PageMarkers(pages, currentPage_);
+    if (markers_.size() != static_cast<qsizetype>(plan.size())) {
+        for (const int handle : markers_) mydesk.removeObject(handle);
+        markers_.clear();
+        for (std::size_t i = 0; i < plan.size(); ++i) markers_.append(mydesk.addObject(tqTi_));
+    }
     const QPixmap current = Picture(pictures::kCurrentPageMarker);
     const QPixmap other = Picture(pictures::kOtherPageMarker);
-    const bool moving = !markers_.isEmpty();
-    for (int p = static_cast<int>(markers_.size()) + 1; p <= pages; ++p) {
-        AnimationObject marker = tqTi_;
-        marker.text = QString::number(p);
-        marker.textColor = Qt::white;  // readable on both the red and the dark marker
-        marker.picture = p == currentPage_ ? current : other;
-        marker.position = {MarkerX(markersLeft, p), kMarkerY};
-        markers_.append(mydesk.addObject(marker));
+    markerTexts_.clear();
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        const QString text = QString::fromStdString(plan[i].text);
+        markerTexts_.append(text);
+        const bool label = plan.size() < static_cast<std::size_t>(pages) && i == 1;
+        const QPixmap& marker = label ? QPixmap() : text == QString::number(currentPage_) ? current : other;
+        const int handle = markers_[static_cast<qsizetype>(i)];
+        mydesk.setObjectPicture(handle, MarkerPicture(marker, label ? kStepLabelSlots : 1, text, tqTi_.font));
+        mydesk.moveObject(handle, {MarkerX(markersLeft, plan[i].slot), kMarkerY});
     }
-    if (moving)
-        for (int p = 1; p <= markers_.size(); ++p)
-            mydesk.moveObject(markers_[p - 1], {MarkerX(markersLeft, p), kMarkerY});
-    for (int p = 1; p <= markers_.size(); ++p)
-        mydesk.setObjectPicture(markers_[p - 1], p == currentPage_ ? current : other);
+}
+
+int DeskLauncher::shortcutOfItem(int item) const {
+    if (item < 0) return -1;
+    const int shortcut = ShortcutOfItem(currentPage_, item);
+    return shortcut <= static_cast<int>(listed_.size()) ? shortcut - 1 : -1;
 }
 
 void DeskLauncher::openItem(int item) {
-    if (item < 0) return;
-    const int shortcut = ShortcutOfItem(currentPage_, item);
-    if (shortcut <= filenames_.size()) OpenShortcutTarget(filenames_[shortcut - 1]);
+    const int index = shortcutOfItem(item);
+    if (index >= 0) OpenShortcutTarget(listed_[static_cast<std::size_t>(index)].target);
 }
 
 void DeskLauncher::onPointerEntered(int handle) {
-    const AnimationObject* object = page_.mydesk()->object(handle);
-    if (object == nullptr) return;
-    const int pages = DeskPageCount(static_cast<int>(filenames_.size()));
-    if (const auto page = PageToShowOfMarker(object->text.toStdString(), pages, currentPage_)) ShowDeskPage(*page);
+    const qsizetype marker = markers_.indexOf(handle);
+    if (marker < 0) return;
+    const int pages = DeskPageCount(static_cast<int>(listed_.size()));
+    if (const auto page = PageToShowOfMarker(markerTexts_[marker].toStdString(), pages, currentPage_))
+        ShowDeskPage(*page);
 }
 
 void DeskLauncher::refresh() {
-    page_.shuaButton()->setEnabled(false);
     LoadDeskPage(true);
-    page_.shuaButton()->setEnabled(true);
 }
 
 void DeskLauncher::addByHand() {
@@ -229,36 +343,79 @@ void DeskLauncher::addProgram(const QString& file) {
     else if (IsLaunchable(chosen))
         shortcut = DesktopShortcut{QString::fromStdString(ProgramDisplayName(file.toStdString())), file, {}};
     const QString name = shortcut ? shortcut->name : QString::fromStdString(ProgramDisplayName(file.toStdString()));
-    std::vector<StoredIcon> icon;
-    const std::unique_ptr<Store> store = openStore_();
-    const bool usable = shortcut && AddIconFromFile(icon, shortcut->target, shortcut->icon) >= 0;
-    if (!usable || store->CountDeskShortcutsByTarget(shortcut->target.toStdString()) != 0) {
-        showMessage(name + kAlreadyListed);
+    const std::unique_ptr<Store> store = openUiStore();
+    readShortcutLists(*store);
+    const bool listed = shortcut && std::ranges::any_of(listed_, [&](const Listed& each) {
+                            return each.target == shortcut->target;
+                        });
+    if (!shortcut || listed || store->CountDeskShortcutsByTarget(shortcut->target.toStdString()) != 0) {
+        page_.ShowMessage(name + kAlreadyListed);
         return;
     }
     if (!store->AddDeskShortcut({0, name.toStdString(), shortcut->target.toStdString()})) {
-        showMessage(kAddFailed);
+        page_.ShowMessage(kAddFailed);
         return;
     }
-    desknames_.append(name);
-    filenames_.append(shortcut->target);
-    const std::vector<std::uint8_t> icons = IconListAfterScan(settings_.deskpic, EncodeIconList(icon));
-    if (!store->SaveDeskIcons(icons)) {
-        showMessage(kIconsNotSaved);
-        return;
+    const QImage picture =
+        IsDesktopEntryFile(file) ? IconOfLauncher({*shortcut, PictureOfIconFile(shortcut->icon)}) : GenericIconPicture();
+    // The new row's icon goes to its place: after those of the rows before it.
+    std::vector<StoredIcon> icons = DecodeIconList(settings_.deskpic).value_or(std::vector<StoredIcon>{});
+    icons.resize(storedRows_, MissingIcon());
+    icons.push_back(picture.isNull() ? MissingIcon() : StoredIconOf(picture));
+    std::vector<std::uint8_t> iconList = EncodeIconList(icons);
+    if (!store->SaveDeskIcons(iconList)) {
+        page_.ShowMessage(kIconsNotSaved);
+    } else {
+        settings_.deskpic = std::move(iconList);
+        page_.ShowMessage(kAddSucceeded);
     }
-    setDeskIcons(icons);
-    showMessage(kAddSucceeded);
     LoadDeskPage(false);
 }
 
-void DeskLauncher::showMessage(const QString& text) {
-    AnimationObject message = tqTi_;
-    message.text = text;
-    message.textColor = QColor(0xFF, 0, 0);
-    message.position = {0, 20};
-    message.lifetimeMs = kMessageMs;
-    page_.mydesk()->addObject(message);
+std::unique_ptr<QMenu> DeskLauncher::itemMenu(int item) {
+    const int index = shortcutOfItem(item);
+    if (index < 0) return nullptr;
+    auto menu = std::make_unique<QMenu>();
+    connect(menu->addAction(kRemoveAction), &QAction::triggered, this, [this, item] { removeItem(item); });
+    const QString folder = QFileInfo(listed_[static_cast<std::size_t>(index)].target).absolutePath();
+    connect(menu->addAction(kOpenLocationAction), &QAction::triggered, this, [folder] { OpenFolder(folder); });
+    return menu;
+}
+
+// The icon list loses the row's icon before the row goes, so that a failure
+// in between leaves the other rows' icons in their places.
+void DeskLauncher::removeItem(int item) {
+    const int index = shortcutOfItem(item);
+    if (index < 0 || loading_) return;
+    const Listed gone = listed_[static_cast<std::size_t>(index)];
+    const std::unique_ptr<Store> store = openUiStore();
+    std::vector<StoredIcon> icons = DecodeIconList(settings_.deskpic).value_or(std::vector<StoredIcon>{});
+    if (static_cast<std::size_t>(gone.iconRow) < icons.size()) icons.erase(icons.begin() + gone.iconRow);
+    const std::vector<std::uint8_t> before = settings_.deskpic;
+    std::vector<std::uint8_t> iconList = EncodeIconList(icons);
+    if (!store->SaveDeskIcons(iconList)) {
+        page_.ShowMessage(kRemoveFailed);
+        return;
+    }
+    if (!store->DeleteDeskShortcut(gone.id)) {
+        store->SaveDeskIcons(before);
+        page_.ShowMessage(kRemoveFailed);
+        return;
+    }
+    setDeskIcons(std::move(iconList));
+    readShortcutLists(*store);
+    ShowDeskPage(currentPage_);
+}
+
+// Right-click on an icon opens its own menu; elsewhere in the list the
+// event goes on to the window (the program menu).
+bool DeskLauncher::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != page_.biao()->viewport() || event->type() != QEvent::ContextMenu) return false;
+    const auto* click = static_cast<QContextMenuEvent*>(event);
+    QListWidgetItem* item = page_.biao()->itemAt(click->pos());
+    if (item == nullptr) return false;
+    if (const std::unique_ptr<QMenu> menu = itemMenu(page_.biao()->row(item))) menu->exec(click->globalPos());
+    return true;
 }
 
 }  // namespace lumeo

@@ -19,19 +19,37 @@ int ShortcutOfItem(int page, int item) {
     return (page - 1) * kShortcutsPerPage + item + 1;
 }
 
-int MarkersLeft(int stripWidth, int pages) {
-    return (stripWidth - pages * kMarkerSize - pages * kMarkerGap) / 2;
+std::vector<PageMarker> PageMarkers(int pages, int current) {
+    std::vector<PageMarker> markers;
+    if (pages <= kMostPageMarkers) {
+        for (int page = 1; page <= pages; ++page) markers.push_back({std::to_string(page), page});
+        return markers;
+    }
+    markers.push_back({std::string(kPreviousPageStep), 1});
+    markers.push_back({std::to_string(current) + "/" + std::to_string(pages), 2});
+    markers.push_back({std::string(kNextPageStep), 2 + kStepLabelSlots});
+    return markers;
 }
 
-int MarkerX(int markersLeft, int page) {
-    return markersLeft + (page - 1) * kMarkerStep;
+int MarkerSlots(int pages) {
+    return pages <= kMostPageMarkers ? pages : 2 + kStepLabelSlots;
 }
 
-int AddButtonX(int markersLeft, int pages) {
-    return pages > 0 ? markersLeft + (pages + 1) * kMarkerSize + kMarkerGap : markersLeft;
+int MarkersLeft(int stripWidth, int slotCount) {
+    return (stripWidth - slotCount * kMarkerSize - slotCount * kMarkerGap) / 2;
+}
+
+int MarkerX(int markersLeft, int slot) {
+    return markersLeft + (slot - 1) * kMarkerStep;
+}
+
+int AddButtonX(int markersLeft, int slotCount) {
+    return slotCount > 0 ? markersLeft + (slotCount + 1) * kMarkerSize + kMarkerGap : markersLeft;
 }
 
 std::optional<int> PageToShowOfMarker(std::string_view markerText, int pages, int current) {
+    if (markerText == kPreviousPageStep) return current > 1 ? std::optional(current - 1) : std::nullopt;
+    if (markerText == kNextPageStep) return current < pages ? std::optional(current + 1) : std::nullopt;
     int page = 0;
     const char* end = markerText.data() + markerText.size();
     const auto [stop, error] = std::from_chars(markerText.data(), end, page);

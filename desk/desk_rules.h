@@ -15,6 +15,7 @@ inline constexpr int kShortcutsPerPage = 10;
 inline constexpr int kMarkerSize = 20;
 inline constexpr int kMarkerGap = 4;
 inline constexpr int kMarkerStep = kMarkerSize + kMarkerGap;
+inline constexpr int kStepLabelSlots = 3;
 
 int DeskPageCount(int shortcutCount);  // rounded up
 
@@ -28,13 +29,30 @@ ShortcutSpan ShortcutsOfPage(int page, int shortcutCount);
 // The shortcut number (from 1) of item `item` (from 0) of the page shown.
 int ShortcutOfItem(int page, int item);
 
-// Left edge of the first marker in a strip `stripWidth` wide.
-int MarkersLeft(int stripWidth, int pages);
-int MarkerX(int markersLeft, int page);
-// Left edge of the add button: right of the markers, or the centre without any.
-int AddButtonX(int markersLeft, int pages);
+// The strip holds one marker per page up to this many pages (with the buttons
+// beside them); more pages show as the steps "‹", "n/m", "›".
+inline constexpr int kMostPageMarkers = 14;
+inline constexpr std::string_view kPreviousPageStep = "\u2039";
+inline constexpr std::string_view kNextPageStep = "\u203A";
 
-// The page a marker's text names, when it is one of `pages` other than `current`.
+// One marker of the strip: its text and the first of its slots (from 1); the
+// "n/m" label of the steps takes three slots.
+struct PageMarker {
+    std::string text;
+    int slot = 1;
+};
+std::vector<PageMarker> PageMarkers(int pages, int current);
+// The slots the markers of `pages` pages take.
+int MarkerSlots(int pages);
+
+// Left edge of the first marker in a strip `stripWidth` wide holding `slotCount` slots.
+int MarkersLeft(int stripWidth, int slotCount);
+int MarkerX(int markersLeft, int slot);
+// Left edge of the add button: right of the markers, or the centre without any.
+int AddButtonX(int markersLeft, int slotCount);
+
+// The page a marker's text leads to, when it is one of `pages` other than
+// `current`: a page number, or a step to the page before or after.
 std::optional<int> PageToShowOfMarker(std::string_view markerText, int pages, int current);
 
 // The display name of a program chosen by hand: every ".exe" removed, then

@@ -82,7 +82,9 @@ bool NotesPage::addNote(const std::string& text) {
     Note note;
     note.bqtext = text;
     note.bqtime = TimeStampNumber(clock_.Now());
-    return openStore_()->AddNote(note);
+    const std::unique_ptr<Store> store = openStore_();
+    store->LimitBusyWaitForUi();
+    return store->AddNote(note);
 }
 
 void NotesPage::saveAndPostNow() {

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <memory>
 
+#include "platform/regular_file.h"
+
 // Qt's keyword macro `signals` would rename a field in GIO's headers.
 #undef signals
 #include <gio/gdesktopappinfo.h>
@@ -38,10 +40,15 @@ QString TextOf(const GText& text) {
     return text ? QString::fromUtf8(text.get()) : QString();
 }
 
+// The bytes are read here, capped and from a regular file only, and handed to
+// GIO: its own loader would wait for ever on a FIFO and read any size.
 KeyFile LoadEntry(const QString& entryFile) {
+    const FileBytes read = ReadRegularFile(QFile::encodeName(entryFile).toStdString(), kDesktopEntryLimit);
+    if (read.problem != FileProblem::None) return nullptr;
     KeyFile file(g_key_file_new());
-    const QByteArray path = QFile::encodeName(entryFile);
-    if (!g_key_file_load_from_file(file.get(), path.constData(), G_KEY_FILE_KEEP_TRANSLATIONS, nullptr)) return nullptr;
+    if (!g_key_file_load_from_data(file.get(), read.bytes.data(), read.bytes.size(), G_KEY_FILE_KEEP_TRANSLATIONS,
+                                   nullptr))
+        return nullptr;
     if (!g_key_file_has_group(file.get(), G_KEY_FILE_DESKTOP_GROUP)) return nullptr;
     return file;
 }
@@ -122,6 +129,7 @@ std::optional<DesktopShortcut> ShortcutOf(const QString& entryFile) {
     DesktopShortcut shortcut;
     shortcut.name = TextOf(GText(g_key_file_get_locale_string(file.get(), G_KEY_FILE_DESKTOP_GROUP,
                                                               G_KEY_FILE_DESKTOP_KEY_NAME, kChineseLocale, nullptr)));
+    if (shortcut.name.isEmpty()) shortcut.name = QFileInfo(entryFile).fileName();
     shortcut.target = entryFile;
     shortcut.icon = EntryString(file.get(), G_KEY_FILE_DESKTOP_KEY_ICON);
     return shortcut;

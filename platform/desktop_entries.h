@@ -5,9 +5,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <optional>
 
 namespace lumeo {
+
+// A launcher longer than this is not read.
+inline constexpr std::size_t kDesktopEntryLimit = 1024 * 1024;
 
 struct DesktopShortcut {
     QString name;    // the entry's Name, in Chinese (zh_CN) when it has one
@@ -23,9 +27,10 @@ QStringList DesktopEntryFiles(const QString& folder);
 
 bool IsDesktopEntryFile(const QString& path);
 
-// The shortcut of a desktop entry; nothing when the entry cannot be read, is
-// hidden, is neither an Application nor a Link, or names a program
-// (TryExec or Exec) that is not installed.
+// The shortcut of a desktop entry; nothing when the entry cannot be read (is
+// no regular file, or is longer than kDesktopEntryLimit), is hidden, is
+// neither an Application nor a Link, or names a program (TryExec or Exec) that
+// is not installed. An entry without a name is named by its file name.
 std::optional<DesktopShortcut> ShortcutOf(const QString& entryFile);
 
 // Opens a shortcut's target: a desktop entry is launched as the desktop

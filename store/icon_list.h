@@ -31,6 +31,8 @@ inline constexpr std::size_t kIconListHeaderSize = 24;
 inline constexpr std::size_t kIconPixelCount = kIconListIconSize * kIconListIconSize;
 inline constexpr std::size_t kIconMaskSize = kIconListIconSize * kIconListIconSize / 8;
 inline constexpr std::size_t kStoredIconSize = kIconPixelCount * 4 + kIconMaskSize;
+// A stored list longer than this (10,000 icons) is refused before it is read.
+inline constexpr std::size_t kIconListLimit = kIconListHeaderSize + 10'000 * kStoredIconSize;
 
 // One 32x32 icon: colour pixels 0xAARRGGBB row by row, and the mask with a
 // set bit for each transparent pixel (most significant bit first).

@@ -14,11 +14,12 @@ struct DeskShortcut {
     std::string filename;  // target path that is opened
 };
 
-// All desk shortcuts in id order: item i of both lists belongs to the same row.
-// With no rows each list holds one empty text.
+// All desk shortcuts in id order: item i of the lists belongs to the same row.
+// With no rows each list holds one empty text (and the id 0).
 struct DeskShortcutLists {
     std::vector<std::string> desknames;
     std::vector<std::string> filenames;
+    std::vector<std::int32_t> ids;
 };
 
 // One row of bianqiantable. Moments are the decimal number yyyyMMddHHmmss.

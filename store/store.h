@@ -7,6 +7,7 @@
 // Writes answer true when their statement and its commit succeeded; counts
 // answer 0 and reads empty records when anything fails.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <span>
@@ -43,6 +44,14 @@ class Store : public AppPaths {
     // instead of one per statement. May be called before Open.
     void SetBusyDeadline(std::chrono::steady_clock::time_point deadline) { busyDeadline_ = deadline; }
 
+    // How long the UI thread waits, in all, for another connection's lock: a
+    // write from a window fails (and says so) rather than freeze the window.
+    static constexpr std::chrono::milliseconds kUiBusyTimeout{250};
+    // Brings the busy deadline to kUiBusyTimeout from now, unless it is sooner.
+    void LimitBusyWaitForUi() {
+        busyDeadline_ = std::min(busyDeadline_, std::chrono::steady_clock::now() + kUiBusyTimeout);
+    }
+
     void CreateMissingTables();
     bool AddSeenInfoLine(std::int64_t lineStamp);
     int CountSeenInfoLine(std::int64_t lineStamp);
@@ -59,6 +68,7 @@ class Store : public AppPaths {
     bool AddDeskShortcuts(std::span<const DeskShortcut> shortcuts);
     int CountDeskShortcutsByTarget(std::string_view targetPath);
     DeskShortcutLists LoadDeskShortcuts();
+    bool DeleteDeskShortcut(std::int32_t id);
     bool AddNote(const Note& note);
     bool MarkNoteShown(const Note& note);
     Note LatestUnshownNote();

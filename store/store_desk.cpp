@@ -34,16 +34,24 @@ int Store::CountDeskShortcutsByTarget(std::string_view targetPath) {
 }
 
 DeskShortcutLists Store::LoadDeskShortcuts() {
+    constexpr int kIdColumn = 0;
     constexpr int kDesknameColumn = 1;
     constexpr int kFilenameColumn = 2;
     DeskShortcutLists lists;
     SqlStatement query(db_, "Select * From [desktable] Order By [id] ASC");
     while (query.NextRow()) {
+        lists.ids.push_back(static_cast<std::int32_t>(query.Int64(kIdColumn)));
         lists.desknames.push_back(query.Text(kDesknameColumn));
         lists.filenames.push_back(query.Text(kFilenameColumn));
     }
-    if (lists.desknames.empty()) lists = {{""}, {""}};
+    if (lists.desknames.empty()) lists = {{""}, {""}, {0}};
     return lists;
+}
+
+bool Store::DeleteDeskShortcut(std::int32_t id) {
+    SqlStatement remove(db_, "Delete From [desktable] Where [id]=?");
+    remove.BindInt64(1, id);
+    return RunInTransaction(remove);
 }
 
 }  // namespace lumeo

@@ -8,8 +8,10 @@
 #include <variant>
 #include <vector>
 
+#include "store/icon_list.h"
 #include "store/row_editor.h"
 #include "store/settings_columns.h"
+#include "store/weather_city.h"
 #include "store/sql_statement.h"
 #include "store/store.h"
 
@@ -69,6 +71,21 @@ std::string UpdateSql() {
     return "Update [systable] Set " + assignments;
 }
 
+// "Select [ymcolour],... From [systable] Order By _ROWID_ Limit 1" over every
+// column in order; a byte column longer than kIconListLimit (the icon list) is
+// read as NULL, without its bytes being loaded.
+std::string SelectFirstRowSql() {
+    std::string columns;
+    for (const SettingsColumn& column : kSettingsColumns) {
+        const std::string name = "[" + std::string(column.shape.name) + "]";
+        columns += columns.empty() ? "" : ",";
+        columns += column.shape.kind == ColumnKind::kBytes
+                       ? "Case When length(" + name + ")<=" + std::to_string(kIconListLimit) + " Then " + name + " End"
+                       : name;
+    }
+    return "Select " + columns + " From [systable] Order By _ROWID_ Limit 1";
+}
+
 // Binds the columns that `write` sets, in column order, to parameters 1, 2, ...
 void BindRow(SqlStatement& statement, RowWrite write, const AppSettings& settings) {
     int parameter = 1;
@@ -82,7 +99,10 @@ void BindRow(SqlStatement& statement, RowWrite write, const AppSettings& setting
             [&](auto member) {
                 using Field = FieldType<decltype(member)>;
                 if constexpr (std::is_same_v<Field, std::string>) {
-                    statement.BindText(parameter, settings.*member);
+                    if (member == &AppSettings::weathercity)
+                        statement.BindText(parameter, StorableWeatherCity(settings.*member));
+                    else
+                        statement.BindText(parameter, settings.*member);
                 } else if constexpr (std::is_same_v<Field, std::vector<std::uint8_t>>) {
                     statement.BindBlob(parameter, settings.*member);
                 } else {
@@ -125,6 +145,7 @@ AppSettings ReadSettingsRow(const SqlStatement& row) {
             },
             kSettingsColumns[static_cast<std::size_t>(column)].field);
     }
+    settings.weathercity = StorableWeatherCity(settings.weathercity);  // as an older version may have left it
     return settings;
 }
 
@@ -163,7 +184,8 @@ bool Store::MarkDesktopScanned() {
 AppSettings Store::LoadSettings() {
     // Several rows (left by an older version) read as the first; saves write
     // every row alike, so they agree again after the next save.
-    SqlStatement query(db_, "Select * From [systable] Order By _ROWID_ Limit 1");
+    static const std::string kSql = SelectFirstRowSql();
+    SqlStatement query(db_, kSql);
     if (query.NextRow()) return ReadSettingsRow(query);
     // Only a table read and found empty gets a first start's row. A read that
     // failed (a busy or missing file) adds nothing: the user's row may be there.
@@ -186,7 +208,7 @@ bool Store::SaveDeskIcons(std::span<const std::uint8_t> iconList) {
 
 bool Store::SaveWeatherCity(const AppSettings& current) {
     SqlStatement update(db_, "Update [systable] Set [weathercity]=?");
-    update.BindText(1, current.weathercity);
+    update.BindText(1, StorableWeatherCity(current.weathercity));
     return RunInTransaction(update);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/colorref.h"
 #include "platform/named_timer.h"
+#include "platform/picture_file.h"
 #include "platform/song_font.h"
 #include "resources/pictures.h"
 #include "state/app_state.h"
@@ -86,11 +87,12 @@ int& TodayPanel::handleOf(int slot) {
 
 void TodayPanel::ApplyBackdrop() {
     const QString chosen = QString::fromStdString(state_.settings.bqbackdrop);
-    QImage background;
-    if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) background.load(chosen);
+    // Decoded no larger than what covers the calendar box, then cut to it, centred.
+    const QImage picture =
+        chosen.isEmpty() ? QImage() : ReadPictureFile(chosen, kCalendarBoxSize, Qt::KeepAspectRatioByExpanding);
     // A missing or unreadable file falls back to the built-in picture; the setting stays.
-    if (background.isNull()) background = QImage(QString::fromLatin1(pictures::kCalendarBackground));
-    wnlbox_.setBackground(CoveringBackdrop(background));
+    wnlbox_.setBackground(picture.isNull() ? QPixmap(QString::fromLatin1(pictures::kCalendarBackground))
+                                           : CoveringBackdrop(picture));
 }
 
 void TodayPanel::ApplySettings() {

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/http_get.h"
+#include "store/weather_city.h"
 #include "weather/provider_pages.h"
 #include "weather/weather_page.h"
 
@@ -56,7 +57,7 @@ WeatherResult FetchProviderWeather(const ProviderWeatherRequest& request, const 
     std::string page;
     if (city.empty()) {
         page = FetchPage(CityPageUrl(request.server), stop);
-        city = CityOfCityPage(page);
+        city = StorableWeatherCity(CityOfCityPage(page));  // as the store keeps it
         if (city.empty()) return Failed(result, WeatherFailure::NoCity, kFailureRightX, kCityRetryMs);
         result.detectedCity = city;
     } else {

@@ -1,9 +1,13 @@
 #include "app/addresses.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
+#include <QFileInfo>
 
+#include "app/calendar_options.h"
+#include "app/ini_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace lumeo {
@@ -36,6 +40,27 @@ TEST(Addresses, FileValuesWinAndEmptySwitchesOff) {
     EXPECT_TRUE(addresses.helpUrl.isEmpty());
     EXPECT_EQ(addresses.updateBaseUrl, "http://127.0.0.1:9/");
     EXPECT_FALSE(addresses.onlineTvUrl.isEmpty());  // a missing key keeps its default
+}
+
+TEST(Addresses, AnIniThatIsNoRegularFileIsNotOpenedAndTheDefaultsHold) {
+    test_support::TempDir dir;
+    const QString fifo = QString::fromStdString(dir.str() + "/lumeo.ini");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);  // QSettings would wait for a writer
+    const QString folder = QString::fromStdString(dir.str());
+    const QString huge = QString::fromStdString(dir.str() + "/huge.ini");
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Addresses]\nHomePageUrl=http://127.0.0.1:8080/\n");
+    file.write(QByteArray(kIniFileLimit, '#'));
+    file.close();
+    const QString defaultHome = LoadAddresses(QString::fromStdString(dir.str() + "/fresh.ini")).homePageUrl;
+    for (const QString& ini : {fifo, folder, huge}) {
+        const Addresses addresses = LoadAddresses(ini);
+        EXPECT_EQ(addresses.homePageUrl, defaultHome) << ini.toStdString();
+        EXPECT_TRUE(addresses.weatherServerUrl.isEmpty()) << ini.toStdString();
+        EXPECT_TRUE(LoadCalendarOptions(ini).showHolidays) << ini.toStdString();
+    }
+    EXPECT_EQ(QFileInfo(huge).size(), static_cast<qint64>(kIniFileLimit) + 47);  // not rewritten
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "platform/animation_box.h"
 #include "tests/app/settings_fixture.h"
 
@@ -64,7 +66,9 @@ TEST_F(BackdropDropTest, AnythingButADecodablePictureShowsTheWarningAndChangesNo
         WriteBytes("empty.bmp", ""),                    // nothing at all
         WriteBytes("huge.bmp", HugeBmpHeader()),        // 30000 x 30000: refused before decoding
         FilePath("missing.png"),                        // gone by the time it lands
+        FilePath("pipe.png"),                           // a FIFO: not waited for
     };
+    ASSERT_EQ(::mkfifo(FilePath("pipe.png").toLocal8Bit().constData(), 0600), 0);
     const qint64 backgroundKey = window->wnlbox()->background().cacheKey();
     for (const QString& file : cases) {
         EXPECT_FALSE(drop().dropFile(file)) << file.toStdString();
@@ -76,6 +80,14 @@ TEST_F(BackdropDropTest, AnythingButADecodablePictureShowsTheWarningAndChangesNo
         EXPECT_EQ(warning->position, QPoint(60, 100));
         EXPECT_EQ(warning->lifetimeMs, 3000);
     }
+}
+
+TEST_F(BackdropDropTest, ALargePictureIsKeptAtThePanelsSize) {
+    QImage photo(3900, 4400, QImage::Format_RGB32);
+    photo.fill(Qt::green);
+    ASSERT_TRUE(photo.save(FilePath("tall.png")));
+    EXPECT_TRUE(drop().dropFile(FilePath("tall.png")));
+    EXPECT_EQ(window->wnlbox()->background().size(), QSize(390, 440));
 }
 
 TEST_F(BackdropDropTest, AFileDroppedOnTheCalendarBoxIsTaken) {

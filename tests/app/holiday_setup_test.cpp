@@ -1,6 +1,7 @@
 // The holiday settings read at start: ShowHolidays in data/lumeo.ini and the
 // user's data/holidays.txt.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QSettings>
@@ -11,6 +12,7 @@
 #include "app/application.h"
 #include "app/calendar_options.h"
 #include "app/user_holidays.h"
+#include "calendar/holiday_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace lumeo {
@@ -61,6 +63,35 @@ TEST(UserHolidays, MissingOrCleanFileReportsNothing) {
     WriteFile(path, "2025-10-18 班 补班\n");
     EXPECT_EQ(LoadUserHolidays(path, report).Overrides().size(), 1u);
     EXPECT_EQ(report.str(), "");
+}
+
+TEST(UserHolidays, AFileThatIsNoRegularFileIsReportedAndNotWaitedFor) {
+    test_support::TempDir dir;
+    const std::string fifo = dir.str() + "/fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // reading it would wait for a writer for ever
+    const struct {
+        QString path;
+        std::string report;
+    } cases[] = {
+        {QString::fromStdString(fifo), "holidays.txt: not a regular file, not used\n"},
+        {QString::fromStdString(dir.str()), "holidays.txt: not a regular file, not used\n"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream report;
+        EXPECT_TRUE(LoadUserHolidays(c.path, report).Overrides().empty());
+        EXPECT_EQ(report.str(), c.report);
+    }
+}
+
+TEST(UserHolidays, ALongFileSaysWhereItWasCut) {
+    test_support::TempDir dir;
+    const QString path = QString::fromStdString(dir.str() + "/holidays.txt");
+    QByteArray bytes = "2025-10-18 休 团建\n";
+    bytes += QByteArray(kHolidayFileLimit, '#').append('\n');  // line 2 crosses the limit
+    WriteFile(path, bytes);
+    std::ostringstream report;
+    EXPECT_EQ(LoadUserHolidays(path, report).Overrides().size(), 1u);
+    EXPECT_EQ(report.str(), "holidays.txt: longer than 1048576 bytes, read up to line 1\n");
 }
 
 TEST(UserHolidays, StartReadsBothFilesIntoTheSharedState) {

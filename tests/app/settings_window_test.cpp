@@ -179,8 +179,9 @@ TEST_F(SettingsWindowTest, TheTickCreatesOrRemovesTheAutostartEntryAndLeavesAnEx
     EXPECT_EQ(settings->tss()->text(), SettingsWindow::kSaved);
 }
 
-TEST_F(SettingsWindowTest, TheCityIsStoredWithoutProvinceCityCountyAndSpaces) {
+TEST_F(SettingsWindowTest, TheCityIsStoredWithoutProvinceCityCountySpacesAndControlsInThirtyCharacters) {
     SettingsWindow* settings = OpenSettingsWindow();
+    EXPECT_EQ(settings->cityBox()->maxLength(), 30);
     const QString hundred = QString(u'长').repeated(100);
     const struct {
         QString typed;
@@ -189,7 +190,8 @@ TEST_F(SettingsWindowTest, TheCityIsStoredWithoutProvinceCityCountyAndSpaces) {
         {"安庆市 ", "安庆"},
         {"安徽省安庆市", "安徽安庆"},
         {"   ", ""},         // no city: the weather finds one itself
-        {hundred, hundred},  // longer than the column's 30: kept whole
+        {hundred, hundred.left(30)},  // the box takes the column's 30
+        {QStringLiteral("安\r\n庆\t\u0085"), "安庆"},
     };
     for (const auto& c : cases) {
         settings->cityBox()->setText(c.typed);

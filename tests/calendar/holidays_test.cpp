@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "calendar/holiday_calendar.h"
@@ -110,8 +111,12 @@ TEST(HolidayFile, BadLinesAreSkippedAndNumbered) {
         "2024-10-13 休休假\n"                                         // 8: no blank after the kind
         "24-10-14 休 短年\n"                                          // 9: short year
         "2024-10-15 - extra\n"                                        // 10: text after the dash
-        "2024-10-16\t班\t调休 日\n");                                 // 11: tabs, a blank in the name: good
-    EXPECT_EQ(file.badLines, (std::vector<int>{1, 2, 3, 5, 6, 8, 9, 10}));
+        "2024-10-16\t班\t调休 日\n"                                  // 11: tabs, a blank in the name: good
+        "-024-05-01 休 甲\n"                                          // 12: extra dashes, ten characters
+        "2024-05--1 休 乙\n"                                          // 13
+        "20-4-05-01 休 丙\n"                                          // 14
+        "2024-0-501 休 丁\n");                                        // 15: a dash out of place
+    EXPECT_EQ(file.badLines, (std::vector<int>{1, 2, 3, 5, 6, 8, 9, 10, 12, 13, 14, 15}));
     EXPECT_EQ(MarkText(file.calendar.MarkOf(2024, 10, 10)), "休 一二三四五六七八九十一二三四五六七八九十");
     EXPECT_EQ(MarkText(file.calendar.MarkOf(2024, 10, 16)), "班 调休 日");
     EXPECT_EQ(MarkText(file.calendar.MarkOf(2024, 10, 8)), "-");
@@ -131,6 +136,7 @@ TEST(HolidayFile, SizeCaps) {
     big += "2024-03-03 休 越界\n" + good;
     const HolidayFile capped = ParseHolidayFile(big);
     EXPECT_TRUE(capped.truncated);
+    EXPECT_EQ(capped.linesRead, std::count(big.begin(), big.end(), '\n') - 2);  // all but the last two
     EXPECT_TRUE(capped.badLines.empty());
     EXPECT_EQ(MarkText(capped.calendar.MarkOf(2024, 3, 3)), "-");
     EXPECT_EQ(MarkText(capped.calendar.MarkOf(2024, 3, 1)), "休 植树");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -89,6 +91,18 @@ class DeskTest : public ::testing::Test {
     void addEntries(int from, int to) const {
         for (int i = from; i <= to; ++i)
             addEntry(QStringLiteral("app%1.desktop").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("程序%1").arg(i));
+    }
+
+    // Waits for the background part of a load to be applied.
+    bool waitForLoad() const {
+        QDeadlineTimer deadline(10000);
+        while (launcher->loading() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return !launcher->loading();
+    }
+
+    void load(bool force) const {
+        launcher->LoadDeskPage(force);
+        ASSERT_TRUE(waitForLoad());
     }
 
     QStringList listedNames() const {

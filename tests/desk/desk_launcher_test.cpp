@@ -1,8 +1,11 @@
 #include "desk/desk_launcher.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -33,7 +36,7 @@ TEST_F(DeskLauncherTest, FirstVisitScansOnceKeepingOnlyReadableLaunchers) {
     // A non-UTF-8 file name may or may not be reachable; either way the rest is kept.
     ASSERT_EQ(settings.opcount, 0);
 
-    launcher->LoadDeskPage(false);
+    load(false);
 
     QStringList names = launcher->desknames();
     names.removeAll(QStringLiteral("L"));
@@ -47,43 +50,45 @@ TEST_F(DeskLauncherTest, FirstVisitScansOnceKeepingOnlyReadableLaunchers) {
     EXPECT_EQ(StoredIconCount(openStore()->LoadSettings().deskpic), launcher->desknames().size());
     EXPECT_FALSE(page->biao()->isHidden());
     EXPECT_EQ(launcher->currentPage(), 1);
-    EXPECT_EQ(launcher->markers().size(), 1);
-    EXPECT_EQ(stripTexts(), QStringList{QStringLiteral("1")});  // the loading objects are gone
+    EXPECT_EQ(launcher->markerTexts(), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(page->mydesk()->handles(), launcher->markers());  // the loading objects are gone
 
     // Without force a later visit reads the store only; a refresh scans again.
     const qsizetype before = launcher->desknames().size();
     addEntry(QStringLiteral("d.desktop"), QStringLiteral("丁"));
-    launcher->LoadDeskPage(false);
+    load(false);
     EXPECT_EQ(launcher->desknames().size(), before);
-    launcher->refresh();
+    page->shuaButton()->click();
+    ASSERT_TRUE(waitForLoad());
     EXPECT_EQ(launcher->desknames().size(), before + 1);
     EXPECT_EQ(launcher->desknames().back(), QStringLiteral("丁"));
 }
 
 TEST_F(DeskLauncherTest, ATargetIsStoredOnceHoweverOftenTheDesktopIsScanned) {
     addEntries(1, 3);
-    launcher->LoadDeskPage(true);
-    launcher->LoadDeskPage(true);
+    load(true);
+    load(true);
     EXPECT_EQ(launcher->desknames().size(), 3);
     EXPECT_EQ(StoredIconCount(settings.deskpic), 3);
     EXPECT_EQ(StoredIconCount(openStore()->LoadSettings().deskpic), 3);
 }
 
-TEST_F(DeskLauncherTest, RefreshKeepsItsButtonDisabledWhileEventsRunBetweenEntries) {
+TEST_F(DeskLauncherTest, RefreshKeepsItsButtonDisabledWhileTheScanRunsInTheBackground) {
     addEntries(1, 3);
-    std::optional<bool> enabledDuringScan;
-    QTimer::singleShot(0, [&] { enabledDuringScan = page->shuaButton()->isEnabled(); });
     page->shuaButton()->click();
-    ASSERT_TRUE(enabledDuringScan.has_value());
-    EXPECT_FALSE(*enabledDuringScan);
+    EXPECT_TRUE(launcher->loading());
+    EXPECT_FALSE(page->shuaButton()->isEnabled());
+    launcher->LoadDeskPage(true);  // a second load meanwhile is not started
+    ASSERT_TRUE(waitForLoad());
     EXPECT_TRUE(page->shuaButton()->isEnabled());
+    EXPECT_EQ(launcher->desknames().size(), 3);
 }
 
 TEST_F(DeskLauncherTest, MarkersPageThroughTenShortcutsAtATime) {
     addEntries(1, 11);
-    launcher->LoadDeskPage(false);
+    load(false);
     ASSERT_EQ(launcher->markers().size(), 2);
-    EXPECT_EQ(stripTexts(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(launcher->markerTexts(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(page->biao()->count(), 10);
     EXPECT_EQ(page->mydesk()->object(launcher->markers()[0])->position, QPoint(171, 6));
     EXPECT_EQ(page->mydesk()->object(launcher->markers()[1])->position, QPoint(195, 6));
@@ -94,9 +99,13 @@ TEST_F(DeskLauncherTest, MarkersPageThroughTenShortcutsAtATime) {
     emit page->mydesk()->pointerEntered(launcher->markers()[1]);
     EXPECT_EQ(launcher->currentPage(), 2);
     EXPECT_EQ(listedNames(), QStringList{eleventh});
+    // The marker of the page shown is the red one; its number is drawn on it, in its middle.
     const QImage current = QPixmap(QStringLiteral(":/pictures/page_marker_current.png")).toImage();
-    EXPECT_EQ(page->mydesk()->object(launcher->markers()[1])->picture.toImage(), current);
-    EXPECT_NE(page->mydesk()->object(launcher->markers()[0])->picture.toImage(), current);
+    const QImage second = page->mydesk()->object(launcher->markers()[1])->picture.toImage();
+    const QImage first = page->mydesk()->object(launcher->markers()[0])->picture.toImage();
+    EXPECT_EQ(second.pixel(2, 10), current.pixel(2, 10));
+    EXPECT_NE(first.pixel(2, 10), current.pixel(2, 10));
+    EXPECT_NE(second.copy(5, 4, 10, 12), current.copy(5, 4, 10, 12));
 
     // Hovering what is not another page's marker changes nothing.
     emit page->mydesk()->pointerEntered(launcher->markers()[1]);
@@ -105,41 +114,48 @@ TEST_F(DeskLauncherTest, MarkersPageThroughTenShortcutsAtATime) {
 
     addEntries(12, 20);
     launcher->refresh();
+    ASSERT_TRUE(waitForLoad());
     ASSERT_EQ(launcher->desknames().size(), 20);
     const QString program = desktop + QStringLiteral("/../tool.exe");
     writeFile(program, "#!/bin/sh\n");
     QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
     launcher->addProgram(QFileInfo(program).absoluteFilePath());
+    ASSERT_TRUE(waitForLoad());
     EXPECT_EQ(launcher->desknames().back(), QStringLiteral("tool"));
     ASSERT_EQ(launcher->markers().size(), 3);
-    EXPECT_EQ(page->mydesk()->object(launcher->markers()[2])->text, QStringLiteral("3"));
+    EXPECT_EQ(launcher->markerTexts()[2], QStringLiteral("3"));
     EXPECT_EQ(page->mydesk()->object(launcher->markers()[0])->position, QPoint(159, 6));
-    EXPECT_TRUE(stripTexts().contains(QStringLiteral("加入快捷图标成功")));
+    EXPECT_EQ(page->message()->text(), QStringLiteral("加入快捷图标成功"));
     EXPECT_EQ(StoredIconCount(openStore()->LoadSettings().deskpic), 21);
 }
 
-TEST_F(DeskLauncherTest, AddingWhatIsListedOrCannotRunShowsTheNameInRedForASecond) {
+TEST_F(DeskLauncherTest, AddingWhatIsListedOrCannotRunSaysSoOnThePagesMessageLine) {
     const QString entry = addEntry(QStringLiteral("a.desktop"), QStringLiteral("甲"));
     const QString text = desktop + QStringLiteral("/notes.txt");
     writeFile(text, "not a program");
-    launcher->LoadDeskPage(false);
+    load(false);
     const struct {
         QString file;
         QString message;
     } cases[] = {{entry, QStringLiteral("甲已存在")}, {text, QStringLiteral("notes.txt已存在")}};
     for (const auto& c : cases) {
         launcher->addProgram(c.file);
-        const AnimationObject* message = page->mydesk()->object(page->mydesk()->handles().back());
-        EXPECT_EQ(message->text, c.message);
-        EXPECT_EQ(message->textColor, QColor(255, 0, 0));
-        EXPECT_EQ(message->position, QPoint(0, 20));
-        EXPECT_EQ(message->lifetimeMs, 1000);
+        EXPECT_EQ(page->message()->text(), c.message);
+        EXPECT_FALSE(page->message()->isHidden());
+        EXPECT_EQ(page->message()->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_GE(page->message()->font().pointSize(), 10);
     }
+    // It stays three seconds.
+    QTest::qWait(DeskPage::kMessageMs - 500);
+    EXPECT_FALSE(page->message()->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(page->message()->isHidden(), 2000);
     EXPECT_EQ(launcher->desknames(), QStringList{QStringLiteral("甲")});
 }
 
 TEST_F(DeskLauncherTest, AnEmptyDesktopShowsNoMarkersAndCentresTheButtons) {
-    launcher->LoadDeskPage(false);
+    load(false);
+    EXPECT_FALSE(page->emptyHint()->isHidden());  // says how to add launchers
+    EXPECT_TRUE(page->emptyHint()->text().contains(QStringLiteral("加入")));
     EXPECT_EQ(page->biao()->count(), 0);
     EXPECT_TRUE(launcher->markers().isEmpty());
     EXPECT_TRUE(stripTexts().isEmpty());
@@ -150,7 +166,7 @@ TEST_F(DeskLauncherTest, AnEmptyDesktopShowsNoMarkersAndCentresTheButtons) {
 TEST_F(DeskLauncherTest, OpeningAnItemLaunchesItsShortcut) {
     const QString witness = QFileInfo(desktop + QStringLiteral("/../opened")).absoluteFilePath();
     addEntry(QStringLiteral("open.desktop"), QStringLiteral("开"), QStringLiteral("touch ") + witness);
-    launcher->LoadDeskPage(false);
+    load(false);
     ASSERT_EQ(page->biao()->count(), 1);
     emit page->biao()->itemActivated(page->biao()->item(0));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(witness), 10000);
@@ -166,7 +182,7 @@ TEST_F(DeskLauncherTest, RowsWithoutAStoredIconShowTheGenericIcon) {
         ASSERT_TRUE(store->MarkDesktopScanned());
         settings = store->LoadSettings();
     }
-    launcher->LoadDeskPage(false);
+    load(false);
     ASSERT_EQ(page->biao()->count(), 2);
     const QImage first = page->biao()->item(0)->icon().pixmap(32, 32).toImage();
     const QImage second = page->biao()->item(1)->icon().pixmap(32, 32).toImage();
@@ -179,7 +195,7 @@ TEST_F(DeskLauncherTest, TwelveShortcutsRenderForReview) {
     addEntries(1, 11);
     addEntry(QStringLiteral("app12.desktop"), QStringLiteral("文件夹"), QStringLiteral("true"),
              QStringLiteral("Icon=folder\n"));
-    launcher->LoadDeskPage(false);
+    load(false);
     page->resize(390, 220);
     const QImage shot = page->grab().toImage();
     QDir().mkpath(QStringLiteral(LUMEO_SNAPSHOT_DIR));
@@ -188,6 +204,116 @@ TEST_F(DeskLauncherTest, TwelveShortcutsRenderForReview) {
     const QPoint stripCorner = page->mydesk()->geometry().topLeft();
     const QPoint markerCentre = stripCorner + QPoint(171 + 10, 6 + 10);
     EXPECT_NE(shot.pixel(markerCentre), shot.pixel(stripCorner + QPoint(10, 16)));
+}
+
+TEST_F(DeskLauncherTest, HostileLaunchersNeitherBlockNorBlankThePage) {
+    // Files that would block a reader for ever, or that are too large to read.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(desktop + QStringLiteral("/pipe.desktop")).constData(), 0600), 0);
+    const QString pipeIcon = desktop + QStringLiteral("/../icon-pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipeIcon).constData(), 0600), 0);
+    addEntry(QStringLiteral("fifo-icon.desktop"), QStringLiteral("管"), QStringLiteral("true"),
+             QStringLiteral("Icon=%1\n").arg(QFileInfo(pipeIcon).absoluteFilePath()));
+    writeFile(desktop + QStringLiteral("/huge.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Huge\nExec=true\n#" + QByteArray(kDesktopEntryLimit, 'x'));
+    // Without a name the launcher shows its file name.
+    writeFile(desktop + QStringLiteral("/nameless.desktop"), "[Desktop Entry]\nType=Application\nExec=true\n");
+
+    load(false);
+
+    QStringList names = launcher->desknames();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("nameless.desktop"), QStringLiteral("管")}));
+    EXPECT_EQ(page->biao()->count(), 2);
+    EXPECT_EQ(openStore()->LoadSettings().opcount, 1);
+}
+
+TEST_F(DeskLauncherTest, AStoredRowWithoutANameIsLeftOutAndTheRestListed) {
+    {
+        const auto store = openStore();
+        ASSERT_TRUE(store->AddDeskShortcut({0, "", "/bin/true"}));  // the first row, as an older version could leave it
+        ASSERT_TRUE(store->AddDeskShortcut({0, "乙", "/bin/false"}));
+        ASSERT_TRUE(store->AddDeskShortcut({0, "丙", ""}));
+        ASSERT_TRUE(store->MarkDesktopScanned());
+        settings = store->LoadSettings();
+    }
+    addEntry(QStringLiteral("d.desktop"), QStringLiteral("丁"));
+    for (const bool force : {false, true}) {
+        load(force);
+        EXPECT_EQ(listedNames().front(), QStringLiteral("乙")) << force;
+    }
+    EXPECT_EQ(launcher->desknames(), (QStringList{QStringLiteral("乙"), QStringLiteral("丁")}));
+    // Each listed row keeps the icon of its own row.
+    const auto icons = DecodeIconList(openStore()->LoadSettings().deskpic);
+    ASSERT_TRUE(icons.has_value());
+    EXPECT_EQ(icons->size(), 4u);
+}
+
+TEST_F(DeskLauncherTest, AnIconThatWasNotFoundIsLookedUpAgainOnTheNextListing) {
+    const QString iconFile = QFileInfo(desktop + QStringLiteral("/../later.png")).absoluteFilePath();
+    addEntry(QStringLiteral("a.desktop"), QStringLiteral("甲"), QStringLiteral("true"),
+             QStringLiteral("Icon=%1\n").arg(iconFile));
+    load(false);
+    ASSERT_EQ(page->biao()->count(), 1);
+    auto stored = DecodeIconList(openStore()->LoadSettings().deskpic);
+    ASSERT_TRUE(stored.has_value() && stored->size() == 1u);
+    EXPECT_TRUE(IsMissingIcon(stored->front()));  // not stored as a found icon
+    EXPECT_FALSE(page->biao()->item(0)->icon().isNull());  // the generic icon meanwhile
+
+    QImage red(48, 48, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(iconFile));
+    load(false);
+    stored = DecodeIconList(openStore()->LoadSettings().deskpic);
+    ASSERT_TRUE(stored.has_value() && stored->size() == 1u);
+    EXPECT_EQ(stored->front().pixels[16 * 32 + 16], 0xFFFF0000u);
+    EXPECT_EQ(page->biao()->item(0)->icon().pixmap(32, 32).toImage().pixel(16, 16), 0xFFFF0000u);
+}
+
+TEST_F(DeskLauncherTest, AnItemsMenuRemovesItWithItsStoredRowAndIcon) {
+    addEntries(1, 3);
+    load(false);
+    ASSERT_EQ(launcher->desknames().size(), 3);
+    const QString second = launcher->desknames()[1];
+    const std::unique_ptr<QMenu> menu = launcher->itemMenu(1);
+    ASSERT_NE(menu, nullptr);
+    QStringList actions;
+    for (const QAction* action : menu->actions()) actions.append(action->text());
+    EXPECT_EQ(actions, (QStringList{QStringLiteral("删除"), QStringLiteral("打开文件位置")}));
+    EXPECT_EQ(launcher->itemMenu(3), nullptr);  // no such item
+
+    menu->actions().front()->trigger();
+    EXPECT_EQ(launcher->desknames().size(), 2);
+    EXPECT_FALSE(launcher->desknames().contains(second));
+    EXPECT_EQ(page->biao()->count(), 2);
+    EXPECT_EQ(openStore()->LoadDeskShortcuts().desknames.size(), 2u);
+    EXPECT_EQ(StoredIconCount(openStore()->LoadSettings().deskpic), 2);
+    // A later listing keeps it gone; a refresh finds the launcher on the desktop again.
+    load(false);
+    EXPECT_EQ(launcher->desknames().size(), 2);
+}
+
+TEST_F(DeskLauncherTest, ManyPagesCollapseIntoStepsThatKeepTheButtonsInside) {
+    {
+        std::vector<DeskShortcut> rows;
+        for (int i = 1; i <= 150; ++i) rows.push_back({0, "程序" + std::to_string(i), "/opt/none/" + std::to_string(i)});
+        const auto store = openStore();
+        ASSERT_TRUE(store->AddDeskShortcuts(rows));
+        ASSERT_TRUE(store->MarkDesktopScanned());
+        settings = store->LoadSettings();
+    }
+    load(false);
+    EXPECT_EQ(launcher->markerTexts(),
+              (QStringList{QStringLiteral("\u2039"), QStringLiteral("1/15"), QStringLiteral("\u203A")}));
+    const int next = launcher->markers()[2];
+    emit page->mydesk()->pointerEntered(next);
+    EXPECT_EQ(launcher->currentPage(), 2);
+    EXPECT_EQ(launcher->markerTexts()[1], QStringLiteral("2/15"));
+    EXPECT_EQ(launcher->markers()[2], next);  // the same object: resting on it does not step again
+    EXPECT_EQ(listedNames().front(), QStringLiteral("程序11"));
+    emit page->mydesk()->pointerEntered(launcher->markers()[0]);
+    EXPECT_EQ(launcher->currentPage(), 1);
+    EXPECT_LE(page->shuaButton()->geometry().right(), page->mydesk()->width());
+    EXPECT_GE(page->mydesk()->object(launcher->markers()[0])->position.x(), 0);
 }
 
 }  // namespace

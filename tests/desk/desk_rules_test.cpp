@@ -41,8 +41,36 @@ TEST(DeskRules, MarkersStandCentredAndTheButtonsRightOfThem) {
 TEST(DeskRules, OnlyAMarkerOfAnotherExistingPageSwitchesPages) {
     EXPECT_EQ(PageToShowOfMarker("2", 3, 1), 2);
     EXPECT_EQ(PageToShowOfMarker("3", 3, 1), 3);
-    for (const char* text : {"1", "4", "0", "-1", "", "2 ", "正在加载桌面请稍候...", "加入快捷图标成功", "99999999999"})
+    for (const char* text : {"1", "4", "0", "-1", "", "2 ", "正在加载桌面请稍候...", "加入快捷图标成功", "99999999999",
+                             "1/3", "\u2039"})
         EXPECT_EQ(PageToShowOfMarker(text, 3, 1), std::nullopt) << text;
+    EXPECT_EQ(PageToShowOfMarker("\u203A", 3, 1), 2);
+    EXPECT_EQ(PageToShowOfMarker("\u2039", 500, 242), 241);
+    EXPECT_EQ(PageToShowOfMarker("\u203A", 500, 500), std::nullopt);
+}
+
+TEST(DeskRules, PagesBeyondWhatFitsCollapseIntoSteps) {
+    EXPECT_TRUE(PageMarkers(0, 0).empty());
+    const std::vector<PageMarker> fourteen = PageMarkers(14, 3);
+    ASSERT_EQ(fourteen.size(), 14u);
+    EXPECT_EQ(fourteen.back().text, "14");
+    EXPECT_EQ(fourteen.back().slot, 14);
+    EXPECT_EQ(MarkerSlots(14), 14);
+
+    const std::vector<PageMarker> steps = PageMarkers(500, 242);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].text, "\u2039");
+    EXPECT_EQ(steps[1].text, "242/500");
+    EXPECT_EQ(steps[2].text, "\u203A");
+    EXPECT_EQ(steps[2].slot, 2 + kStepLabelSlots);
+    EXPECT_EQ(MarkerSlots(500), 5);
+
+    // The most markers, and the steps, leave both buttons inside the 390-pixel strip.
+    for (const int pages : {kMostPageMarkers, 15, 500}) {
+        const int left = MarkersLeft(390, MarkerSlots(pages));
+        EXPECT_GE(left, 0) << pages;
+        EXPECT_LE(AddButtonX(left, MarkerSlots(pages)) + 30 + 24, 390) << pages;
+    }
 }
 
 TEST(DeskRules, ProgramNameDropsEveryExeAndTheFolders) {

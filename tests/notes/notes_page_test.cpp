@@ -108,11 +108,11 @@ TEST_F(NotesPageTest, AFailedSaveSaysSoAndKeepsTheText) {
     EXPECT_EQ(rowCount(), 0);
 }
 
-TEST_F(NotesPageTest, ASaveWaitsForABriefLockAndFailsPastTheBusyTimeout) {
+TEST_F(NotesPageTest, ASaveWaitsForABriefLockAndFailsPastTheWindowsShortBusyTimeout) {
     const auto locker = raw();
     ASSERT_TRUE(locker->Execute("BEGIN IMMEDIATE"));
     std::thread release([&locker] {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         locker->Execute("COMMIT");
     });
     page->bianqianTextBox()->setPlainText(QStringLiteral("waited"));
@@ -121,9 +121,13 @@ TEST_F(NotesPageTest, ASaveWaitsForABriefLockAndFailsPastTheBusyTimeout) {
     EXPECT_EQ(statusText(page->statusObject()), kPosted);
     EXPECT_EQ(rowCount(), 1);
 
-    ASSERT_TRUE(locker->Execute("BEGIN IMMEDIATE"));  // held past the whole busy timeout
+    // Held longer than the window waits: the save fails well before the store's
+    // own busy timeout, so the window never stalls for it.
+    ASSERT_TRUE(locker->Execute("BEGIN IMMEDIATE"));
     page->bianqianTextBox()->setPlainText(QStringLiteral("refused"));
+    const auto start = std::chrono::steady_clock::now();
     page->saveBianQianButton()->click();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, Store::kBusyTimeout);
     EXPECT_EQ(statusText(page->statusObject()), kFailed);
     EXPECT_EQ(page->bianqianTextBox()->toPlainText(), QStringLiteral("refused"));
     ASSERT_TRUE(locker->Execute("COMMIT"));

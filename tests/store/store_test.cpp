@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/icon_list.h"
+#include "store/weather_city.h"
 #include "tests/store/temp_run_directory.h"
 
 namespace lumeo {
@@ -182,7 +183,7 @@ TEST_F(StoreTest, TextsWithQuotesAndSqlAreStoredAndReadBackUnchanged) {
         ASSERT_TRUE(store_.UpdateSettings(settings));
         const AppSettings loaded = store_.LoadSettings();
         EXPECT_EQ(loaded.bqbackdrop, text);
-        EXPECT_EQ(loaded.weathercity, text);
+        EXPECT_EQ(loaded.weathercity, StorableWeatherCity(text));  // a city keeps its first 30 characters
         ASSERT_TRUE(store_.SaveBackdrop(text + "!"));
         EXPECT_EQ(store_.LoadSettings().bqbackdrop, text + "!");
 
@@ -210,6 +211,25 @@ TEST_F(StoreTest, DeskShortcutsComeBackInIdOrderOrAsOneEmptyTextEach) {
     const DeskShortcutLists lists = store_.LoadDeskShortcuts();
     EXPECT_EQ(lists.desknames, (std::vector<std::string>{"记事本", "计算器"}));
     EXPECT_EQ(lists.filenames, (std::vector<std::string>{"/usr/bin/gedit", "/usr/bin/gnome-calculator"}));
+    EXPECT_EQ(empty.ids, std::vector<std::int32_t>{0});
+    ASSERT_EQ(lists.ids.size(), 2u);
+    EXPECT_LT(lists.ids[0], lists.ids[1]);
+
+    ASSERT_TRUE(store_.DeleteDeskShortcut(lists.ids[0]));
+    EXPECT_EQ(store_.LoadDeskShortcuts().desknames, std::vector<std::string>{"计算器"});
+}
+
+TEST_F(StoreTest, AnIconListOverTheLimitIsNotReadAndTheRestOfTheSettingsAre) {
+    RawConnection raw(dir_.DatabaseFile());
+    store_.LoadSettings();  // the first row
+    ASSERT_TRUE(store_.SaveDeskIcons(EmptyIconList()));
+    ASSERT_TRUE(raw.Execute(("UPDATE systable SET opcount=1, deskpic=zeroblob(" + std::to_string(kIconListLimit + 1) +
+                             ")").c_str()));
+    const AppSettings settings = store_.LoadSettings();
+    EXPECT_TRUE(settings.deskpic.empty());
+    EXPECT_EQ(settings.opcount, 1);
+    ASSERT_TRUE(raw.Execute(("UPDATE systable SET deskpic=zeroblob(" + std::to_string(kIconListLimit) + ")").c_str()));
+    EXPECT_EQ(store_.LoadSettings().deskpic.size(), kIconListLimit);
 }
 
 TEST_F(StoreTest, ABatchOfDeskShortcutsIsAddedInOrderWhollyOrNotAtAll) {

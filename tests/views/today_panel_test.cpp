@@ -1,6 +1,7 @@
 #include "views/today_panel.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -250,6 +251,24 @@ TEST_F(TodayPanelTest, APhotoCoversTheBoxShowingItsMiddleNotItsCorner) {
     EXPECT_EQ(shown.pixelColor(380, 210), QColor(Qt::blue));
     EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(200, 5), QColor(Qt::blue));  // past the red's 390 * 0.4875 = 190 columns
+}
+
+TEST_F(TodayPanelTest, ALargeBackdropIsKeptAtThePanelsSizeAndAFifoIsNotWaitedFor) {
+    Build(MakeDateTime(2014, 10, 2, 13, 5, 9));
+    test_support::TempDir dir;
+    QImage large(2000, 1000, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    const QString file = QString::fromStdString(dir.str() + "/large.png");
+    ASSERT_TRUE(large.save(file));
+    state.settings.bqbackdrop = file.toStdString();
+    emit state.settingsSignal.changed();
+    EXPECT_EQ(wnlbox.background().size(), QSize(390, 220));  // decoded at 440 x 220, cut to the box
+
+    const std::string fifo = dir.str() + "/pipe.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    state.settings.bqbackdrop = fifo;
+    emit state.settingsSignal.changed();
+    EXPECT_EQ(wnlbox.background().size(), QSize(390, 220));
 }
 
 TEST_F(TodayPanelTest, RebuildOnlyRetextsExistingObjects) {

@@ -55,13 +55,13 @@ std::string DayLine(DateTime date) {
 
 }  // namespace
 
-bool RunDays(Arguments arguments, std::ostream& out) {
-    if (arguments.size() != 2) return false;
+Outcome RunDays(Arguments arguments, std::ostream& out) {
+    if (arguments.size() != 2) return Outcome::BadArguments;
     const auto from = ParseDate(arguments[0]);
     const auto to = ParseDate(arguments[1]);
-    if (!from || !to || *from > *to) return false;
+    if (!from || !to || *from > *to) return Outcome::BadArguments;
     for (DateTime date = *from; date <= *to; date = AddDays(date, 1)) out << DayLine(date) << '\n';
-    return true;
+    return Outcome::Done;
 }
 
 }  // namespace lumeo::cal

@@ -1,7 +1,7 @@
 #pragma once
 // The user holiday file named by "--file F", read as lumeo-cal's commands
-// read it: its head up to the reader's limit, bad lines reported once on
-// standard error.
+// read it: a regular file only, its whole lines up to the reader's limit;
+// where it was cut and its bad lines are reported once on standard error.
 
 #include <optional>
 #include <string>
@@ -10,7 +10,8 @@
 
 namespace lumeo::cal {
 
-// The built-in table with the file laid over it; none when the file cannot be opened.
+// The built-in table with the file laid over it; none when the file is
+// missing, unreadable or not a regular file (said on standard error with its path).
 std::optional<HolidayCalendar> ReadHolidayFileOption(const std::string& path);
 
 }  // namespace lumeo::cal

@@ -1,6 +1,8 @@
 // lumeo-cal holidays Y1 Y2 [--file F]: every marked day of those years,
 // "YYYY-MM-DD 休|班 NAME", from the built-in table with the user file F laid
-// over it. Bad lines of F are reported once on standard error.
+// over it. Bad lines of F, and where a long F was cut, are reported once on
+// standard error; a file F that is missing, unreadable or not a regular file
+// is reported there with its path, and the command fails.
 
 #include <cstdio>
 #include <string>
@@ -11,15 +13,15 @@
 
 namespace lumeo::cal {
 
-bool RunHolidays(Arguments arguments, std::ostream& out) {
-    if (arguments.size() != 2 && !(arguments.size() == 4 && arguments[2] == "--file")) return false;
+Outcome RunHolidays(Arguments arguments, std::ostream& out) {
+    if (arguments.size() != 2 && !(arguments.size() == 4 && arguments[2] == "--file")) return Outcome::BadArguments;
     const auto first = ParseYear(arguments[0]);
     const auto last = ParseYear(arguments[1]);
-    if (!first || !last || *first < 1 || *first > *last) return false;
+    if (!first || !last || *first < 1 || *first > *last) return Outcome::BadArguments;
     HolidayCalendar calendar;
     if (arguments.size() == 4) {
         auto file = ReadHolidayFileOption(std::string(arguments[3]));
-        if (!file) return false;
+        if (!file) return Outcome::Failed;
         calendar = std::move(*file);
     }
     for (const MarkedDay& day : calendar.MarkedDays(DateKey(*first, 1, 1), DateKey(*last, 12, 31))) {
@@ -27,7 +29,7 @@ bool RunHolidays(Arguments arguments, std::ostream& out) {
         std::snprintf(date, sizeof date, "%04d-%02d-%02d", day.date / 10000, day.date / 100 % 100, day.date % 100);
         out << date << ' ' << DayKindText(day.kind) << ' ' << day.name << '\n';
     }
-    return true;
+    return Outcome::Done;
 }
 
 }  // namespace lumeo::cal

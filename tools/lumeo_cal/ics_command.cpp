@@ -63,28 +63,29 @@ std::string KindList(ExportKinds kinds) {
 
 }  // namespace
 
-bool RunIcs(Arguments arguments, std::ostream& out) {
-    if (arguments.size() < 2) return false;
+Outcome RunIcs(Arguments arguments, std::ostream& out) {
+    if (arguments.size() < 2) return Outcome::BadArguments;
     const auto first = ParseYear(arguments[0]);
     const auto last = ParseYear(arguments[1]);
     IcsOptions options;
-    if (!first || !last || *first > *last || !ReadIcsOptions(arguments.subspan(2), options)) return false;
+    if (!first || !last || *first > *last || !ReadIcsOptions(arguments.subspan(2), options))
+        return Outcome::BadArguments;
     const YearSpan span = ExportYearSpan(options.kinds);
     if (*first < span.first || *last > span.last) {
         std::cerr << "lumeo-cal: ics: the years of " << KindList(options.kinds) << " lie within " << span.first << '-'
                   << span.last << '\n';
-        return false;
+        return Outcome::BadArguments;
     }
     HolidayCalendar holidays;
     if (options.file) {
         auto file = ReadHolidayFileOption(*options.file);
-        if (!file) return false;
+        if (!file) return Outcome::Failed;
         holidays = std::move(*file);
     }
     const ExportRequest request{{*first, *last}, options.kinds, &holidays};
     out << ExportCalendar(request, ExportIdentityOf(LUMEO_VERSION, LUMEO_APPLICATION_ID),
                           options.stamp ? *options.stamp : UtcNow());
-    return true;
+    return Outcome::Done;
 }
 
 }  // namespace lumeo::cal

@@ -65,7 +65,15 @@ int main(int argc, char** argv) {
     for (const Command& command : kCommands) {
         if (command.name != name) continue;
         std::ios::sync_with_stdio(false);
-        return command.run(arguments, std::cout) ? 0 : Usage(&command);
+        switch (command.run(arguments, std::cout)) {
+            case lumeo::cal::Outcome::Done:
+                return 0;
+            case lumeo::cal::Outcome::Failed:
+                return 1;
+            case lumeo::cal::Outcome::BadArguments:
+                break;
+        }
+        return Usage(&command);
     }
     return Usage(nullptr);
 }

@@ -28,17 +28,17 @@ bool ReadAddressOptions(Arguments arguments, AlmanacPageAddresses& addresses) {
 
 }  // namespace
 
-bool RunPage(Arguments arguments, std::ostream& out) {
+Outcome RunPage(Arguments arguments, std::ostream& out) {
     AlmanacPageAddresses addresses;
-    if (!ReadAddressOptions(arguments, addresses)) return false;
+    if (!ReadAddressOptions(arguments, addresses)) return Outcome::BadArguments;
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line.empty()) continue;
         const auto moment = ParseMoment(line);
-        if (!moment) return false;
+        if (!moment) return Outcome::BadArguments;
         out << ComposeAlmanacPageText(*moment, addresses).text << '\n';
     }
-    return true;
+    return Outcome::Done;
 }
 
 }  // namespace lumeo::cal

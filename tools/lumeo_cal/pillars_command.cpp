@@ -8,16 +8,16 @@
 
 namespace lumeo::cal {
 
-bool RunPillars(Arguments arguments, std::ostream& out) {
-    if (arguments.size() != 1) return false;
+Outcome RunPillars(Arguments arguments, std::ostream& out) {
+    if (arguments.size() != 1) return Outcome::BadArguments;
     const auto moment = ParseMoment(arguments[0]);
-    if (!moment) return false;
+    if (!moment) return Outcome::BadArguments;
     std::string pillars[4];
     GanZhiTextsOfDate(*moment, &pillars[0], &pillars[1], &pillars[2], &pillars[3]);
     // An unknown pillar is shown as "-" so that the line keeps four fields.
     for (int i = 0; i < 4; ++i) out << (i ? " " : "") << (pillars[i].empty() ? "-" : pillars[i]);
     out << '\n';
-    return true;
+    return Outcome::Done;
 }
 
 }  // namespace lumeo::cal

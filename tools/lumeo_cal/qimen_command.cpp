@@ -22,13 +22,13 @@ void PrintCells(const QimenChartTexts& texts, std::ostream& out) {
 
 }  // namespace
 
-bool RunQimen(Arguments arguments, std::ostream& out) {
-    if (!arguments.empty()) return false;
+Outcome RunQimen(Arguments arguments, std::ostream& out) {
+    if (!arguments.empty()) return Outcome::BadArguments;
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line.empty()) continue;
         const auto moment = ParseMoment(line);
-        if (!moment) return false;
+        if (!moment) return Outcome::BadArguments;
         // Fresh cells as the almanac window builds them; like the window, a day outside the
         // lunar calendar's range is not charted and leaves them as they are.
         if (SolarToLunar(*moment)) {
@@ -39,7 +39,7 @@ bool RunQimen(Arguments arguments, std::ostream& out) {
             PrintCells(UndrawnQimenCells(), out);
         }
     }
-    return true;
+    return Outcome::Done;
 }
 
 }  // namespace lumeo::cal

@@ -8,11 +8,11 @@
 
 namespace lumeo::cal {
 
-bool RunTerms(Arguments arguments, std::ostream& out) {
-    if (arguments.size() != 2) return false;
+Outcome RunTerms(Arguments arguments, std::ostream& out) {
+    if (arguments.size() != 2) return Outcome::BadArguments;
     const auto first = ParseYear(arguments[0]);
     const auto last = ParseYear(arguments[1]);
-    if (!first || !last || *first < kFirstTermYear || *last > kLastTermYear || *first > *last) return false;
+    if (!first || !last || *first < kFirstTermYear || *last > kLastTermYear || *first > *last) return Outcome::BadArguments;
     for (int year = *first; year <= *last; ++year) {
         for (int slot = 1; slot <= kSolarTermCount; ++slot) {
             const SolarTerm term = SolarTermAtSlot(slot);
@@ -23,7 +23,7 @@ bool RunTerms(Arguments arguments, std::ostream& out) {
             out << year << ' ' << slot << ' ' << SolarTermName(term) << ' ' << moment << '\n';
         }
     }
-    return true;
+    return Outcome::Done;
 }
 
 }  // namespace lumeo::cal

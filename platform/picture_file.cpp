@@ -1,0 +1,26 @@
+#include "platform/picture_file.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+#include "platform/regular_file.h"
+
+namespace lumeo {
+
+QImage ReadPictureFile(const QString& path, QSize fitInto, Qt::AspectRatioMode mode, bool (*accept)(int, int)) {
+    const FileBytes read = ReadRegularFile(QFile::encodeName(path).toStdString(), kPictureFileLimit);
+    if (read.problem != FileProblem::None) return {};
+    const QByteArray bytes = QByteArray::fromRawData(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize declared = reader.size();
+    if (accept != nullptr && !accept(declared.width(), declared.height())) return {};
+    if (declared.isValid() && (declared.width() > fitInto.width() || declared.height() > fitInto.height()))
+        reader.setScaledSize(declared.scaled(fitInto, mode));
+    return reader.read();
+}
+
+}  // namespace lumeo
