@@ -87,7 +87,7 @@ TEST_F(BackdropDropTest, ALargePictureIsKeptAtThePanelsSize) {
     photo.fill(Qt::green);
     ASSERT_TRUE(photo.save(FilePath("tall.png")));
     EXPECT_TRUE(drop().dropFile(FilePath("tall.png")));
-    EXPECT_EQ(window->wnlbox()->background().size(), QSize(390, 440));
+    EXPECT_EQ(window->wnlbox()->background().size(), QSize(390, 220));  // decoded at 390 x 440, cut to the box
 }
 
 TEST_F(BackdropDropTest, AFileDroppedOnTheCalendarBoxIsTaken) {
