@@ -77,6 +77,7 @@ std::string Link(const std::string& address, const std::string& text) {
 }
 
 std::string SectionLinks(std::string page, const std::string& sectionLinkUrl) {
+    if (sectionLinkUrl.empty()) return page;  // a link to nowhere would only mislead
     for (std::string_view name : kSectionNames) {
         const std::string link = Link(sectionLinkUrl, std::string(name));
         page = ReplaceAll(std::move(page), name, link);
@@ -128,8 +129,10 @@ AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& 
             XunKongText(day.index()) + "  日九星：" + DayNineStar(day.index(), parts.year, moment, zone) + "  建星：" +
             officer;
     page += "<br><br> 今日宜忌：" + OfficerAdvice(officer) + " " + YangGongTaboo(lm, ld);
-    page += "<br><br> 吉神方位：<font color=red>" + SpiritDirections(day.stemName()) + "</font>     " +
-            Link(addresses.homePageUrl, "官方网站:" + EscapedHtml(addresses.homePageUrl));
+    page += "<br><br> 吉神方位：<font color=red>" + SpiritDirections(day.stemName()) + "</font>";
+    if (!addresses.homePageUrl.empty()) {
+        page += "     " + Link(addresses.homePageUrl, "官方网站:" + EscapedHtml(addresses.homePageUrl));
+    }
     page += "<br><br> 二十八宿：" + LunarMansion(moment);
 
     // The rule classes, in the order of their rows, each computed just before it is read.

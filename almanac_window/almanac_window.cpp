@@ -31,6 +31,7 @@
 #include "platform/shell_services.h"
 #include "platform/song_font.h"
 #include "platform/window_drag.h"
+#include "platform/window_place.h"
 #include "resources/pictures.h"
 
 namespace lumeo {
@@ -230,12 +231,21 @@ void AlmanacWindow::BuildChartCells() {
 
 void AlmanacWindow::ComposeAlmanacPage(DateTime moment) {
     if (chartCells_.hasNoPalaceCells()) BuildChartCells();
+    showDayInCalendar(moment);
     const AlmanacPage page = ComposeAlmanacPageText(moment, context_.addresses, zone_);
     wnls_->setHtml(kPageStart + QString::fromStdString(page.text) + kPageEnd);
     if (!page.converted) return;  // the chart keeps its last drawing
     QimenChart chart(context_.almanacTime, zone_);
     chart.Compute();
     ChartBoxCells(*qmbox_, chartCells_).Write(chart.Draw());
+}
+
+// The month calendar marks the day the page shows, whoever chose it.
+void AlmanacWindow::showDayInCalendar(DateTime moment) {
+    const QSignalBlocker quiet(selectCelBox_);
+    selectCelBox_->setSelectedDate(ToQDate(moment));
+    // The page it turned to gets its marks, as a turn by the user does.
+    if (context_.holidays != nullptr) MarkHolidayDates(*selectCelBox_, *context_.holidays);
 }
 
 void AlmanacWindow::onDateOrHourChosen() {
@@ -271,7 +281,8 @@ void AlmanacWindow::placeBesideMainWindow() {
     const QScreen* screen = mainWindow_->screen();
     const int screenHeight = screen ? screen->geometry().height() : height();
     const WindowPlace place = AlmanacWindowPlace(mainWindow_->x(), screenHeight, width(), height());
-    move(place.left, place.top);
+    // On a narrow screen it overlaps the main window rather than run off the edge.
+    move(KeptInside(QRect(place.left, place.top, width(), height()), FreeScreenArea(*mainWindow_)));
 }
 
 AlmanacWindow* OpenAlmanacAt(QWidget& mainWindow, const AlmanacContext& context, DateTime moment) {

@@ -80,6 +80,7 @@ class AlmanacWindow : public OutlinedWindow {
     void showAlmanacTime();
     void selectCurrentHour();
     void placeBesideMainWindow();
+    void showDayInCalendar(DateTime moment);
 
     AlmanacContext context_;
     const LocalTermZone zone_;  // the system's zone when the window is made

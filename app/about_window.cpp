@@ -1,11 +1,14 @@
 #include "app/about_window.h"
 
-#include <QEvent>
 #include <QLabel>
+#include <QToolTip>
 
+#include "app/address_buttons.h"
 #include "app/addresses.h"
+#include "platform/built_in_picture.h"
 #include "platform/picture_button.h"
 #include "platform/song_font.h"
+#include "platform/window_place.h"
 #include "resources/pictures.h"
 #include "weather/weather_source.h"
 
@@ -14,42 +17,65 @@ namespace {
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 360;
+// The framed box of the background picture holds the links, one above the
+// other: each its caption on one line and its address whole on the next.
+constexpr QRect kLinkBox(18, 184, 284, 84);
+constexpr int kLinkHeight = 28;
 const QColor kLinkColour(0xFF, 0xE0, 0x8A);  // a warm yellow that reads well on the theme blue
 
 }  // namespace
 
 AboutWindow::AboutWindow(const Addresses& addresses, Desktop desktop, QWidget* parent)
-    : OutlinedWindow(pictures::kAboutBackground, parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
+    // A popup: a click anywhere else closes it, with or without a window manager.
+    : OutlinedWindow(pictures::kAboutBackground, parent, Qt::Popup | Qt::FramelessWindowHint),
       desktop_(std::move(desktop)) {
     setObjectName(QStringLiteral("vomraAbout"));
     setWindowTitle(QStringLiteral("关于本软件"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
     setFont(SongFont(9));
-    mywebLink_ = createLink("mywebLink", QStringLiteral("官方网站："), addresses.homePageUrl, {26, 187, 201, 20});
-    qqLink_ = createLink("qqLink", QStringLiteral("腾讯微博："), addresses.tencentWeiboUrl, {22, 215, 231, 24});
-    sinaLink_ = createLink("sinaLink", QStringLiteral("新浪微博："), addresses.sinaWeiboUrl, {27, 247, 216, 16});
+    mywebLink_ = createLink("mywebLink", QStringLiteral("官方网站："), addresses.homePageUrl);
+    qqLink_ = createLink("qqLink", QStringLiteral("腾讯微博："), addresses.tencentWeiboUrl);
+    sinaLink_ = createLink("sinaLink", QStringLiteral("新浪微博："), addresses.sinaWeiboUrl);
+    noLinksLine_ = new QLabel(QStringLiteral("未设置网址（可在 data/lumeo.ini 的 [Addresses] 中设置）"), this);
+    noLinksLine_->setGeometry(kLinkBox);
+    noLinksLine_->setAlignment(Qt::AlignCenter);
+    noLinksLine_->setWordWrap(true);
+    noLinksLine_->setStyleSheet(QStringLiteral("color: white;"));
+    noLinksLine_->setVisible(shownLinks_ == 0);
     createDeveloperLine();
     if (ChooseWeatherSource(addresses.weatherServerUrl, addresses.forecastApiUrl) == WeatherSource::kForecastApi)
         createWeatherSourceLine();
     createCloseButton();
 }
 
-// The caption followed by the address; clicking it opens that address.
-QLabel* AboutWindow::createLink(const char* name, const QString& caption, const QString& address, const QRect& place) {
+// The caption above the address; clicking it opens that address. An empty
+// address leaves the link hidden, and the next one takes its place.
+QLabel* AboutWindow::createLink(const char* name, const QString& caption, const QString& address) {
     auto* link = new QLabel(this);
     link->setObjectName(QString::fromLatin1(name));
-    link->setGeometry(place);
+    link->setGeometry(kLinkBox.left(), kLinkBox.top() + shownLinks_ * kLinkHeight, kLinkBox.width(), kLinkHeight);
+    if (address.isEmpty()) {
+        link->hide();
+        return link;
+    }
+    ++shownLinks_;
     link->setTextFormat(Qt::RichText);
-    // A long address ends in "…" within the link's box; the tip shows it whole.
-    const QString shown = link->fontMetrics().elidedText(caption + address, Qt::ElideRight, place.width());
-    link->setText(QStringLiteral("<a href=\"%1\" style=\"color:%2\">%3</a>")
-                      .arg(address.toHtmlEscaped(), kLinkColour.name(), shown.toHtmlEscaped()));
+    // Only an address longer than the whole line loses its middle to "…"; the tip shows it whole.
+    const QString shown = link->fontMetrics().elidedText(address, Qt::ElideMiddle, kLinkBox.width());
+    link->setText(
+        QStringLiteral("<a href=\"%1\" style=\"color:%2\">%3<br>%4</a>")
+            .arg(address.toHtmlEscaped(), kLinkColour.name(), caption.toHtmlEscaped(), shown.toHtmlEscaped()));
     link->setToolTip(address);
     link->setCursor(Qt::PointingHandCursor);
     // The address itself is opened, not the link text read back: the safe-link rule decides.
-    connect(link, &QLabel::linkActivated, this, [this, address] { OpenAddress(address, desktop_); });
+    connect(link, &QLabel::linkActivated, this, [this, link, address] { openLink(*link, address); });
     return link;
+}
+
+void AboutWindow::openLink(QLabel& link, const QString& address) {
+    if (OpenAddress(address, desktop_)) return;
+    QToolTip::showText(link.mapToGlobal(link.rect().center()), OpenFailureHint(address), &link);
 }
 
 void AboutWindow::createDeveloperLine() {
@@ -75,7 +101,7 @@ void AboutWindow::createWeatherSourceLine() {
 }
 
 void AboutWindow::createCloseButton() {
-    closeabButton_ = new PictureButton(kCloseTag, QPixmap(QString::fromLatin1(pictures::kCloseButton)), this);
+    closeabButton_ = new PictureButton(kCloseTag, BuiltInPixmap(pictures::kCloseButton), this);
     closeabButton_->setObjectName(QStringLiteral("closeabButton"));
     closeabButton_->setGeometry(289, 5, 22, 22);
     closeabButton_->setToolTip(QStringLiteral("关闭"));
@@ -87,10 +113,12 @@ void AboutWindow::closeWindow() {
     deleteLater();
 }
 
-bool AboutWindow::event(QEvent* event) {
-    // Another window was activated: a click anywhere outside closes the window.
-    if (event->type() == QEvent::WindowDeactivate) closeWindow();
-    return QWidget::event(event);
+void AboutWindow::showEvent(QShowEvent* event) {
+    // Beside the main window, as the settings window stands.
+    if (const QWidget* mainWindow = parentWidget()) {
+        move(LeftOfBottomAligned(mainWindow->geometry(), size(), FreeScreenArea(*mainWindow)));
+    }
+    OutlinedWindow::showEvent(event);
 }
 
 }  // namespace lumeo

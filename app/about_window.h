@@ -1,8 +1,9 @@
 #pragma once
-// The about window "vomraAbout": the program's mark, three links to the
-// maker's pages on the web, the developer line and, with the public forecast
-// API, the weather data's source and licence. It closes as soon as it
-// loses the focus, or with its close button.
+// The about window "vomraAbout": the program's mark, up to three links to the
+// maker's pages on the web (a link whose address is empty is not shown), the
+// developer line and, with the public forecast API, the weather data's source
+// and licence. It opens beside the main window and closes at a click anywhere
+// outside it, or with its close button.
 
 #include <QImage>
 #include <QWidget>
@@ -32,15 +33,17 @@ class AboutWindow : public OutlinedWindow {
     // Names the weather data's source and licence; null unless the weather
     // comes from the public forecast API.
     QLabel* weatherSourceLine() const { return weatherSourceLine_; }
+    QLabel* noLinksLine() const { return noLinksLine_; }      // shown when no address is set
     PictureButton* closeabButton() const { return closeabButton_; }
 
     void closeWindow();
 
   protected:
-    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
-    QLabel* createLink(const char* name, const QString& caption, const QString& address, const QRect& place);
+    QLabel* createLink(const char* name, const QString& caption, const QString& address);
+    void openLink(QLabel& link, const QString& address);
     void createDeveloperLine();
     void createWeatherSourceLine();
     void createCloseButton();
@@ -51,7 +54,9 @@ class AboutWindow : public OutlinedWindow {
     QLabel* sinaLink_ = nullptr;
     QLabel* developerLine_ = nullptr;
     QLabel* weatherSourceLine_ = nullptr;
+    QLabel* noLinksLine_ = nullptr;
     PictureButton* closeabButton_ = nullptr;
+    int shownLinks_ = 0;
 };
 
 }  // namespace lumeo

@@ -17,13 +17,15 @@ struct AddressKey {
 
 // No weather provider or update server is built in: those stay off until the
 // user names one. The weather comes from the public forecast API (Open-Meteo,
-// no key, CC BY 4.0) by default, and only once the user has typed a city.
+// no key, CC BY 4.0) by default, and only once the user has typed a city. The
+// online TV is the national broadcaster's public live page, opened only by a
+// click; the program has no home or microblog pages of its own yet.
 constexpr AddressKey kAddressKeys[] = {
     {"HomePageUrl", kDefaultHomePageUrl, &Addresses::homePageUrl},
-    {"OnlineTvUrl", "https://lumeo.example.org/tv/", &Addresses::onlineTvUrl},
-    {"HelpUrl", "https://lumeo.example.org/help/", &Addresses::helpUrl},
-    {"TencentWeiboUrl", "https://lumeo.example.org/tencent-weibo/", &Addresses::tencentWeiboUrl},
-    {"SinaWeiboUrl", "https://lumeo.example.org/sina-weibo/", &Addresses::sinaWeiboUrl},
+    {"OnlineTvUrl", "https://tv.cctv.com/live/", &Addresses::onlineTvUrl},
+    {"HelpUrl", "", &Addresses::helpUrl},
+    {"TencentWeiboUrl", "", &Addresses::tencentWeiboUrl},
+    {"SinaWeiboUrl", "", &Addresses::sinaWeiboUrl},
     {"SectionLinkUrl", kDefaultSectionLinkUrl, &Addresses::sectionLinkUrl},
     {"WeatherServerUrl", "", &Addresses::weatherServerUrl},
     {"ForecastApiUrl", "https://api.open-meteo.com/v1/forecast", &Addresses::forecastApiUrl},

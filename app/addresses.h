@@ -1,8 +1,11 @@
 #pragma once
 // The web addresses the program uses, read from data/lumeo.ini (group
 // [Addresses]). A missing key takes its built-in default (so a file of an older
-// version gets the new addresses); an empty weather or update address
-// switches that feature off quietly.
+// version gets the new addresses). No default points at a page that does not
+// exist: those with no real target are empty. An empty help address opens the
+// help page shipped with the program; any other empty address hides its link
+// or disables its button, and an empty weather or update address switches that
+// feature off quietly.
 
 #include <QString>
 
@@ -11,7 +14,7 @@ namespace lumeo {
 struct Addresses {
     QString homePageUrl;       // HomePageUrl: home page (tool button, about window, almanac page)
     QString onlineTvUrl;       // OnlineTvUrl: online-TV page
-    QString helpUrl;           // HelpUrl: help page
+    QString helpUrl;           // HelpUrl: help page; empty = the built-in one
     QString tencentWeiboUrl;   // TencentWeiboUrl: the maker's Tencent Weibo page
     QString sinaWeiboUrl;      // SinaWeiboUrl: the maker's Sina Weibo page
     QString sectionLinkUrl;    // SectionLinkUrl: target of the almanac's section links

@@ -9,6 +9,7 @@
 #include "platform/picture_file.h"
 #include "resources/pictures.h"
 #include "store/store.h"
+#include "views/cover_geometry.h"
 
 namespace lumeo {
 namespace {
@@ -48,7 +49,7 @@ bool BackdropDrop::dropFile(const QString& path) {
         showWarning();
         return false;
     }
-    wnlbox_.setBackground(QPixmap::fromImage(picture));
+    wnlbox_.setBackground(CoveringBackdrop(picture));
     return true;
 }
 

@@ -16,7 +16,7 @@ namespace {
 constexpr int kWatchPeriodMs = 100;
 constexpr int kHintDisplayMs = 15000;
 const QString kHidingHint =
-    QStringLiteral("Hi,Lumeo己为您隐藏在这里，您要看我只需鼠标移动到这里，我将为您随隐随现哦！");
+    QStringLiteral("Hi,Lumeo已为您隐藏在这里，您要看我只需鼠标移动到这里，我将为您随隐随现哦！");
 
 QRect AvailableArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -7,7 +7,9 @@
 #include "app/run_directory.h"
 #include "platform/application_id.h"
 #include "platform/clock.h"
+#include "platform/display_session.h"
 #include "platform/platform_plugin.h"
+#include "platform/qt_translations.h"
 
 namespace {
 
@@ -41,6 +43,10 @@ int AnswerCommandLine(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     if (const int status = AnswerCommandLine(argc, argv); status >= 0) return status;
+    if (!lumeo::WindowSystemAvailable()) {
+        std::fputs(lumeo::kNoDisplayMessage, stderr);
+        return 1;
+    }
 
     const bool x11Plugin = lumeo::ChooseX11PluginUnderXWayland();
     const bool plainImages = lumeo::PreferPlainX11Images();
@@ -51,6 +57,7 @@ int main(int argc, char* argv[]) {
     // Ties the windows to the installed desktop entry (its name is the application id).
     QApplication::setDesktopFileName(QString::fromLatin1(lumeo::kApplicationId));
     QApplication::setQuitOnLastWindowClosed(false);  // closing only hides; the tray command quits
+    lumeo::InstallQtChineseTexts(&qtApplication);    // Qt's dialogs speak the program's language
 
     lumeo::AppInstance instance(lumeo::FileVersionInfo{LUMEO_VERSION});
     instance.InitPaths(lumeo::ResolveRunDirectory(QApplication::applicationDirPath()).toStdString(),

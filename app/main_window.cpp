@@ -17,7 +17,9 @@
 
 #include "almanac_window/almanac_range.h"
 #include "almanac_window/almanac_window.h"
+#include "app/address_buttons.h"
 #include "app/application.h"
+#include "app/auto_hide_watch.h"
 #include "app/backdrop_drop.h"
 #include "app/corner_hiding.h"
 #include "app/hourly_chime.h"
@@ -52,8 +54,6 @@ constexpr int kAutoHidePeriodMs = 60000;
 constexpr int kRefusalDisplayMs = 5000;
 constexpr int kReportDisplayMs = 8000;
 constexpr int kStorageHintDisplayMs = 30000;
-const QString kNoProgramHint = QStringLiteral("未找到可用的程序");
-const QString kRefusedAddressHint = QStringLiteral("地址无效，只能打开网页地址");
 
 // Month navigation row above the grid, at y 1 of the month page.
 struct NavPlace {
@@ -265,7 +265,7 @@ void MainWindow::connectToolButtons() {
         {kNotesTag, [this] { mainproject_->setCurrentIndex(kNotesPage); }},
         {kSettingsTag, [this] { secondaryWindows_.openSettingsWindow(); }},
         {kHomePageTag, [this] { openWebAddress(kHomePageTag, application_.addresses().homePageUrl); }},
-        {kComputerTag, [this] { OpenComputerFolder(desktop_); }},
+        {kComputerTag, [this] { startSystemTool(kComputerTag, OpenComputerFolder); }},
         {kControlPanelTag, [this] { startSystemTool(kControlPanelTag, OpenControlPanel); }},
         {kCalculatorTag, [this] { startSystemTool(kCalculatorTag, OpenCalculator); }},
         {kNotepadTag, [this] { startSystemTool(kNotepadTag, OpenTextEditor); }},
@@ -275,7 +275,7 @@ void MainWindow::connectToolButtons() {
 }
 
 void MainWindow::openWebAddress(int tag, const QString& address) {
-    if (!OpenAddress(address, desktop_)) tellAtButton(tag, kRefusedAddressHint);
+    if (!OpenAddress(address, desktop_)) tellAtButton(tag, OpenFailureHint(address));
 }
 
 void MainWindow::startSystemTool(int tag, bool (*open)(const Desktop&)) {
@@ -327,7 +327,7 @@ void MainWindow::buildTodayPanel() {
 void MainWindow::createAutoHideClock() {
     autoHideTime_ = CreateNamedTimer(this, QStringLiteral("自动隐藏时钟"));
     connect(autoHideTime_, &QTimer::timeout, this, &MainWindow::hideToCorner);
-    SetTimerPeriod(*autoHideTime_, kAutoHidePeriodMs);
+    new AutoHideWatch(*this, *autoHideTime_, kAutoHidePeriodMs);  // arms it, and holds it while the panel is in use
 }
 
 // It follows the tips: the first hide shows its hint balloon through them.
@@ -368,6 +368,11 @@ void MainWindow::attachToolTips() {
 void MainWindow::attachToolTips(QWidget& parent) {
     for (PictureButton* button : parent.findChildren<PictureButton*>()) {
         if (const ToolButtonRow* row = ToolButtonRowOfTag(button->tag())) qqts_->attach(button, QString::fromUtf8(row->tip));
+    }
+    const Addresses& addresses = application_.addresses();
+    for (const auto& [tag, address, key] : {std::tuple{kOnlineTvTag, &addresses.onlineTvUrl, "OnlineTvUrl"},
+                                            std::tuple{kHomePageTag, &addresses.homePageUrl, "HomePageUrl"}}) {
+        OfferAddress(*buttonOfTag(tag), *address, QString::fromUtf8(ToolButtonRowOfTag(tag)->tip), key);
     }
 }
 

@@ -35,7 +35,10 @@ void SecondaryWindows::openAboutWindow() {
 }
 
 void SecondaryWindows::openHelp() {
-    OpenAddress(application_.addresses().helpUrl, desktop_);
+    const QString& address = application_.addresses().helpUrl;
+    if (!address.isEmpty() && OpenAddress(address, desktop_)) return;
+    if (helpWindow_ == nullptr) helpWindow_ = new HelpWindow(&mainWindow_);
+    BringForward(*helpWindow_);
 }
 
 }  // namespace lumeo

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "app/about_window.h"
+#include "app/help_window.h"
 #include "app/settings_window.h"
 
 class QWidget;
@@ -21,6 +22,7 @@ class SecondaryWindows {
     // A second call brings the open window forward.
     void openSettingsWindow();
     void openAboutWindow();
+    // The help address when one is set and opens, else the built-in help window.
     void openHelp();
 
   private:
@@ -29,6 +31,7 @@ class SecondaryWindows {
     const Desktop& desktop_;
     QPointer<SettingsWindow> settingsWindow_;
     QPointer<AboutWindow> aboutWindow_;
+    QPointer<HelpWindow> helpWindow_;
 };
 
 }  // namespace lumeo

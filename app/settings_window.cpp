@@ -1,10 +1,12 @@
 #include "app/settings_window.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardPaths>
 
 #include "app/city_name.h"
 #include "app/colour_picker.h"
@@ -14,6 +16,7 @@
 #include "platform/picture_button.h"
 #include "platform/song_font.h"
 #include "platform/window_drag.h"
+#include "platform/window_place.h"
 #include "resources/pictures.h"
 #include "state/app_state.h"
 #include "store/store.h"
@@ -26,6 +29,9 @@ constexpr int kWidth = 300;
 constexpr int kHeight = 520;
 constexpr int kTitleStripHeight = 36;
 constexpr ColorRef kLabelColour = 0x00FFFFFF;  // captions, notes and status: white
+// A sample label beside its picker, relative to its row's top: up to the
+// border's inner edge and two lines high, above the line under the row.
+constexpr QRect kSamplePlace(134, -2, 154, 28);
 
 void SetTextColour(QLabel& label, ColorRef colour) {
     QPalette palette = label.palette();
@@ -34,10 +40,12 @@ void SetTextColour(QLabel& label, ColorRef colour) {
 }
 
 // The folder of the picture named by the path label, when that file exists;
-// otherwise empty, and the chooser starts where it likes.
+// otherwise the user's Pictures folder, or the home folder where there is none.
 QString ChooserStartFolder(const QString& picturePath) {
     const QFileInfo picture(picturePath);
-    return picture.isFile() ? picture.absolutePath() : QString();
+    if (picture.isFile()) return picture.absolutePath();
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 }  // namespace
@@ -90,14 +98,16 @@ void SettingsWindow::createColourRow(int row) {
     picker->setGeometry(80, y + 1, 48, 22);
     connect(picker, &ColourPicker::colourChanged, this, [this, picker] { onPickerChanged(*picker); });
     pickers_[Index(row)] = picker;
-    samples_[Index(row)] = createLabel(QString::fromUtf8(kColourRows[Index(row)].example), QRect(134, y, 162, 24));
+    // Two lines where one does not fit (the 四柱 example), inside the window's border.
+    QLabel* sample = createLabel(QString::fromUtf8(kColourRows[Index(row)].example), kSamplePlace.translated(0, y));
+    sample->setWordWrap(true);
+    samples_[Index(row)] = sample;
 }
 
 void SettingsWindow::createPictureRow() {
     pathLabel_ = createLabel(QString(), QRect(80, 341, 150, 24));
     pathLabel_->setObjectName(QStringLiteral("透明标签1"));
-    // A long path shows its end, where the file's name is; the whole path is its tip.
-    pathLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pathLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     selectFileButton_ =
         new PictureButton(kSelectFileTag, QPixmap(QString::fromLatin1(pictures::kSelectPictureButton)), this);
     selectFileButton_->setObjectName(QStringLiteral("selectFileButton"));
@@ -172,10 +182,18 @@ void SettingsWindow::fillFromSettings() {
         picker(row)->setColour(colour);
         SetTextColour(*sample(row), colour);
     }
-    pathLabel_->setText(QString::fromStdString(settings.bqbackdrop));
-    pathLabel_->setToolTip(pathLabel_->text());
-    zqdSelect_->setChecked(settings.isstart == 1);
+    showPicturePath(QString::fromStdString(settings.bqbackdrop));
+    // What is so, not what was asked: whether the autostart entry is there now.
+    zqdSelect_->setChecked(AutostartEntryExists());
     cityBox_->setText(QString::fromStdString(settings.weathercity));
+}
+
+// A long path loses its middle to "…", keeping the folder's start and the
+// file's name; the whole path is its tip and what Save stores.
+void SettingsWindow::showPicturePath(const QString& path) {
+    picturePath_ = path;
+    pathLabel_->setText(pathLabel_->fontMetrics().elidedText(path, Qt::ElideMiddle, pathLabel_->width()));
+    pathLabel_->setToolTip(path);
 }
 
 void SettingsWindow::onPickerChanged(const ColourPicker& changed) {
@@ -185,25 +203,29 @@ void SettingsWindow::onPickerChanged(const ColourPicker& changed) {
 }
 
 void SettingsWindow::choosePicture() {
-    const QString chosen = context_.choosePicture(this, ChooserStartFolder(pathLabel_->text()));
+    const QString chosen = context_.choosePicture(this, ChooserStartFolder(picturePath_));
     if (chosen.isEmpty()) return;
-    pathLabel_->setText(chosen);
-    pathLabel_->setToolTip(chosen);
+    showPicturePath(chosen);
 }
 
 void SettingsWindow::restoreDefaults() {
     const AppSettings defaults = DefaultAppSettings();
-    for (int row = 1; row <= kColourRowCount; ++row) picker(row)->setColour(defaults.*kColourRows[Index(row)].colour);
-    pathLabel_->clear();
-    pathLabel_->setToolTip(QString());
+    for (int row = 1; row <= kColourRowCount; ++row) {
+        const ColorRef colour = defaults.*kColourRows[Index(row)].colour;
+        picker(row)->setColour(colour);
+        SetTextColour(*sample(row), colour);
+    }
+    showPicturePath(QString());
     zqdSelect_->setChecked(true);
     cityBox_->setText(QStringLiteral("安庆"));
+    // The last save's result no longer describes what the window shows.
+    tss_->setText(kRestored);
 }
 
 void SettingsWindow::save() {
     AppSettings& settings = context_.state.settings;
     for (int row = 1; row <= kColourRowCount; ++row) settings.*kColourRows[Index(row)].colour = picker(row)->colour();
-    settings.bqbackdrop = pathLabel_->text().toStdString();
+    settings.bqbackdrop = picturePath_.toStdString();
     settings.isstart = zqdSelect_->isChecked() ? 1 : 0;
     ApplySettingsToPanel(context_.state);
 
@@ -228,8 +250,7 @@ void SettingsWindow::closeWindow() {
 }
 
 void SettingsWindow::placeBesideMainWindow() {
-    const QRect main = mainWindow_.geometry();
-    move(main.left() - width() - 1, main.top() + main.height() - height());
+    move(LeftOfBottomAligned(mainWindow_.geometry(), size(), FreeScreenArea(mainWindow_)));
 }
 
 void SettingsWindow::resizeEvent(QResizeEvent* event) {

@@ -48,6 +48,7 @@ class SettingsWindow : public OutlinedWindow {
     static inline const QString kSaved = QStringLiteral("更新系统数据成功!");
     static inline const QString kNotSaved = QStringLiteral("更新系统数据失败!");
     static inline const QString kAutostartFailed = QStringLiteral("开机启动设置失败!");
+    static inline const QString kRestored = QStringLiteral("已恢复默认设置，保存后生效");
 
     // Opens next to `mainWindow`, which owns it and destroys it with itself.
     SettingsWindow(SettingsWindowContext context, QWidget& mainWindow);
@@ -56,6 +57,7 @@ class SettingsWindow : public OutlinedWindow {
     ColourPicker* picker(int row) const { return pickers_[Index(row)]; }  // rows 1-10
     QLabel* sample(int row) const { return samples_[Index(row)]; }        // rows 1-10
     QLabel* pathLabel() const { return pathLabel_; }                      // 透明标签1
+    QString picturePath() const { return picturePath_; }                  // the path it shows, whole
     QCheckBox* zqdSelect() const { return zqdSelect_; }
     QLineEdit* cityBox() const { return cityBox_; }
     QLabel* tss() const { return tss_; }
@@ -87,6 +89,7 @@ class SettingsWindow : public OutlinedWindow {
     void createStatusLabel();
     void fillFromSettings();
     void placeBesideMainWindow();
+    void showPicturePath(const QString& path);
     QLabel* createLabel(const QString& text, const QRect& place);
 
     SettingsWindowContext context_;
@@ -95,6 +98,7 @@ class SettingsWindow : public OutlinedWindow {
     std::array<ColourPicker*, kColourRowCount> pickers_{};
     std::array<QLabel*, kColourRowCount> samples_{};
     QLabel* pathLabel_ = nullptr;
+    QString picturePath_;
     QCheckBox* zqdSelect_ = nullptr;
     QLineEdit* cityBox_ = nullptr;
     QLabel* tss_ = nullptr;

@@ -13,7 +13,7 @@ constexpr std::array<ToolButtonRow, kToolButtonCount> kToolButtonRows{{
     {kAlmanacTag, "tiaijiButton", 68, "择吉黄历", kAlmanacButton},
     {kOnlineTvTag, "tvButton", 96, "在线电视", kTvButton},
     {kDeskTag, "deskButton", 126, "快捷桌面", kDeskButton},
-    {kNotesTag, "bianqianButton", 156, "电子便笺", kNotesButton},
+    {kNotesTag, "bianqianButton", 156, "电子便签", kNotesButton},
     {kSettingsTag, "setButton", 186, "个性设置", kSettingsButton},
     {kHomePageTag, "gohomeButton", 216, "官方网站", kHomeButton},
     {kComputerTag, "mycomputerButton", 271, "打开我的电脑", kComputerButton},

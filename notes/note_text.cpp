@@ -5,29 +5,31 @@
 namespace lumeo {
 namespace {
 
-constexpr std::string_view kHalfWidthSpace = " ";
 constexpr std::string_view kFullWidthSpace = "\xE3\x80\x80";  // U+3000 in UTF-8
+constexpr std::string_view kOneByteBlanks = " \t\r\n";
+
+// The length of the blank that `text` starts with (0 for none).
+std::size_t LeadingBlank(std::string_view text) {
+    if (text.starts_with(kFullWidthSpace)) return kFullWidthSpace.size();
+    return !text.empty() && kOneByteBlanks.find(text.front()) != std::string_view::npos ? 1 : 0;
+}
+
+// The length of the blank that `text` ends with (0 for none).
+std::size_t TrailingBlank(std::string_view text) {
+    if (text.ends_with(kFullWidthSpace)) return kFullWidthSpace.size();
+    return !text.empty() && kOneByteBlanks.find(text.back()) != std::string_view::npos ? 1 : 0;
+}
 
 }  // namespace
 
-std::string RemoveSpaces(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
-    while (!text.empty()) {
-        if (text.starts_with(kHalfWidthSpace)) {
-            text.remove_prefix(kHalfWidthSpace.size());
-        } else if (text.starts_with(kFullWidthSpace)) {
-            text.remove_prefix(kFullWidthSpace.size());
-        } else {
-            kept.push_back(text.front());
-            text.remove_prefix(1);
-        }
-    }
-    return kept;
+std::string TrimBlanks(std::string_view text) {
+    while (const std::size_t blank = LeadingBlank(text)) text.remove_prefix(blank);
+    while (const std::size_t blank = TrailingBlank(text)) text.remove_suffix(blank);
+    return std::string(text);
 }
 
 bool IsBlankNote(std::string_view text) {
-    return RemoveSpaces(text).empty();
+    return TrimBlanks(text).empty();
 }
 
 std::string TimeStamp(DateTime moment) {

@@ -1,5 +1,5 @@
 #pragma once
-// The plain rules of the notes: the spaces a posted note drops and the
+// The plain rules of the notes: the blanks a saved note drops and the
 // yyyyMMddHHmmss stamps of its rows.
 
 #include <cstdint>
@@ -10,11 +10,12 @@
 
 namespace lumeo {
 
-// `text` (UTF-8) without any half-width (U+0020) or full-width (U+3000) space,
-// wherever they stand; line breaks and tabs stay.
-std::string RemoveSpaces(std::string_view text);
+// `text` (UTF-8) without the blanks at its ends: half-width (U+0020) and
+// full-width (U+3000) spaces, tabs and line breaks. Blanks inside are the
+// user's text and stay.
+std::string TrimBlanks(std::string_view text);
 
-// True when `text` holds nothing once its spaces are removed.
+// True when `text` holds nothing but blanks.
 bool IsBlankNote(std::string_view text);
 
 // The 14-digit local stamp yyyyMMddHHmmss of `moment`, each field below 10 with its leading "0".

@@ -23,10 +23,10 @@ constexpr int kPostedMessageMs = 3000;
 constexpr int kNextStartMessageMs = 2000;
 constexpr int kFailedMessageMs = 2000;
 
-const QString kEmptyMessage = QStringLiteral("您没有输入便笺内容哦...");
-const QString kPostedMessage = QStringLiteral("便笺保存成功,并加入贴出对列中...");
-const QString kSavedForNextStartMessage = QStringLiteral("保存便笺成功，将于下次启动时贴出...");
-const QString kFailedMessage = QStringLiteral("保存便笺失败……");
+const QString kEmptyMessage = QStringLiteral("您没有输入便签内容哦...");
+const QString kPostedMessage = QStringLiteral("便签保存成功,并加入贴出队列中...");
+const QString kSavedForNextStartMessage = QStringLiteral("保存便签成功，将于下次启动时贴出...");
+const QString kFailedMessage = QStringLiteral("保存便签失败……");
 
 }  // namespace
 
@@ -89,7 +89,7 @@ bool NotesPage::addNote(const std::string& text) {
 }
 
 void NotesPage::saveAndPostNow() {
-    const std::string text = RemoveSpaces(bianqianTextBox_->toPlainText().toStdString());
+    const std::string text = TrimBlanks(bianqianTextBox_->toPlainText().toStdString());
     if (text.empty()) {
         ShowStatus(kEmptyMessage, kEmptyMessageMs);
         return;

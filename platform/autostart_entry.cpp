@@ -73,9 +73,14 @@ QString AutostartEntryText(const QString& executable) {
                "Name=Lumeo\n"
                "Comment=农历万年历\n"
                "Icon=%1\n"
-               "Exec=%2\n"
+               "TryExec=%2\n"
+               "Exec=%3\n"
                "Terminal=false\n")
-        .arg(QLatin1String(kApplicationId), ExecArgument(executable));
+        .arg(QLatin1String(kApplicationId), EscapedValue(executable), ExecArgument(executable));
+}
+
+bool AutostartEntryExists() {
+    return EntryIsThere(AutostartEntryFile());
 }
 
 bool CreateAutostartEntry(const QString& executable) {

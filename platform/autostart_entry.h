@@ -22,8 +22,13 @@ QString AutostartEntryFile();
 // so that a path with blanks, quotes, backslashes or "%" starts that very file.
 QString ExecArgument(const QString& path);
 
-// The whole entry that starts `executable` with no arguments.
+// The whole entry that starts `executable` with no arguments. Its TryExec
+// names the same file, so that the session skips the entry of a program that
+// has been removed.
 QString AutostartEntryText(const QString& executable);
+
+// Whether the program's entry is there (a dangling link counts: it is the user's).
+bool AutostartEntryExists();
 
 // Writes the entry when there is none, creating the autostart folder when it
 // is missing; an existing entry is left as it is. False when the entry could

@@ -10,7 +10,7 @@ packages=(
   liberfa-dev
   libglib2.0-dev hicolor-icon-theme adwaita-icon-theme
   libgtest-dev libgmock-dev libbenchmark-dev libical-dev
-  fonts-noto-cjk fonts-arphic-uming
+  fonts-noto-cjk fonts-arphic-uming qt6-translations-l10n
   xdg-utils
   xvfb xauth x11-utils procps
   help2man man-db dpkg-dev file desktop-file-utils appstream lintian

@@ -9,6 +9,13 @@ namespace {
 // The mark before each news line: the program's icon, at text height.
 const QString kLineMark = QStringLiteral("<img src=\"qrc") + QLatin1StringView(pictures::kTrayIcon) +
                           QStringLiteral("\" width=16 height=16>");
+// One table row a line, the mark and the title each in a cell centred on the
+// row: the rows' padding keeps the marks apart and the title clear of its mark.
+const QString kLinesStart = QStringLiteral("<table cellspacing=0 cellpadding=3>");
+const QString kLineStart =
+    QStringLiteral("<tr><td valign=middle>") + kLineMark + QStringLiteral("</td><td valign=middle>");
+const QString kLineEnd = QStringLiteral("</td></tr>");
+const QString kLinesEnd = QStringLiteral("</table>");
 
 // `caption` as a link to `address` when the address may open in the browser,
 // else as plain text.
@@ -30,9 +37,9 @@ QString NewsLinesHtml(const std::vector<FeedNewsItem>& items) {
     html.reserve(static_cast<qsizetype>(items.size()) * 160);  // a typical line, so that the text grows rarely
     for (const FeedNewsItem& item : items) {
         if (!item.title || !item.url) continue;
-        html += kLineMark + LinkOrText(*item.url, item.title->toHtmlEscaped()) + QStringLiteral("<br />");
+        html += kLineStart + LinkOrText(*item.url, item.title->toHtmlEscaped()) + kLineEnd;
     }
-    return html;
+    return html.isEmpty() ? html : kLinesStart + html + kLinesEnd;
 }
 
 QString UpdateNoticeHtml(const VersionNotice& notice) {

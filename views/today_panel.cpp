@@ -14,6 +14,7 @@
 #include "platform/song_font.h"
 #include "resources/pictures.h"
 #include "state/app_state.h"
+#include "views/cover_geometry.h"
 #include "views/day_number_place.h"
 #include "views/tick_alignment.h"
 
@@ -87,12 +88,11 @@ int& TodayPanel::handleOf(int slot) {
 
 void TodayPanel::ApplyBackdrop() {
     const QString chosen = QString::fromStdString(state_.settings.bqbackdrop);
-    const QPixmap builtIn = BuiltInPixmap(pictures::kCalendarBackground);
-    // Decoded no larger than the panel (the built-in picture's size) that it covers.
-    const QImage picture = chosen.isEmpty() ? QImage()
-                                            : ReadPictureFile(chosen, builtIn.size(), Qt::KeepAspectRatioByExpanding);
+    // Decoded no larger than what covers the calendar box, then cut to it, centred.
+    const QImage picture =
+        chosen.isEmpty() ? QImage() : ReadPictureFile(chosen, kCalendarBoxSize, Qt::KeepAspectRatioByExpanding);
     // A missing or unreadable file falls back to the built-in picture; the setting stays.
-    wnlbox_.setBackground(picture.isNull() ? builtIn : QPixmap::fromImage(picture));
+    wnlbox_.setBackground(picture.isNull() ? BuiltInPixmap(pictures::kCalendarBackground) : CoveringBackdrop(picture));
 }
 
 void TodayPanel::ApplySettings() {

@@ -31,7 +31,8 @@ class TodayPanel : public QObject {
     void BuildTodayPanel();
     // One tick of `mytime`: full refresh at a change of day, the pillars at a change of hour, the clock always.
     void ClockTick();
-    // The settings' backdrop picture behind wnlbox (the built-in one when the file cannot be read).
+    // The settings' backdrop picture behind wnlbox, scaled to cover it and
+    // centred (the built-in one when the file cannot be read).
     void ApplyBackdrop();
     // The backdrop and the colours of the built objects, from the current settings.
     void ApplySettings();

@@ -146,7 +146,6 @@ TEST(AlmanacPage, AddressesAreQuotedAndEscapedAttributeValues) {
         {"http://a.test/\" onclick=\"x", "http://a.test/&quot; onclick=&quot;x"},
         {"http://a.test/?a=1&b='2'", "http://a.test/?a=1&amp;b=&#39;2&#39;"},
         {"javascript:alert(\"<b>\")", "javascript:alert(&quot;&lt;b&gt;&quot;)"},
-        {"", ""},
     };
     const std::string plain = PageAt(2014, 10, 2, 14, 30);
     for (const Case& c : kCases) {
@@ -158,6 +157,22 @@ TEST(AlmanacPage, AddressesAreQuotedAndEscapedAttributeValues) {
         EXPECT_EQ(Occurrences(page, "\""), Occurrences(plain, "\"")) << c.address;
         EXPECT_EQ(Occurrences(page, "<"), Occurrences(plain, "<")) << c.address;
     }
+}
+
+TEST(AlmanacPage, EmptyAddressesLeaveNoLinkBehind) {
+    const DateTime moment = MakeDateTime(2014, 10, 2, 14, 30);
+    const std::string linked = ComposeAlmanacPageText(moment, kAddresses).text;
+    const std::string plain = ComposeAlmanacPageText(moment, {"", ""}).text;
+    EXPECT_EQ(Occurrences(plain, "<a "), 0u);
+    EXPECT_EQ(Occurrences(plain, "官方网站"), 0u);
+    EXPECT_EQ(Occurrences(plain, "四柱"), Occurrences(linked, "四柱</a>"));  // the names stay, as plain text
+    EXPECT_NE(plain.find("吉神方位：<font color=red>"), std::string::npos);
+
+    const std::string homeOnly = ComposeAlmanacPageText(moment, {"http://home.test/", ""}).text;
+    EXPECT_EQ(Occurrences(homeOnly, "<a "), 1u);
+    EXPECT_EQ(Occurrences(homeOnly, "官方网站:http://home.test/</a>"), 1u);
+    // The built-in defaults are these empty addresses.
+    EXPECT_EQ(ComposeAlmanacPageText(moment, {}).text, plain);
 }
 
 TEST(AlmanacPage, ShowsTheErrorTextOutsideTheLunarCalendar) {

@@ -24,6 +24,7 @@
 #include "platform/animation_box.h"
 #include "platform/clock.h"
 #include "platform/picture_button.h"
+#include "platform/window_place.h"
 
 namespace lumeo {
 namespace {
@@ -163,10 +164,27 @@ TEST_F(AlmanacWindowTest, AnOpenWindowIsReusedWithItsBoxes) {
     EXPECT_EQ(ChartTexts(), ExpectedChart(MakeDateTime(2014, 12, 25, 20, 0)));
 }
 
-TEST_F(AlmanacWindowTest, SitsJustLeftOfTheMainWindow) {
-    AlmanacWindow* window = OpenFromToolButton();
+TEST_F(AlmanacWindowTest, SitsJustLeftOfTheMainWindowButNeverOffTheScreen) {
+    const QRect area = mainWindow_.screen()->availableGeometry();
     const int screenHeight = mainWindow_.screen()->geometry().height();
-    EXPECT_EQ(window->pos(), QPoint(1000 - 880 - 1, (screenHeight - 600) / 2));
+    for (const int mainLeft : {1000, 880, 300}) {  // 880: one pixel short of room, the window once stood at -1
+        mainWindow_.move(mainLeft, 400);
+        AlmanacWindow* window = OpenFromToolButton();
+        const QRect beside(mainLeft - 880 - 1, (screenHeight - 600) / 2, 880, 600);
+        EXPECT_EQ(window->pos(), KeptInside(beside, area)) << mainLeft;
+        EXPECT_GE(window->x(), area.left()) << mainLeft;
+        EXPECT_GE(window->y(), area.top()) << mainLeft;
+        window->close();
+        DestroyClosedWindows();
+    }
+}
+
+TEST_F(AlmanacWindowTest, TheMonthCalendarMarksTheDayThePageShows) {
+    AlmanacWindow* window = Open(MakeDateTime(2014, 12, 25, 20, 0));
+    EXPECT_TRUE(Page().contains("公历2014年12月25日20时"));
+    EXPECT_EQ(window->selectCelBox()->selectedDate(), QDate(2014, 12, 25));  // not today, 2 October
+    window->selectDayBox()->setDate(QDate(2014, 11, 3));
+    EXPECT_EQ(window->selectCelBox()->selectedDate(), QDate(2014, 11, 3));
 }
 
 TEST_F(AlmanacWindowTest, HasItsControlsInPlace) {
@@ -248,7 +266,6 @@ void SendMouse(QWidget* window, QEvent::Type type, QPoint global, Qt::MouseButto
 TEST_F(AlmanacWindowTest, TheStripAboveThePageDragsTheWindow) {
     AlmanacWindow* window = OpenFromToolButton();
     const QPoint first = window->pos();
-    ASSERT_EQ(first.x(), 1000 - 880 - 1);
     const QPoint grip = window->mapToGlobal(QPoint(400, 15));
 
     SendMouse(window, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);

@@ -5,8 +5,13 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolTip>
 #include <fstream>
 
+#include "app/address_buttons.h"
+#include "app/help_window.h"
 #include "app/addresses.h"
 #include "platform/picture_button.h"
 #include "tests/app/main_window_fixture.h"
@@ -45,48 +50,74 @@ class AboutWindowTest : public MainWindowTest {
     QList<QStringList> started;  // program, then its arguments
 };
 
-TEST_F(AboutWindowTest, ShowsTheLinksWithTheirAddressesAndOpensOnlyWebAddresses) {
+// The plain text a link shows, its lines joined by "\n".
+QString ShownText(const QLabel* link) {
+    QTextDocument document;
+    document.setHtml(link->text());
+    return document.toPlainText().replace(QChar::LineSeparator, QLatin1Char('\n'));
+}
+
+TEST_F(AboutWindowTest, ShowsEachLinkWithItsWholeAddressAndOpensOnlyWebAddresses) {
     AboutWindow* about = OpenAbout();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->objectName(), "vomraAbout");
     EXPECT_EQ(about->size(), QSize(320, 360));
     const struct {
         QLabel* link;
-        QString shown;
+        QString caption;
+        QString address;
         QRect place;
     } links[] = {
-        {about->mywebLink(), "官方网站：https://lumeo.example.org/", {26, 187, 201, 20}},
-        {about->qqLink(), "腾讯微博：file:///etc/passwd", {22, 215, 231, 24}},
-        {about->sinaLink(), "新浪微博：http://weibo.example.com/lumeo?a=1&b=<2>", {27, 247, 216, 16}},
+        {about->mywebLink(), "官方网站：", "https://lumeo.example.org/", {18, 184, 284, 28}},
+        {about->qqLink(), "腾讯微博：", "file:///etc/passwd", {18, 212, 284, 28}},
+        {about->sinaLink(), "新浪微博：", "http://weibo.example.com/lumeo?a=1&b=<2>", {18, 240, 284, 28}},
     };
-    // Each link shows its caption and address, cut with "…" where the box is too narrow, and tips the whole address.
+    // The caption above the address, which is shown whole, inside the window's framed box.
     for (const auto& l : links) {
-        QTextDocument document;
-        document.setHtml(l.link->text());
-        const QString shown = document.toPlainText();
-        EXPECT_TRUE(shown == l.shown || (shown.endsWith(QChar(0x2026)) && l.shown.startsWith(shown.chopped(1))))
-            << shown.toStdString();
-        EXPECT_LE(l.link->fontMetrics().horizontalAdvance(shown), l.place.width()) << shown.toStdString();
-        EXPECT_EQ(l.link->toolTip(), l.shown.mid(5));
+        EXPECT_TRUE(l.link->isVisibleTo(about)) << l.caption.toStdString();
+        EXPECT_EQ(ShownText(l.link), l.caption + "\n" + l.address);
+        EXPECT_LE(l.link->fontMetrics().horizontalAdvance(l.address), l.place.width()) << l.address.toStdString();
+        EXPECT_EQ(l.link->toolTip(), l.address);
         EXPECT_EQ(l.link->geometry(), l.place);
     }
+    EXPECT_FALSE(about->noLinksLine()->isVisibleTo(about));
     EXPECT_FALSE(about->developerLine()->text().isEmpty());
     EXPECT_EQ(about->weatherSourceLine(), nullptr);  // no forecast API in use
 
     emit about->mywebLink()->linkActivated("https://lumeo.example.org/");
     emit about->qqLink()->linkActivated("file:///etc/passwd");
+    EXPECT_EQ(QToolTip::text(), "地址无效，只能打开网页地址");
     emit about->sinaLink()->linkActivated("http://weibo.example.com/lumeo?a=1&b=<2>");
     EXPECT_EQ(started, (QList<QStringList>{{"xdg-open", "https://lumeo.example.org/"},
                                            {"xdg-open", "http://weibo.example.com/lumeo?a=1&b=%3C2%3E"}}));
+    QToolTip::hideText();
 }
 
-TEST_F(AboutWindowTest, ClosesWhenAnotherWindowIsActivated) {
+TEST_F(AboutWindowTest, ALinkWithNoProgramToOpenItSaysSo) {
+    window->desktop().start = [](const QString&, const QStringList&) { return false; };
+    AboutWindow* about = OpenAbout();
+    emit about->mywebLink()->linkActivated("https://lumeo.example.org/");
+    EXPECT_EQ(QToolTip::text(), "未找到可用的程序");
+    QToolTip::hideText();
+}
+
+TEST_F(AboutWindowTest, StandsBesideTheMainWindow) {
+    AboutWindow* about = OpenAbout();
+    const QRect main = window->geometry();
+    const QRect area = window->screen()->availableGeometry();
+    const QRect place = about->geometry();
+    EXPECT_TRUE(area.contains(place));
+    EXPECT_EQ(place.bottom(), main.bottom());
+    EXPECT_EQ(place.left(), std::max(area.left(), main.left() - 320 - 1));  // one pixel apart, or at the edge
+}
+
+TEST_F(AboutWindowTest, ClosesAtAClickElsewhere) {
     QPointer<AboutWindow> about = OpenAbout();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }, 5000));
+    ASSERT_TRUE(about->isVisible());
+    // Through the window system, as a real click comes: Qt hands it to the open popup.
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(about.isNull());
 }
 
 TEST_F(AboutWindowTest, TheCloseButtonClosesIt) {
@@ -96,9 +127,64 @@ TEST_F(AboutWindowTest, TheCloseButtonClosesIt) {
     EXPECT_TRUE(about.isNull());
 }
 
-TEST_F(AboutWindowTest, HelpOpensTheHelpPageInTheBrowser) {
+TEST_F(AboutWindowTest, HelpOpensTheSetHelpAddressInTheBrowser) {
     Trigger(QStringLiteral("使用帮助"));
     EXPECT_EQ(started, (QList<QStringList>{{"xdg-open", "https://lumeo.example.org/help/"}}));
+    EXPECT_EQ(window->findChild<HelpWindow*>(), nullptr);
+}
+
+// The built-in defaults: no home, help or microblog page is set. Only the
+// network features stay off, so that the test sends nothing anywhere.
+class AboutWindowDefaultsTest : public AboutWindowTest {
+  protected:
+    void WriteDataFiles(const std::string& dataDirectory) override {
+        std::ofstream(dataDirectory + "lumeo.ini")
+            << "[Addresses]\nWeatherServerUrl=\nForecastApiUrl=\nGeocodingApiUrl=\nUpdateBaseUrl=\n";
+    }
+};
+
+TEST_F(AboutWindowDefaultsTest, EmptyAddressesHideTheirLinksAndSayWhereToSetThem) {
+    AboutWindow* about = OpenAbout();
+    for (const QLabel* link : {about->mywebLink(), about->qqLink(), about->sinaLink()}) {
+        EXPECT_FALSE(link->isVisibleTo(about)) << link->objectName().toStdString();
+    }
+    EXPECT_TRUE(about->noLinksLine()->isVisibleTo(about));
+    EXPECT_TRUE(about->noLinksLine()->text().contains("lumeo.ini"));
+}
+
+TEST_F(AboutWindowDefaultsTest, HelpShowsThePageShippedWithTheProgram) {
+    Trigger(QStringLiteral("使用帮助"));
+    EXPECT_TRUE(started.isEmpty());
+    const HelpWindow* help = window->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    const QString page = help->page()->toPlainText();
+    // It explains the panel, the pages, the settings, the data files and how to quit.
+    for (const char* topic : {"自动隐藏", "日历", "桌面", "月历", "便签", "个性设置", "lumeo.ini", "OnlineTvUrl",
+                              "holidays.txt", "2026-05-04 休 劳动节", "安全退出"}) {
+        EXPECT_TRUE(page.contains(QString::fromUtf8(topic))) << topic;
+    }
+}
+
+// A help address that nothing can open leaves the built-in page as the help.
+TEST_F(AboutWindowTest, HelpWithNoBrowserFallsBackToTheBuiltInPage) {
+    window->desktop().start = [](const QString&, const QStringList&) { return false; };
+    Trigger(QStringLiteral("使用帮助"));
+    ASSERT_NE(window->findChild<HelpWindow*>(), nullptr);
+    EXPECT_TRUE(window->findChild<HelpWindow*>()->isVisible());
+}
+
+TEST(AddressButtons, AnEmptyAddressDisablesItsButtonWithATipSayingWhy) {
+    QWidget button;
+    button.setToolTip("在线电视");
+    OfferAddress(button, "https://tv.test/", "在线电视", "OnlineTvUrl");
+    EXPECT_TRUE(button.isEnabled());
+    EXPECT_EQ(button.toolTip(), "在线电视");
+    OfferAddress(button, "", "在线电视", "OnlineTvUrl");
+    EXPECT_FALSE(button.isEnabled());
+    EXPECT_EQ(button.toolTip(), "在线电视：未设置网址（可在 data/lumeo.ini 的 [Addresses] 中设置 OnlineTvUrl）");
+    EXPECT_EQ(OpenFailureHint("https://tv.test/"), "未找到可用的程序");
+    EXPECT_EQ(OpenFailureHint("file:///etc/passwd"), "地址无效，只能打开网页地址");
 }
 
 // The forecast API's data name their source and licence, and only where the weather comes from it.

@@ -15,17 +15,21 @@
 namespace lumeo {
 namespace {
 
-TEST(Addresses, MissingFileIsWrittenWithTheDefaults) {
+TEST(Addresses, MissingFileIsWrittenWithTheDefaultsAndNoneIsAPlaceholder) {
     test_support::TempDir dir;
     const QString ini = QString::fromStdString(dir.str() + "/lumeo.ini");
     const Addresses addresses = LoadAddresses(ini);
-    EXPECT_TRUE(addresses.homePageUrl.startsWith("https://"));
-    EXPECT_TRUE(addresses.weatherServerUrl.isEmpty());
-    EXPECT_TRUE(addresses.updateBaseUrl.isEmpty());
+    // Only the online TV has a real page; every other address is empty until the user names one.
+    EXPECT_EQ(addresses.onlineTvUrl, "https://tv.cctv.com/live/");
+    for (const QString* empty :
+         {&addresses.homePageUrl, &addresses.helpUrl, &addresses.tencentWeiboUrl, &addresses.sinaWeiboUrl,
+          &addresses.sectionLinkUrl, &addresses.weatherServerUrl, &addresses.updateBaseUrl}) {
+        EXPECT_TRUE(empty->isEmpty()) << empty->toStdString();
+    }
     EXPECT_EQ(addresses.forecastApiUrl, "https://api.open-meteo.com/v1/forecast");
     EXPECT_EQ(addresses.geocodingApiUrl, "https://geocoding-api.open-meteo.com/v1/search");
     EXPECT_TRUE(QFile::exists(ini));
-    EXPECT_EQ(LoadAddresses(ini).sectionLinkUrl, addresses.sectionLinkUrl);
+    EXPECT_EQ(LoadAddresses(ini).onlineTvUrl, addresses.onlineTvUrl);
     const QSettings written(ini, QSettings::IniFormat);
     EXPECT_EQ(written.value("Addresses/ForecastApiUrl").toString(), addresses.forecastApiUrl);
     EXPECT_EQ(written.value("Addresses/GeocodingApiUrl").toString(), addresses.geocodingApiUrl);

@@ -52,7 +52,7 @@ class BackdropDropTest : public SettingsTest {
 TEST_F(BackdropDropTest, APictureBecomesTheStoredBackgroundWhileTheSettingsStayAsTheyAre) {
     const QString photo = WritePicture("photo.JPG", "JPG");
     EXPECT_TRUE(drop().dropFile(photo));
-    EXPECT_EQ(window->wnlbox()->background().size(), QSize(16, 9));
+    EXPECT_EQ(window->wnlbox()->background().size(), QSize(390, 220));  // covering the box
     EXPECT_EQ(StoredSettings().bqbackdrop, photo.toStdString());
     EXPECT_EQ(state().settings.bqbackdrop, "");
     EXPECT_EQ(drop().warningObject(), 0);
@@ -87,7 +87,7 @@ TEST_F(BackdropDropTest, ALargePictureIsKeptAtThePanelsSize) {
     photo.fill(Qt::green);
     ASSERT_TRUE(photo.save(FilePath("tall.png")));
     EXPECT_TRUE(drop().dropFile(FilePath("tall.png")));
-    EXPECT_EQ(window->wnlbox()->background().size(), QSize(390, 440));
+    EXPECT_EQ(window->wnlbox()->background().size(), QSize(390, 220));  // decoded at 390 x 440, cut to the box
 }
 
 TEST_F(BackdropDropTest, AFileDroppedOnTheCalendarBoxIsTaken) {
@@ -101,7 +101,7 @@ TEST_F(BackdropDropTest, AFileDroppedOnTheCalendarBoxIsTaken) {
     QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window->wnlbox(), &dropped);
     EXPECT_EQ(StoredSettings().bqbackdrop, picture.toStdString());
-    EXPECT_EQ(window->wnlbox()->background().size(), QSize(16, 9));
+    EXPECT_EQ(window->wnlbox()->background().size(), QSize(390, 220));
 }
 
 TEST_F(BackdropDropTest, TheSettingsWindowStillShowsAndSavesThePreviousPath) {
@@ -109,7 +109,8 @@ TEST_F(BackdropDropTest, TheSettingsWindowStillShowsAndSavesThePreviousPath) {
     state().settings.bqbackdrop = before.toStdString();
     ASSERT_TRUE(drop().dropFile(WritePicture("dropped.bmp", "BMP")));
     SettingsWindow* settings = OpenSettingsWindow();
-    EXPECT_EQ(settings->pathLabel()->text(), before);
+    EXPECT_EQ(settings->picturePath(), before);
+    EXPECT_EQ(settings->pathLabel()->toolTip(), before);
     settings->save();
     EXPECT_EQ(StoredSettings().bqbackdrop, before.toStdString());
 }

@@ -84,7 +84,7 @@ TEST_F(HideAndReappearTest, HintBalloonOnlyOnTheFirstHide) {
     const HintBalloon* hint = window->qqts()->hint();
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
-    EXPECT_EQ(hint->text(), "Hi,Lumeo己为您隐藏在这里，您要看我只需鼠标移动到这里，我将为您随隐随现哦！");
+    EXPECT_EQ(hint->text(), "Hi,Lumeo已为您隐藏在这里，您要看我只需鼠标移动到这里，我将为您随隐随现哦！");
     EXPECT_EQ(hint->tailPoint(), QPoint(screenSize().width() - 60, screenSize().height() - 35));
     EXPECT_TRUE(window->isHiddenMode());
 

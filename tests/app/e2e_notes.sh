@@ -8,12 +8,13 @@ driver=$2
 . "$(dirname "$0")/e2e_run_dir.sh"
 note_windows() { xwininfo -root -tree | grep '("lumeo" ' | grep -c ' 280x400+' ; }
 
-note="kept 'after' \"a kill\" 🙂"
+note=" kept 'after' \"a kill\" 🙂 "
 posted=$(timeout 30 "$driver" "$run_dir" "$note"); status=$?
 [ $status -eq 137 ] || fail "the saving copy did not die by SIGKILL (status $status)"
-[ "$posted" = "便笺保存成功,并加入贴出对列中..." ] || fail "message: $posted"
+[ "$posted" = "便签保存成功,并加入贴出队列中..." ] || fail "message: $posted"
 db="$run_dir/data/vomra.sdb"
-expected=$(printf '%s' "${note// /}")
+# Posted at once: the blanks at the ends go, those inside are the user's text.
+expected="kept 'after' \"a kill\" 🙂"
 [ "$(sqlite3 "$db" 'select bqtext from bianqiantable where bqstatus=0')" = "$expected" ] || fail "the note row"
 
 main_window_shown() { [ "$(xwininfo -root -tree | grep '("lumeo" ' | grep -c ' 400x288+')" -ge 1 ] ; }

@@ -9,7 +9,7 @@ run_dir=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$run_dir"' EXIT
 cp "$program" "$run_dir/lumeo"
 mkdir -p "$run_dir/data"
-# No network: switch off the weather (both sources) and update features.
-printf '[Addresses]\nWeatherServerUrl=\nForecastApiUrl=\nGeocodingApiUrl=\nUpdateBaseUrl=\n' > "$run_dir/data/lumeo.ini"
+# No network: switch off the weather (both sources) and update features and the one public default.
+printf '[Addresses]\nWeatherServerUrl=\nForecastApiUrl=\nGeocodingApiUrl=\nUpdateBaseUrl=\nOnlineTvUrl=\n' > "$run_dir/data/lumeo.ini"
 
 fail() { echo "FAIL: $*"; exit 1; }

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <fstream>
 
+#include "app/address_buttons.h"
 #include "app/ics_export_dialog.h"
 #include "app/tool_buttons.h"
 #include "notes/note_window.h"
@@ -85,7 +86,10 @@ TEST_F(MainWindowTest, EveryTaggedControlCarriesItsTip) {
         PictureButton* button = window->buttonOfTag(row.tag);
         ASSERT_NE(button, nullptr) << row.tag;
         EXPECT_EQ(button->objectName(), QString::fromUtf8(row.control));
-        EXPECT_EQ(BalloonTip::tipOf(button), QString::fromUtf8(row.tip));
+        // No home page is built in: its button says where to set one.
+        const QString tip =
+            row.tag == 18 ? UnsetAddressTip(QStringLiteral("官方网站"), "HomePageUrl") : QString::fromUtf8(row.tip);
+        EXPECT_EQ(BalloonTip::tipOf(button), tip);
         EXPECT_FALSE(button->picture().isNull()) << row.control;
         if (row.x >= 0) {
             EXPECT_EQ(button->geometry(), QRect(row.x, 260, 25, 25)) << row.control;
@@ -269,7 +273,42 @@ TEST_P(AddressButtonsTest, RefusedAddressesStartNothingAndSaySo) {
 
 INSTANTIATE_TEST_SUITE_P(Refused, AddressButtonsTest,
                          ::testing::Values("file:///etc/shadow", "javascript:alert(1)", "--manual", "-x http://a.test/",
-                                           "a.test/tv", ""));
+                                           "a.test/tv"));
+
+// No address set: the button is disabled and its tip says where to set one.
+class UnsetAddressButtonsTest : public ToolButtonsTest {
+  protected:
+    void WriteDataFiles(const std::string& dataDirectory) override {
+        homePage = onlineTv = "";
+        ToolButtonsTest::WriteDataFiles(dataDirectory);
+    }
+};
+
+TEST_F(UnsetAddressButtonsTest, AreDisabledWithATipThatSaysWhy) {
+    for (const auto& [tag, tip] :
+         {std::pair{14, "在线电视：未设置网址（可在 data/lumeo.ini 的 [Addresses] 中设置 OnlineTvUrl）"},
+          std::pair{18, "官方网站：未设置网址（可在 data/lumeo.ini 的 [Addresses] 中设置 HomePageUrl）"}}) {
+        EXPECT_FALSE(window->buttonOfTag(tag)->isEnabled()) << tag;
+        EXPECT_EQ(window->buttonOfTag(tag)->toolTip(), QString::fromUtf8(tip)) << tag;
+        click(tag);
+    }
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_TRUE(window->buttonOfTag(11)->isEnabled());
+}
+
+// The built-in defaults: the TV button opens the national broadcaster's live page, the home button has none.
+class DefaultAddressButtonsTest : public ToolButtonsTest {
+  protected:
+    void WriteDataFiles(const std::string&) override {}
+};
+
+TEST_F(DefaultAddressButtonsTest, OnlyTheTvButtonHasAPage) {
+    EXPECT_TRUE(window->buttonOfTag(14)->isEnabled());
+    EXPECT_EQ(window->buttonOfTag(14)->toolTip(), "在线电视");
+    EXPECT_FALSE(window->buttonOfTag(18)->isEnabled());
+    click(14);  // into the recording desktop, never to the network
+    EXPECT_EQ(started, (QList<QStringList>{{"xdg-open", "https://tv.cctv.com/live/"}}));
+}
 
 TEST_F(ToolButtonsTest, WebAddressesOpenAsOneArgument) {
     click(18);
@@ -277,6 +316,15 @@ TEST_F(ToolButtonsTest, WebAddressesOpenAsOneArgument) {
     EXPECT_EQ(started,
               (QList<QStringList>{{"xdg-open", "http://home.test/a%20b%3Ec"}, {"xdg-open", "https://tv.test/"}}));
     EXPECT_EQ(hintText(), "");
+}
+
+TEST_F(ToolButtonsTest, EveryButtonWhoseOpenerFindsNoProgramSaysSo) {
+    window->desktop().start = [](const QString&, const QStringList&) { return false; };  // no xdg-open
+    for (int tag : {14, 18, 19, 20, 21, 22}) {
+        click(tag);
+        EXPECT_EQ(hintText(), "未找到可用的程序") << tag;
+        window->qqts()->closeHint();
+    }
 }
 
 TEST_F(ToolButtonsTest, ASystemToolWithNoProgramInstalledSaysSo) {

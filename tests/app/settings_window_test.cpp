@@ -50,7 +50,7 @@ TEST_F(SettingsWindowTest, OpensBesideTheMainWindowShowingTheCurrentSettings) {
         EXPECT_EQ(settings->sample(row)->text(), QString::fromUtf8(kColourRows[row - 1].example));
     }
     EXPECT_EQ(settings->pathLabel()->text(), "/pictures/sky.png");
-    EXPECT_TRUE(settings->zqdSelect()->isChecked());
+    EXPECT_FALSE(settings->zqdSelect()->isChecked());  // the setting says yes, but no entry exists yet
     EXPECT_EQ(settings->cityBox()->text(), "合肥");
     EXPECT_EQ(settings->pathLabel()->geometry(), QRect(80, 341, 150, 24));
     EXPECT_EQ(settings->selectFileButton()->geometry(), QRect(235, 341, 60, 28));
@@ -69,7 +69,13 @@ TEST_F(SettingsWindowTest, ControlsStandInTheirPlaces) {
         EXPECT_EQ(TextColour(settings->caption(row)), 0x00FFFFFFu) << row;
         if (row > kColourRowCount) continue;
         EXPECT_EQ(settings->picker(row)->geometry(), QRect(80, y + 1, 48, 22)) << row;
-        EXPECT_EQ(settings->sample(row)->geometry(), QRect(134, y, 162, 24)) << row;
+        // Inside the border (its inner edge at x 290); a long example takes two lines instead of being cut.
+        const QLabel* sample = settings->sample(row);
+        EXPECT_EQ(sample->geometry(), QRect(134, y - 2, 154, 28)) << row;
+        const QRect needed =
+            sample->fontMetrics().boundingRect(QRect(QPoint(0, 0), sample->size()), Qt::TextWordWrap, sample->text());
+        EXPECT_LE(needed.width(), sample->width()) << row;
+        EXPECT_LE(needed.height(), sample->height()) << row;
     }
     EXPECT_EQ(settings->zqdSelect()->pos(), QPoint(80, 376));
     EXPECT_EQ(settings->cityBox()->geometry(), QRect(80, 400, 80, 24));
@@ -108,12 +114,20 @@ TEST_F(SettingsWindowTest, RestoreDefaultsThenSaveWritesTheDefaultsAndAnqing) {
     settings->zqdSelect()->setChecked(false);
     settings->cityBox()->setText("北京");
 
+    settings->save();
+    ASSERT_EQ(settings->tss()->text(), SettingsWindow::kSaved);
+
+    const AppSettings defaults = DefaultAppSettings();
     settings->restoreDefaults();
-    EXPECT_EQ(TextColour(settings->sample(1)), 0x00010101u);  // the samples keep their colours
+    for (int row = 1; row <= kColourRowCount; ++row) {
+        // The samples show the colours that a save would now store.
+        EXPECT_EQ(TextColour(settings->sample(row)), defaults.*kColourRows[row - 1].colour) << row;
+    }
+    EXPECT_EQ(settings->tss()->text(), SettingsWindow::kRestored);  // not the last save's result
+    EXPECT_TRUE(settings->zqdSelect()->isChecked());
     EXPECT_EQ(settings->cityBox()->text(), "安庆");
     settings->save();
 
-    const AppSettings defaults = DefaultAppSettings();
     const AppSettings stored = StoredSettings();
     for (const ColourRow& row : kColourRows) EXPECT_EQ(stored.*row.colour, defaults.*row.colour) << row.example;
     EXPECT_EQ(stored.bqbackdrop, "");
@@ -146,6 +160,7 @@ TEST_F(SettingsWindowTest, TheTickCreatesOrRemovesTheAutostartEntryAndLeavesAnEx
     ASSERT_TRUE(entry.startsWith(QString::fromStdString(configHome.str()) + "/autostart/"));
     ASSERT_FALSE(QFile::exists(entry));  // no autostart folder yet: the save makes it
 
+    settings->zqdSelect()->setChecked(true);
     settings->save();
     EXPECT_EQ(ReadAll(entry), AutostartEntryText(QString::fromStdString(ExecutablePath())));
 
@@ -204,6 +219,7 @@ TEST_F(SettingsWindowTest, AnAutostartFolderThatCannotBeMadeIsReportedAfterASucc
     std::ofstream(blocker) << "a file where the configuration folder should be";
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(blocker));
     SettingsWindow* settings = OpenSettingsWindow();
+    settings->zqdSelect()->setChecked(true);
     settings->cityBox()->setText("芜湖");
     settings->save();
     EXPECT_EQ(settings->tss()->text(), SettingsWindow::kSaved + SettingsWindow::kAutostartFailed);
@@ -227,9 +243,48 @@ TEST_F(SettingsWindowTest, TheChooserStartsInThePicturesFolderAndOnlyFillsThePat
     EXPECT_EQ(settings.pathLabel()->text(), "/pictures/new.jpg");
     EXPECT_EQ(state().settings.bqbackdrop, folder + "/old.png");
 
-    // A path that no longer names a file leaves the chooser to pick its own folder.
+    // A path that no longer names a file starts the chooser in the user's Pictures
+    // folder (in the tests' mode of QStandardPaths, ~/Pictures), else at home.
+    std::filesystem::remove(folder + "/old.png");
+    const QByteArray savedHome = qgetenv("HOME");
+    const std::string home = configHome.str() + "/home";
+    qputenv("HOME", QByteArray::fromStdString(home));
+    std::filesystem::create_directories(home);
     settings.choosePicture();
-    EXPECT_EQ(startedIn, "");
+    EXPECT_EQ(startedIn, QString::fromStdString(home));
+    std::filesystem::create_directories(home + "/Pictures");
+    settings.choosePicture();
+    EXPECT_EQ(startedIn, QString::fromStdString(home + "/Pictures"));
+    qputenv("HOME", savedHome);
+}
+
+TEST_F(SettingsWindowTest, ALongPathLosesItsMiddleButIsKeptWhole) {
+    const QString path = QStringLiteral("/home/user/pictures/holidays/2014/national day/family/beach sunset.jpg");
+    SettingsWindow settings(
+        {state(), [this] { return OpenStore(); }, "/opt/lumeo/lumeo", [&](QWidget*, const QString&) { return path; }},
+        *window);
+    settings.choosePicture();
+    const QString shown = settings.pathLabel()->text();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith("/home/")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("sunset.jpg")) << shown.toStdString();
+    EXPECT_LE(settings.pathLabel()->fontMetrics().horizontalAdvance(shown), settings.pathLabel()->width());
+    EXPECT_EQ(settings.pathLabel()->toolTip(), path);
+    settings.save();
+    EXPECT_EQ(StoredSettings().bqbackdrop, path.toStdString());
+}
+
+TEST_F(SettingsWindowTest, TheStartBoxShowsWhetherTheAutostartEntryExists) {
+    ASSERT_EQ(state().settings.isstart, 1);
+    for (const bool entryThere : {true, false}) {
+        if (entryThere) {
+            ASSERT_TRUE(CreateAutostartEntry(QString::fromStdString(ExecutablePath())));
+        } else {
+            ASSERT_TRUE(RemoveAutostartEntry());
+        }
+        SettingsWindow settings({state(), [this] { return OpenStore(); }, "/opt/lumeo/lumeo", {}}, *window);
+        EXPECT_EQ(settings.zqdSelect()->isChecked(), entryThere);
+    }
 }
 
 TEST_F(SettingsWindowTest, SaveSignalsTheNewWeatherColour) {

@@ -50,7 +50,8 @@ TEST_F(WindowSnapshotTest, EachPageRendersWithTheToolRowAndItsOwnSurface) {
         const QImage shot = Snapshot(window, names[page]);
         ASSERT_EQ(shot.size(), QSize(400, 288));
         for (const ToolButtonRow& row : ToolButtonRows()) {
-            if (row.x < 0) continue;
+            // Placed by their page, or faded for want of an address (the home page).
+            if (row.x < 0 || !window->buttonOfTag(row.tag)->isEnabled()) continue;
             const QImage picture = window->buttonOfTag(row.tag)->picture().toImage();
             const QPoint opaque = OpaquePixel(picture);
             ASSERT_GE(opaque.x(), 0) << row.control;

@@ -5,17 +5,18 @@
 namespace lumeo {
 namespace {
 
-TEST(RemoveSpacesTest, DropsHalfAndFullWidthSpacesAnywhereAndKeepsBreaksAndTabs) {
+TEST(TrimBlanksTest, DropsBlanksAtTheEndsAndKeepsTheUsersInnerBlanks) {
     const std::pair<std::string, std::string> cases[] = {
-        {" a b ", "ab"},
-        {"\xE3\x80\x80便\xE3\x80\x80签\xE3\x80\x80", "便签"},
-        {"a\tb\r\nc\nd", "a\tb\r\nc\nd"},
-        {"  \xE3\x80\x80 ", ""},
+        {"买菜 buy vegetables", "买菜 buy vegetables"},
+        {" a b ", "a b"},
+        {"\xE3\x80\x80便\xE3\x80\x80签\xE3\x80\x80", "便\xE3\x80\x80签"},
+        {"\r\n\t第一行\n  第二行\t\n", "第一行\n  第二行"},
+        {"  \xE3\x80\x80 \n", ""},
         {"", ""},
-        {"\xE3\x80\x81", "\xE3\x80\x81"},  // the ideographic comma is not a space
+        {"\xE3\x80\x81", "\xE3\x80\x81"},  // the ideographic comma is not a blank
     };
     for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(RemoveSpaces(text), expected) << text;
+        EXPECT_EQ(TrimBlanks(text), expected) << text;
         EXPECT_EQ(IsBlankNote(text), expected.empty()) << text;
     }
 }

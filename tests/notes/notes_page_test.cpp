@@ -11,10 +11,10 @@
 namespace lumeo {
 namespace {
 
-const QString kPosted = QStringLiteral("便笺保存成功,并加入贴出对列中...");
-const QString kSavedForNextStart = QStringLiteral("保存便笺成功，将于下次启动时贴出...");
-const QString kEmpty = QStringLiteral("您没有输入便笺内容哦...");
-const QString kFailed = QStringLiteral("保存便笺失败……");
+const QString kPosted = QStringLiteral("便签保存成功,并加入贴出队列中...");
+const QString kSavedForNextStart = QStringLiteral("保存便签成功，将于下次启动时贴出...");
+const QString kEmpty = QStringLiteral("您没有输入便签内容哦...");
+const QString kFailed = QStringLiteral("保存便签失败……");
 
 using NotesPageTest = NotesTest;
 
@@ -34,10 +34,10 @@ TEST_F(NotesPageTest, ControlsStandAtTheirPlaces) {
     }
 }
 
-TEST_F(NotesPageTest, PostingNowDropsEverySpaceAndNextStartKeepsThem) {
-    page->bianqianTextBox()->setPlainText(QStringLiteral(" a b "));
+TEST_F(NotesPageTest, PostingNowTrimsTheEndsAndNextStartKeepsTheTextAsTyped) {
+    page->bianqianTextBox()->setPlainText(QStringLiteral(" \u3000买菜 buy vegetables\n"));
     page->saveBianQianButton()->click();
-    EXPECT_EQ(openStore()->LatestUnshownNote().bqtext, "ab");
+    EXPECT_EQ(openStore()->LatestUnshownNote().bqtext, "买菜 buy vegetables");
     EXPECT_EQ(openStore()->LatestUnshownNote().bqtime, 20140305090403LL);
     EXPECT_EQ(statusText(page->statusObject()), kPosted);
     EXPECT_EQ(page->bjtsBox()->object(page->statusObject())->lifetimeMs, 3000);
@@ -45,7 +45,7 @@ TEST_F(NotesPageTest, PostingNowDropsEverySpaceAndNextStartKeepsThem) {
     EXPECT_EQ(page->bjtsBox()->object(page->statusObject())->position, QPoint(1, 5));
     EXPECT_TRUE(page->bianqianTextBox()->toPlainText().isEmpty());
     ASSERT_NE(page->poster().window(), nullptr);
-    EXPECT_EQ(page->poster().window()->bjtextBox()->toPlainText(), QStringLiteral("ab"));
+    EXPECT_EQ(page->poster().window()->bjtextBox()->toPlainText(), QStringLiteral("买菜 buy vegetables"));
 
     page->bianqianTextBox()->setPlainText(QStringLiteral(" a b "));
     page->nextOpenSaveButton()->click();
@@ -53,7 +53,8 @@ TEST_F(NotesPageTest, PostingNowDropsEverySpaceAndNextStartKeepsThem) {
     EXPECT_EQ(statusText(page->statusObject()), kSavedForNextStart);
     EXPECT_EQ(page->bjtsBox()->object(page->statusObject())->lifetimeMs, 2000);
     EXPECT_TRUE(page->bianqianTextBox()->toPlainText().isEmpty());
-    EXPECT_EQ(page->poster().window()->bjtextBox()->toPlainText(), QStringLiteral("ab"));  // not reloaded
+    EXPECT_EQ(page->poster().window()->bjtextBox()->toPlainText(),
+              QStringLiteral("买菜 buy vegetables"));  // not reloaded
     EXPECT_EQ(rowCount(), 2);
 }
 

@@ -72,11 +72,14 @@ TEST(AutostartEntry, CreatesTheFolderAndEntryOnceAndRemovesIt) {
     const QString entry = AutostartEntryFile();
 
     EXPECT_TRUE(RemoveAutostartEntry());  // nothing there: nothing to do
+    EXPECT_FALSE(AutostartEntryExists());
     ASSERT_TRUE(CreateAutostartEntry("/usr/bin/lumeo"));
+    EXPECT_TRUE(AutostartEntryExists());
     QFile written(entry);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(written.readAll()), AutostartEntryText("/usr/bin/lumeo"));
     EXPECT_TRUE(AutostartEntryText("/usr/bin/lumeo").contains("\nExec=\"/usr/bin/lumeo\"\n"));
+    EXPECT_TRUE(AutostartEntryText("/usr/bin/lumeo").contains("\nTryExec=/usr/bin/lumeo\n"));
 
     // An entry that is already there is the user's: it stays as it is.
     ASSERT_TRUE(CreateAutostartEntry("/somewhere/else/lumeo"));
@@ -84,6 +87,7 @@ TEST(AutostartEntry, CreatesTheFolderAndEntryOnceAndRemovesIt) {
 
     EXPECT_TRUE(RemoveAutostartEntry());
     EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_FALSE(AutostartEntryExists());
 }
 
 TEST(AutostartEntry, AFolderThatCannotBeMadeIsAFailure) {
@@ -118,6 +122,10 @@ TEST(AutostartEntry, TheDesktopStartsTheProgramAtAnAwkwardPath) {
     ASSERT_TRUE(CreateAutostartEntry(QString::fromStdString(program.string())));
     ASSERT_TRUE(LaunchAsTheDesktopDoes(AutostartEntryFile()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(folder / "started"); }, 10000));
+
+    // Once the program is gone, its entry's TryExec makes the desktop skip it.
+    std::filesystem::remove(program);
+    EXPECT_FALSE(LaunchAsTheDesktopDoes(AutostartEntryFile()));
 }
 
 TEST(WindowsStartupFolder, FollowsTheTwoProfileLayouts) {

@@ -3,12 +3,14 @@
 // open only through the safe-link rule, and snapshots of both faces.
 #include "updates/message_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include "platform/picture_button.h"
 #include "resources/pictures.h"
@@ -121,9 +123,9 @@ TEST_F(MessageWindowTest, NoticeThenNewsAfterThePauseThenTheBatchIsRemembered) {
     window->islookTick();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->islookTime()->isActive());
-    // The line mark is an image: one object character before the title.
+    // The line mark is an image in the cell before the title's: one object character, then the title.
     EXPECT_EQ(window->xxinfobox()->toPlainText().trimmed(),
-              QChar(QChar::ObjectReplacementCharacter) + QStringLiteral("黄历新增吉时查询"));
+              QChar(QChar::ObjectReplacementCharacter) + QStringLiteral("\n黄历新增吉时查询"));
 
     window->closexxButton()->click();
     runDeferredDeletes();
@@ -194,6 +196,34 @@ TEST_F(MessageWindowTest, HostileNoticeTextsShowLiterallyWithoutALocalLink) {
     EXPECT_TRUE(box->toPlainText().contains(QStringLiteral("<b onmouseover=x>9</b>")));
     EXPECT_TRUE(box->toPlainText().contains(QStringLiteral("点这里立即下载更新")));
     EXPECT_TRUE(Links(*box).isEmpty());
+}
+
+// Laid out in the news box, each line's mark stands clear of the next line's
+// and of its own title.
+TEST_F(MessageWindowTest, NewsMarksNeitherOverlapNorTouchTheirTitles) {
+    record.newsStamp = 20141008093000;
+    record.newsHtml = NewsHtml({
+        {QStringLiteral("A"), QStringLiteral("国庆节后的第一次更新"), QStringLiteral("https://lumeo.example.org/n/1")},
+        {QStringLiteral("B"), QStringLiteral("黄历新增吉时查询"), QStringLiteral("https://lumeo.example.org/n/3")},
+        {QStringLiteral("C"), QStringLiteral("短"), QStringLiteral("https://lumeo.example.org/n/4")},
+    });
+    makeMessages().showInfoTick();
+    QTextDocument* document = messages->window()->xxinfobox()->document();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    QList<QRectF> marks;
+    QList<QRectF> titles;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty()) continue;
+        const bool isMark = block.begin().fragment().charFormat().isImageFormat();
+        (isMark ? marks : titles) << layout->blockBoundingRect(block);
+    }
+    ASSERT_EQ(marks.size(), 3);
+    ASSERT_EQ(titles.size(), 3);
+    for (int line = 0; line < 3; ++line) {
+        EXPECT_GE(titles[line].left() - marks[line].right(), 4.0) << line;              // a gap between mark and title
+        EXPECT_NEAR(titles[line].center().y(), marks[line].center().y(), 1.0) << line;  // on one line
+        if (line > 0) EXPECT_GE(marks[line].top() - marks[line - 1].bottom(), 2.0) << line;
+    }
 }
 
 TEST_F(MessageWindowTest, SnapshotsShowTheUpdateAndTheNewsBackgrounds) {

@@ -8,6 +8,10 @@ namespace lumeo {
 namespace {
 
 const QString kMark = QStringLiteral("<img src=\"qrc:/pictures/tray_icon.png\" width=16 height=16>");
+const QString kStart = QStringLiteral("<table cellspacing=0 cellpadding=3>");
+const QString kRow = QStringLiteral("<tr><td valign=middle>") + kMark + QStringLiteral("</td><td valign=middle>");
+const QString kRowEnd = QStringLiteral("</td></tr>");
+const QString kEnd = QStringLiteral("</table>");
 
 FeedNewsItem Item(std::optional<QString> title, std::optional<QString> url) {
     return {QStringLiteral("L"), std::move(title), std::move(url)};
@@ -29,8 +33,9 @@ TEST(UpdateTextsTest, NewsLinesKeepOrderAndLeaveOutChildrenWithoutBothAttributes
         Item(QStringLiteral("第二条"), QStringLiteral("http://a.example/2")),
     };
     EXPECT_EQ(NewsLinesHtml(items),
-              kMark + QStringLiteral("<a href=\"https://a.example/1\" target=\"_blank\">第一条</a><br />") + kMark +
-                  QStringLiteral("<a href=\"http://a.example/2\" target=\"_blank\">第二条</a><br />"));
+              kStart + kRow + QStringLiteral("<a href=\"https://a.example/1\" target=\"_blank\">第一条</a>") + kRowEnd +
+                  kRow + QStringLiteral("<a href=\"http://a.example/2\" target=\"_blank\">第二条</a>") + kRowEnd +
+                  kEnd);
     EXPECT_TRUE(NewsLinesHtml({Item(QStringLiteral("t"), std::nullopt)}).isEmpty());
     EXPECT_TRUE(NewsLinesHtml({}).isEmpty());
 }
@@ -39,23 +44,23 @@ TEST(UpdateTextsTest, HostileTitlesStayTextAndOnlyWebAddressesBecomeLinks) {
     const struct {
         const char* title;
         const char* url;
-        const char* line;  // after the mark
+        const char* line;  // the title's cell
     } cases[] = {
         {"<img src=x onerror=alert(1)>", "https://a.example/",
-         "<a href=\"https://a.example/\" target=\"_blank\">&lt;img src=x onerror=alert(1)&gt;</a><br />"},
+         "<a href=\"https://a.example/\" target=\"_blank\">&lt;img src=x onerror=alert(1)&gt;</a>"},
         {"</a><a href=\"file:///etc/passwd\">x", "https://a.example/",
          "<a href=\"https://a.example/\" target=\"_blank\">&lt;/a&gt;&lt;a href=&quot;file:///etc/passwd&quot;&gt;x"
-         "</a><br />"},
-        {"local file", "file:///etc/passwd", "local file<br />"},
-        {"script", "javascript:alert(1)", "script<br />"},
-        {"no host", "http://", "no host<br />"},
-        {"relative", "news/1.html", "relative<br />"},
+         "</a>"},
+        {"local file", "file:///etc/passwd", "local file"},
+        {"script", "javascript:alert(1)", "script"},
+        {"no host", "http://", "no host"},
+        {"relative", "news/1.html", "relative"},
         {"a & b", "https://a.example/?q=\"><script>",
-         "<a href=\"https://a.example/?q=%22%3E%3Cscript%3E\" target=\"_blank\">a &amp; b</a><br />"},
+         "<a href=\"https://a.example/?q=%22%3E%3Cscript%3E\" target=\"_blank\">a &amp; b</a>"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NewsLinesHtml({Item(QString::fromUtf8(c.title), QString::fromUtf8(c.url))}),
-                  kMark + QString::fromUtf8(c.line))
+                  kStart + kRow + QString::fromUtf8(c.line) + kRowEnd + kEnd)
             << c.title;
     }
 }

@@ -222,11 +222,35 @@ TEST_F(TodayPanelTest, ChangedSettingsRecolourTheTextsAndReplaceTheBackdrop) {
     EXPECT_EQ(Colour(kYearMonthSlot), 0x00123456u);
     EXPECT_EQ(Colour(kDayNumberSlot), 0x00654321u);
     EXPECT_EQ(Colour(kFestivalsSlot), 9u);
-    EXPECT_EQ(wnlbox.background().size(), QSize(12, 7));
+    EXPECT_EQ(wnlbox.background().size(), QSize(390, 220));  // enlarged to cover the box
+    EXPECT_EQ(wnlbox.background().toImage().pixelColor(195, 110), QColor(Qt::red));
 
     state.settings.bqbackdrop = dir.str() + "/missing.png";  // falls back to the built-in picture
     emit state.settingsSignal.changed();
     EXPECT_EQ(wnlbox.background().size(), QSize(390, 220));
+}
+
+TEST_F(TodayPanelTest, APhotoCoversTheBoxShowingItsMiddleNotItsCorner) {
+    Build(MakeDateTime(2014, 10, 2, 13, 5, 9));
+    test_support::TempDir dir;
+    // An 800 x 600 photo: blue, with its top-left 390 x 220 red, the part an unscaled picture showed.
+    QImage photo(800, 600, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    for (int y = 0; y < 220; ++y) {
+        for (int x = 0; x < 390; ++x) photo.setPixelColor(x, y, Qt::red);
+    }
+    const QString file = QString::fromStdString(dir.str() + "/photo.png");
+    ASSERT_TRUE(photo.save(file));
+    state.settings.bqbackdrop = file.toStdString();
+    emit state.settingsSignal.changed();
+
+    const QImage shown = wnlbox.background().toImage();
+    ASSERT_EQ(shown.size(), QSize(390, 220));
+    // Scaled to 390 x 293 and centred: the middle is blue, the red corner shrank into the top left.
+    EXPECT_EQ(shown.pixelColor(195, 110), QColor(Qt::blue));
+    EXPECT_EQ(shown.pixelColor(380, 210), QColor(Qt::blue));
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(200, 5), QColor(Qt::blue));  // past the red's 390 * 0.4875 = 190 columns
 }
 
 TEST_F(TodayPanelTest, ALargeBackdropIsKeptAtThePanelsSizeAndAFifoIsNotWaitedFor) {
@@ -238,7 +262,7 @@ TEST_F(TodayPanelTest, ALargeBackdropIsKeptAtThePanelsSizeAndAFifoIsNotWaitedFor
     ASSERT_TRUE(large.save(file));
     state.settings.bqbackdrop = file.toStdString();
     emit state.settingsSignal.changed();
-    EXPECT_EQ(wnlbox.background().size(), QSize(440, 220));  // covers 390 x 220, aspect kept
+    EXPECT_EQ(wnlbox.background().size(), QSize(390, 220));  // decoded at 440 x 220, cut to the box
 
     const std::string fifo = dir.str() + "/pipe.png";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

@@ -108,7 +108,7 @@ QImage NoteShape() {
     QImage image = NewCanvas(kWidth, kHeight);
     {
         QPainter painter(&image);
-        PaintWindowFrame(painter, kWidth, kHeight, QStringLiteral("便笺"));
+        PaintWindowFrame(painter, kWidth, kHeight, QStringLiteral("便签"));
         PaintPanel(painter, QRectF(5, 38, 270, 356), kNotePaper, kThemeDeep);
     }
     return FinishWindow(image);

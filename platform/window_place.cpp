@@ -1,0 +1,27 @@
+#include "platform/window_place.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace lumeo {
+
+QPoint KeptInside(const QRect& window, const QRect& area) {
+    const int left = std::max(area.left(), std::min(window.left(), area.right() + 1 - window.width()));
+    const int top = std::max(area.top(), std::min(window.top(), area.bottom() + 1 - window.height()));
+    return {left, top};
+}
+
+QPoint LeftOfBottomAligned(const QRect& anchor, const QSize& size, const QRect& area) {
+    const QPoint beside(anchor.left() - size.width() - 1, anchor.bottom() + 1 - size.height());
+    return KeptInside(QRect(beside, size), area);
+}
+
+QRect FreeScreenArea(const QWidget& widget) {
+    const QScreen* screen = widget.screen();
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace lumeo
