@@ -116,6 +116,9 @@ TEST_F(StartupTest, StartUnderALongLockShowsTheDefaultsAndKeepsTheSavedSettings)
         ASSERT_EQ(application.StartProgram(), 0);
         ASSERT_TRUE(application.OpenStore()->UpdateSettings(saved));
     }
+    // With a city saved, the later starts would ask the public forecast API.
+    std::ofstream(dir.path() / "data" / "lumeo.ini")
+        << "[Addresses]\nWeatherServerUrl=\nForecastApiUrl=\nGeocodingApiUrl=\nUpdateBaseUrl=\n";
     {
         RawConnection holder((dir.path() / "data" / "vomra.sdb").string());
         ASSERT_TRUE(holder.Execute("BEGIN EXCLUSIVE"));
