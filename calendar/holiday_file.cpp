@@ -26,25 +26,9 @@ bool IsCleanUtf8(std::string_view text) {
             ++i;
             continue;
         }
-        std::size_t length = 0;
         char32_t point = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2, point = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3, point = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4, point = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            point = (point << 6) | (next & 0x3F);
-        }
-        if ((length == 3 && point < 0x800) || (length == 4 && (point < 0x10000 || point > 0x10FFFF))) return false;
-        if (point >= 0xD800 && point <= 0xDFFF) return false;
+        const std::size_t length = DecodeUtf8Char(text.substr(i), point);
+        if (length == 0) return false;
         if (point >= 0x80 && point <= 0x9F) return false;  // C1 controls
         i += length;
     }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "calendar/text.h"
+
 namespace lumeo {
 namespace {
 
@@ -10,35 +12,6 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
-}
-
-// Length of the well-formed UTF-8 sequence at the start of `text`; 0 when the
-// bytes there are not one (a stray or missing continuation, an overlong form,
-// a surrogate, a code point past U+10FFFF).
-std::size_t WellFormedLength(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (!IsContinuation(byte(i))) return 0;
-    }
-    return length;
 }
 
 void AppendEscaped(std::string& out, char c) {
@@ -95,7 +68,8 @@ std::string IcsText(std::string_view text) {
             i += text.compare(i, 2, kCrLf) == 0 ? 2 : 1;
             continue;
         }
-        const std::size_t length = WellFormedLength(text.substr(i));
+        char32_t point = 0;
+        const std::size_t length = DecodeUtf8Char(text.substr(i), point);
         if (length == 0) {
             out += kReplacement;
             ++i;

@@ -37,6 +37,36 @@ int CharIndexIn(std::string_view chars, std::string_view ch) {
     return -1;
 }
 
+std::size_t DecodeUtf8Char(std::string_view text, char32_t& point) {
+    if (text.empty()) return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) {
+        point = lead;
+        return 1;
+    }
+    std::size_t length = 0;  // [2, 4]
+    char32_t decoded = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, decoded = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, decoded = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, decoded = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        decoded = (decoded << 6) | (next & 0x3F);
+    }
+    const bool overlong = (length == 3 && decoded < 0x800) || (length == 4 && decoded < 0x10000);
+    if (overlong || decoded > 0x10FFFF || (decoded >= 0xD800 && decoded <= 0xDFFF)) return 0;
+    point = decoded;
+    return length;
+}
+
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     if (from.empty()) return text;
     std::size_t at = text.find(from);

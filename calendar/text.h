@@ -17,6 +17,12 @@ std::string_view CharAt(std::string_view text, std::size_t index);
 // Position (from 0) of the single character `ch` within `chars`, or -1.
 int CharIndexIn(std::string_view chars, std::string_view ch);
 
+// The well-formed UTF-8 sequence at the start of `text`: its length in bytes
+// (1-4) with its code point in `point`; 0 when the bytes there are not one (a
+// stray or missing continuation, an overlong form, a surrogate, a code point
+// past U+10FFFF, or nothing at all).
+std::size_t DecodeUtf8Char(std::string_view text, char32_t& point);
+
 // Every occurrence of `from` in `text` replaced by `to`.
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
