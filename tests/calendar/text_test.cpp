@@ -38,7 +38,9 @@ TEST(Text, DecodesOneWellFormedCharacterAndRefusesTheRest) {
     for (const auto& c : kCases) {
         char32_t point = 0;
         EXPECT_EQ(DecodeUtf8Char(c.bytes, point), c.length) << c.bytes;
-        if (c.length > 0) EXPECT_EQ(point, c.point) << c.bytes;
+        if (c.length > 0) {
+            EXPECT_EQ(point, c.point) << c.bytes;
+        }
     }
 }
 
