@@ -222,7 +222,9 @@ TEST_F(MessageWindowTest, NewsMarksNeitherOverlapNorTouchTheirTitles) {
     for (int line = 0; line < 3; ++line) {
         EXPECT_GE(titles[line].left() - marks[line].right(), 4.0) << line;              // a gap between mark and title
         EXPECT_NEAR(titles[line].center().y(), marks[line].center().y(), 1.0) << line;  // on one line
-        if (line > 0) EXPECT_GE(marks[line].top() - marks[line - 1].bottom(), 2.0) << line;
+        if (line > 0) {
+            EXPECT_GE(marks[line].top() - marks[line - 1].bottom(), 2.0) << line;  // lines apart
+        }
     }
 }
 
