@@ -34,7 +34,6 @@
 #include "platform/built_in_picture.h"
 #include "platform/named_timer.h"
 #include "platform/picture_button.h"
-#include "platform/built_in_picture.h"
 #include "platform/shell_services.h"
 #include "platform/song_font.h"
 #include "platform/theme.h"
@@ -90,6 +89,7 @@ MainWindow::MainWindow(Application& application)
     createTrayMenu();
     createTrayIcon();
     createPages();
+    createNotePoster();
     createToolButtons();
     createWeather();
     createUpdateMessages();
@@ -114,6 +114,11 @@ AnimationBox* MainWindow::ylBox() {
 MonthGrid* MainWindow::monthGrid() {
     createMonthPage();
     return monthGrid_;
+}
+
+NotesPage* MainWindow::notesPage() {
+    createNotesPage();
+    return notesPage_;
 }
 
 DeskPage* MainWindow::deskPage() {
@@ -168,17 +173,15 @@ void MainWindow::createPages() {
     mainproject_->setDocumentMode(true);
     FillWithTheme(*mainproject_);
     createCalendarPage();
-    // The desk and month pages are built when first shown or asked for.
+    // The desk, month and notes pages are built when first shown or asked for.
     deskHolder_ = addPageHolder(QStringLiteral("桌面"));
     monthHolder_ = addPageHolder(QStringLiteral("月历"));
+    notesHolder_ = addPageHolder(QStringLiteral("便签"));
     connect(mainproject_, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == kDeskPage) createDeskPage();
         if (page == kMonthPage) createMonthPage();
+        if (page == kNotesPage) createNotesPage();
     });
-    notesPage_ = new NotesPage(
-        tqTi_, [this] { return application_.OpenStore(); }, clock_);
-    connect(notesPage_, &NotesPage::saveMessageEnded, this, [this] { mainproject_->setCurrentIndex(kCalendarPage); });
-    mainproject_->addTab(notesPage_, QStringLiteral("便签"));
     mainproject_->setCurrentIndex(kCalendarPage);
 }
 
@@ -208,6 +211,22 @@ void MainWindow::createDeskPage() {
     attachToolTips(*deskPage_);
     deskLauncher_ = new DeskLauncher(*deskPage_, application_.state().settings, tqTi_,
                                      [this] { return application_.OpenStore(); }, deskPage_);
+}
+
+void MainWindow::createNotesPage() {
+    if (notesPage_ != nullptr) return;
+    notesPage_ = new NotesPage(
+        tqTi_, [this] { return application_.OpenStore(); }, clock_, *notePoster_);
+    connect(notesPage_, &NotesPage::saveMessageEnded, this, [this] { mainproject_->setCurrentIndex(kCalendarPage); });
+    auto* layout = new QVBoxLayout(notesHolder_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(notesPage_);
+    notesPage_->show();
+}
+
+// Waiting notes pop up at the start, whether or not the notes page is ever opened.
+void MainWindow::createNotePoster() {
+    notePoster_ = new NotePoster([this] { return application_.OpenStore(); }, clock_, *this);
 }
 
 // The month page: the step buttons over ylBox, and the grid's own controls.

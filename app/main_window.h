@@ -29,6 +29,7 @@ class DeskPage;
 class HourlyChime;
 class IcsExporter;
 class MonthGrid;
+class NotePoster;
 class NotesPage;
 class PictureButton;
 class TodayPanel;
@@ -47,7 +48,7 @@ class MainWindow : public OutlinedWindow {
 
     QTabWidget* mainproject() const { return mainproject_; }
     AnimationBox* wnlbox() const { return wnlbox_; }
-    // The desk and month pages are built when first shown; these build them
+    // The desk, month and notes pages are built when first shown; these build them
     // when asked for before.
     AnimationBox* ylBox();
     QListWidget* biao();
@@ -61,7 +62,7 @@ class MainWindow : public OutlinedWindow {
     TodayPanel* todayPanel() const { return todayPanel_; }
     MonthGrid* monthGrid();
     DeskPage* deskPage();
-    NotesPage* notesPage() const { return notesPage_; }
+    NotesPage* notesPage();
     // The weather's objects in wnlbox, and the feature that runs it.
     WeatherDisplay* weatherDisplay() const { return weatherDisplay_; }
     WeatherFeature* weather() const { return weather_; }
@@ -92,6 +93,8 @@ class MainWindow : public OutlinedWindow {
     void createCalendarPage();
     QWidget* addPageHolder(const QString& label);
     void createDeskPage();
+    void createNotesPage();
+    void createNotePoster();
     void createMonthPage();
     void createToolButtons();
     void createChime();
@@ -127,6 +130,7 @@ class MainWindow : public OutlinedWindow {
     QTabWidget* mainproject_ = nullptr;
     QWidget* deskHolder_ = nullptr;
     QWidget* monthHolder_ = nullptr;
+    QWidget* notesHolder_ = nullptr;
     AnimationBox* wnlbox_ = nullptr;
     AnimationBox* ylBox_ = nullptr;
     BalloonTip* qqts_ = nullptr;
@@ -143,6 +147,7 @@ class MainWindow : public OutlinedWindow {
     MonthGrid* monthGrid_ = nullptr;
     DeskPage* deskPage_ = nullptr;
     NotesPage* notesPage_ = nullptr;
+    NotePoster* notePoster_ = nullptr;
     DeskLauncher* deskLauncher_ = nullptr;
     WeatherDisplay* weatherDisplay_ = nullptr;
     WeatherFeature* weather_ = nullptr;

@@ -30,8 +30,9 @@ const QString kFailedMessage = QStringLiteral("保存便签失败……");
 
 }  // namespace
 
-NotesPage::NotesPage(const AnimationObject& tqTi, StoreOpener openStore, const Clock& clock, QWidget* parent)
-    : QWidget(parent), tqTi_(tqTi), openStore_(openStore), clock_(clock), poster_(std::move(openStore), clock, *this) {
+NotesPage::NotesPage(const AnimationObject& tqTi, StoreOpener openStore, const Clock& clock, NotePoster& poster,
+                     QWidget* parent)
+    : QWidget(parent), tqTi_(tqTi), openStore_(std::move(openStore)), clock_(clock), poster_(poster) {
     FillWithTheme(*this);
     createControls();
 }

@@ -2,7 +2,8 @@
 // The notes page "便签" of the main window: the edit box `bianqianTextBox`, the
 // status box `bjtsBox` and the three buttons that save, save for the next start
 // and clear. A save's status message is remembered; when it ends the page asks
-// to go back to the calendar page.
+// to go back to the calendar page. A note saved to be shown now goes to the
+// poster, which lives apart from the page and may be made long before it.
 
 #include <QWidget>
 
@@ -26,7 +27,8 @@ class NotesPage : public QWidget {
     static constexpr int kClearButtonTag = 63;
 
     // `tqTi` is the main window's template text object, copied for each status message.
-    NotesPage(const AnimationObject& tqTi, StoreOpener openStore, const Clock& clock, QWidget* parent = nullptr);
+    NotesPage(const AnimationObject& tqTi, StoreOpener openStore, const Clock& clock, NotePoster& poster,
+              QWidget* parent = nullptr);
 
     int statusObject() const { return statusObject_; }  // -1 when no status message of a save is shown
 
@@ -58,7 +60,7 @@ class NotesPage : public QWidget {
     const AnimationObject& tqTi_;
     StoreOpener openStore_;
     const Clock& clock_;
-    NotePoster poster_;
+    NotePoster& poster_;
     QLabel* caption_ = nullptr;
     QPlainTextEdit* bianqianTextBox_ = nullptr;
     AnimationBox* bjtsBox_ = nullptr;

@@ -4,14 +4,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 #include <memory>
 
+#include "platform/gio_library.h"
 #include "platform/regular_file.h"
-
-// Qt's keyword macro `signals` would rename a field in GIO's headers.
-#undef signals
-#include <gio/gdesktopappinfo.h>
-#include <gio/gio.h>
 
 namespace lumeo {
 namespace {
@@ -24,12 +21,11 @@ struct GFree {
 };
 using GText = std::unique_ptr<gchar, GFree>;
 
-template <typename T>
-struct GUnref {
-    void operator()(T* object) const { g_object_unref(object); }
+// Made only once GIO is loaded.
+struct AppInfoUnref {
+    void operator()(GDesktopAppInfo* info) const { Gio()->objectUnref(info); }
 };
-template <typename T>
-using GObjectPtr = std::unique_ptr<T, GUnref<T>>;
+using AppInfo = std::unique_ptr<GDesktopAppInfo, AppInfoUnref>;
 
 struct KeyFileFree {
     void operator()(GKeyFile* file) const { g_key_file_unref(file); }
@@ -63,8 +59,8 @@ bool IsHidden(GKeyFile* file) {
 
 // The program an entry starts: the first word of its Exec with its quoting
 // undone (GIO's own executable name keeps the quotes of a quoted path).
-GText ProgramOf(GDesktopAppInfo* info) {
-    const char* commandLine = g_app_info_get_commandline(G_APP_INFO(info));
+GText ProgramOf(const GioLibrary& gio, GDesktopAppInfo* info) {
+    const char* commandLine = gio.appInfoGetCommandline(AsAppInfo(info));
     gchar** words = nullptr;
     if (commandLine == nullptr || !g_shell_parse_argv(commandLine, nullptr, &words, nullptr)) return nullptr;
     GText program(g_strdup(words[0]));
@@ -74,10 +70,12 @@ GText ProgramOf(GDesktopAppInfo* info) {
 
 // GIO accepts an Application entry only when its TryExec program is installed;
 // its Exec program must be installed too.
-GObjectPtr<GDesktopAppInfo> ApplicationOf(GKeyFile* file) {
-    GObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new_from_keyfile(file));
+AppInfo ApplicationOf(GKeyFile* file) {
+    const GioLibrary* gio = Gio();
+    if (gio == nullptr) return nullptr;
+    AppInfo info(gio->desktopAppInfoNewFromKeyfile(file));
     if (!info) return nullptr;
-    const GText program = ProgramOf(info.get());
+    const GText program = ProgramOf(*gio, info.get());
     if (program == nullptr || GText(g_find_program_in_path(program.get())) == nullptr) return nullptr;
     return info;
 }
@@ -87,21 +85,22 @@ bool IsLink(GKeyFile* file) {
            !EntryString(file, G_KEY_FILE_DESKTOP_KEY_URL).isEmpty();
 }
 
+// Opens `uri` in the application the desktop chose for its kind.
+bool LaunchDefaultFor(const QByteArray& uri) {
+    const GioLibrary* gio = Gio();
+    return gio != nullptr && gio->appInfoLaunchDefaultForUri(uri.constData(), nullptr, nullptr);
+}
+
 bool LaunchEntry(const QString& entryFile) {
     const KeyFile file = LoadEntry(entryFile);
     if (!file) return false;
-    if (IsLink(file.get())) {
-        const QByteArray url = EntryString(file.get(), G_KEY_FILE_DESKTOP_KEY_URL).toUtf8();
-        return g_app_info_launch_default_for_uri(url.constData(), nullptr, nullptr);
-    }
-    const GObjectPtr<GDesktopAppInfo> info = ApplicationOf(file.get());
-    return info && g_app_info_launch(G_APP_INFO(info.get()), nullptr, nullptr, nullptr);
+    if (IsLink(file.get())) return LaunchDefaultFor(EntryString(file.get(), G_KEY_FILE_DESKTOP_KEY_URL).toUtf8());
+    const AppInfo info = ApplicationOf(file.get());
+    return info && Gio()->appInfoLaunch(AsAppInfo(info.get()), nullptr, nullptr, nullptr);
 }
 
 bool OpenInDefaultApplication(const QString& path) {
-    const GObjectPtr<GFile> file(g_file_new_for_path(QFile::encodeName(path).constData()));
-    const GText uri(g_file_get_uri(file.get()));
-    return g_app_info_launch_default_for_uri(uri.get(), nullptr, nullptr);
+    return LaunchDefaultFor(QUrl::fromLocalFile(path).toEncoded());
 }
 
 }  // namespace

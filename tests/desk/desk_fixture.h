@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -19,6 +18,7 @@
 #include "platform/picture_button.h"
 #include "store/store.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wait_until.h"
 
 // Failures print texts readably.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -95,9 +95,7 @@ class DeskTest : public ::testing::Test {
 
     // Waits for the background part of a load to be applied.
     bool waitForLoad() const {
-        QDeadlineTimer deadline(10000);
-        while (launcher->loading() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return !launcher->loading();
+        return test_support::WaitUntil([this] { return !launcher->loading(); });
     }
 
     void load(bool force) const {

@@ -148,7 +148,7 @@ TEST_F(DeskLauncherTest, AddingWhatIsListedOrCannotRunSaysSoOnThePagesMessageLin
     // It stays three seconds.
     QTest::qWait(DeskPage::kMessageMs - 500);
     EXPECT_FALSE(page->message()->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(page->message()->isHidden(), 2000);
+    EXPECT_TRUE(test_support::WaitUntil([&] { return page->message()->isHidden(); }, 2000));
     EXPECT_EQ(launcher->desknames(), QStringList{QStringLiteral("甲")});
 }
 
@@ -169,7 +169,7 @@ TEST_F(DeskLauncherTest, OpeningAnItemLaunchesItsShortcut) {
     load(false);
     ASSERT_EQ(page->biao()->count(), 1);
     emit page->biao()->itemActivated(page->biao()->item(0));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(witness), 10000);
+    EXPECT_TRUE(test_support::WaitUntil([&] { return QFile::exists(witness); }, 10000));
 }
 
 TEST_F(DeskLauncherTest, RowsWithoutAStoredIconShowTheGenericIcon) {

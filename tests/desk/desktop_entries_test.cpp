@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTest>
 
 #include "tests/desk/desk_fixture.h"
 
@@ -62,7 +61,7 @@ TEST_F(DesktopEntriesTest, LaunchingAnEntryRunsItsProgram) {
     const QString entry = addEntry(QStringLiteral("touch.desktop"), QStringLiteral("T"),
                                    QStringLiteral("touch ") + QFileInfo(witness).absoluteFilePath());
     ASSERT_TRUE(OpenShortcutTarget(entry));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(witness), 10000);
+    EXPECT_TRUE(test_support::WaitUntil([&] { return QFile::exists(witness); }, 10000));
     EXPECT_FALSE(OpenShortcutTarget(desktop + QStringLiteral("/absent.desktop")));
 }
 
@@ -71,7 +70,7 @@ TEST_F(DesktopEntriesTest, AProgramStartsInItsOwnFolder) {
     writeFile(program, "#!/bin/sh\ntouch started-here\n");
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(OpenShortcutTarget(program));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(desktop + QStringLiteral("/started-here")), 10000);
+    EXPECT_TRUE(test_support::WaitUntil([&] { return QFile::exists(desktop + QStringLiteral("/started-here")); }, 10000));
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ class NotesTest : public ::testing::Test {
         ASSERT_TRUE(run_.OpenStore(store));
         store.CreateMissingTables();
         host = std::make_unique<QWidget>();
+        auto* poster = new NotePoster([this] { return openStore(); }, clock, *host);
         page = new NotesPage(
-            tqTi, [this] { return openStore(); }, clock, host.get());
+            tqTi, [this] { return openStore(); }, clock, *poster, host.get());
         host->show();
     }
     void TearDown() override { delete page->poster().window(); }
