@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImageReader>
+#include <QPainter>
+
+#include "resources/pictures.h"
+#include "resources/ready_pictures.h"
 #include "tests/support/temp_dir.h"
 
 namespace lumeo {
@@ -34,6 +39,35 @@ TEST(BuiltInPicture, AnythingButAReadablePngIsNull) {
         EXPECT_TRUE(BuiltInImage(path.constData()).isNull()) << path.constData();
         EXPECT_TRUE(BuiltInPixmap(path.constData()).isNull()) << path.constData();
     }
+}
+
+// What Qt's PNG reader makes of the resource's PNG file.
+QImage DecodedPng(const char* path) {
+    QImageReader reader(QString::fromUtf8(path), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+TEST(BuiltInPicture, EveryReadyPictureIsItsPngPixelForPixel) {
+    ASSERT_FALSE(ReadyPictures().empty());
+    for (const ReadyPicture& ready : ReadyPictures()) {
+        const QImage png = DecodedPng(ready.path);
+        ASSERT_FALSE(png.isNull()) << ready.path;
+        const QImage built = BuiltInImage(ready.path);
+        EXPECT_EQ(built.format(), png.format()) << ready.path;
+        EXPECT_EQ(built, png) << ready.path;
+    }
+}
+
+TEST(BuiltInPicture, DrawingOnAReadyPictureLeavesTheProgramsPixelsAlone) {
+    const QRgb corner = BuiltInImage(pictures::kMainShape).pixel(0, 0);
+    QImage image = BuiltInImage(pictures::kMainShape);
+    image.setPixel(0, 0, corner ^ 0x00FFFFFFu);
+    QPixmap pixmap = BuiltInPixmap(pictures::kMainShape);
+    QPainter(&pixmap).fillRect(pixmap.rect(), Qt::black);
+
+    EXPECT_EQ(BuiltInImage(pictures::kMainShape).pixel(0, 0), corner);
+    EXPECT_EQ(BuiltInImage(pictures::kMainShape), DecodedPng(pictures::kMainShape));
 }
 
 }  // namespace
