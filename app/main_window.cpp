@@ -29,6 +29,7 @@
 #include "desk/desk_launcher.h"
 #include "desk/desk_page.h"
 #include "notes/notes_page.h"
+#include "platform/after_first_paint.h"
 #include "platform/animation_box.h"
 #include "platform/balloon_tip.h"
 #include "platform/built_in_picture.h"
@@ -87,7 +88,9 @@ MainWindow::MainWindow(Application& application)
     tqTi_.font.setPointSize(9);
 
     createTrayMenu();
-    createTrayIcon();
+    // The tray icon asks the desktop's session bus for the notification area
+    // and waits for its answer: the window shows first.
+    AfterFirstPaint(*this, [this] { createTrayIcon(); });
     createPages();
     createNotePoster();
     createToolButtons();

@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QTest>
 
+#include "tests/support/wait_until.h"
+
 namespace lumeo {
 namespace {
 
@@ -41,6 +43,19 @@ TEST(AfterFirstPaint, WaitsForTheEventLoopAfterThePaint) {
     EXPECT_EQ(runs, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 1);
+}
+
+TEST(AfterFirstPaint, AWindowNeverPaintedRunsTheWorkAtTheDeadline) {
+    QWidget window;  // never shown, as a window placed off the screen is never painted
+    int runs = 0;
+    AfterFirstPaint(window, [&runs] { ++runs; }, std::chrono::milliseconds(30));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(test_support::WaitUntil([&runs] { return runs == 1; }, 5000));
+
+    SendPaint(window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1) << "a paint after the deadline runs nothing";
 }
 
 TEST(AfterFirstPaint, NeverRunsForAWindowDestroyedFirst) {
