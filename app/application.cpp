@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/user_holidays.h"
 #include "platform/after_first_paint.h"
+#include "platform/start_marks.h"
 #include "store/store.h"
 
 namespace lumeo {
@@ -34,6 +35,7 @@ int Application::StartProgram() {
     std::unique_ptr<Store> store = MakeStore(std::chrono::steady_clock::now() + Store::kBusyTimeout);
     const bool opened = store->Open();
     if (!instance_.PassesStartupTest()) return 1;
+    StartMark("store open, single instance checked");
     const QString dataFolder = QString::fromStdString(instance_.DataDirectory());
     if (!opened || !QFileInfo(dataFolder).isWritable()) unsavedDataFolder_ = QDir::toNativeSeparators(dataFolder);
     store->CreateMissingTables();
@@ -44,12 +46,18 @@ int Application::StartProgram() {
     std::vector<int> skippedLines;
     state_.holidays = LoadUserHolidays(dataDirectory + "holidays.txt", std::cerr, &skippedLines);
     skippedHolidayLines_ = SkippedLinesNote(skippedLines);
+    StartMark("settings and files read");
     mainWindow_ = std::make_unique<MainWindow>(*this);
+    StartMark("main window built");
     mainWindow_->show();
+    StartMark("main window shown");
     // The network backend asks the system bus and waits for its answer: the
     // window shows first. Until then the state counts as connected, and the
     // weather and update checks that ask it come seconds later.
-    AfterFirstPaint(*mainWindow_, [this] { network_.Start(); });
+    AfterFirstPaint(*mainWindow_, [this] {
+        StartMark("first paint done");
+        network_.Start();
+    });
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/display_session.h"
 #include "platform/platform_plugin.h"
 #include "platform/qt_translations.h"
+#include "platform/start_marks.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int AnswerCommandLine(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    lumeo::StartMark("main");
     if (const int status = AnswerCommandLine(argc, argv); status >= 0) return status;
     if (!lumeo::WindowSystemAvailable()) {
         std::fputs(lumeo::kNoDisplayMessage, stderr);
@@ -51,6 +53,7 @@ int main(int argc, char* argv[]) {
     const bool x11Plugin = lumeo::ChooseX11PluginUnderXWayland();
     const bool plainImages = lumeo::PreferPlainX11Images();
     QApplication qtApplication(argc, argv);
+    lumeo::StartMark("toolkit ready");
     lumeo::ForgetQtStartVariables(x11Plugin, plainImages);
     QApplication::setApplicationName("Lumeo");
     QApplication::setOrganizationName("Lumeo");

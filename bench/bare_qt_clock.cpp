@@ -1,7 +1,8 @@
 // The floor of any Qt desk clock, the yardstick of bench/startup_bench.sh: a
 // borderless 400 x 288 tool window in the lower right corner of the screen with
 // one label that shows the date and time once a second in the panel's Song
-// face. It links Qt only, nothing of the program.
+// face. It links Qt only, nothing of the program. With LUMEO_START_MARKS set
+// it prints the same start marks as the program (bench/start_marks.sh).
 
 #include <QApplication>
 #include <QDateTime>
@@ -9,9 +10,41 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+void StartMark(const char* what) {
+    static const bool enabled = std::getenv("LUMEO_START_MARKS") != nullptr;
+    if (!enabled) return;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "start mark %.3f %s\n", static_cast<double>(now.tv_sec) * 1e3 + now.tv_nsec / 1e6, what);
+}
+
+// Marks the end of the window's first paint.
+class FirstPaintMark : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !marked_) {
+            marked_ = true;
+            QTimer::singleShot(0, [] { StartMark("first paint done"); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool marked_ = false;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    StartMark("main");
     QApplication application(argc, argv);
+    StartMark("toolkit ready");
     QApplication::setApplicationName(QStringLiteral("BareQtClock"));
 
     QWidget window(nullptr, Qt::FramelessWindowHint | Qt::Tool);
@@ -41,6 +74,10 @@ int main(int argc, char* argv[]) {
     QObject::connect(&timer, &QTimer::timeout, label, tick);
     timer.start(1000);
 
+    FirstPaintMark firstPaint;
+    window.installEventFilter(&firstPaint);
+    StartMark("main window built");
     window.show();
+    StartMark("main window shown");
     return QApplication::exec();
 }

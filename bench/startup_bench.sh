@@ -73,6 +73,10 @@ coproc WATCH { exec stdbuf -oL xev -root -event substructure; }
 sleep 0.3
 
 now_ms() { local t=${EPOCHREALTIME/./}; echo $((t / 1000)); }
+# The same into `now`, without a subshell: the event loop below reads every
+# line the X server reports, and a fork per line would fall behind the events
+# of a program that makes more windows, and date its map late.
+stamp() { local t=${EPOCHREALTIME/./}; now=$((t / 1000)); }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 
 # The classes of the two main windows: "lumeo" "Lumeo" and "bare_qt_clock" "BareQtClock".
@@ -83,10 +87,13 @@ bare_class=BareQtClock
 # UnmapNotify of window $4; sets `window` to its id and `seen_ms` to when the
 # X server reported it. $1 is MapNotify or UnmapNotify, $3 the seconds allowed.
 wait_for() {
-    local kind=$1 class=$2 deadline=$(( $(now_ms) + $3 * 1000 )) line at=0 id matched
-    while [ "$(now_ms)" -lt "$deadline" ]; do
-        IFS= read -r -t 1 line <&"${WATCH[0]}" || continue
-        case $line in "$kind event"*) at=$(now_ms); continue ;; esac
+    local kind=$1 class=$2 line at=0 id matched now deadline
+    stamp
+    deadline=$((now + $3 * 1000))
+    while [ "$now" -lt "$deadline" ]; do
+        if ! IFS= read -r -t 1 line <&"${WATCH[0]}"; then stamp; continue; fi
+        stamp
+        case $line in "$kind event"*) at=$now; continue ;; esac
         [ "$at" -gt 0 ] || continue
         if [[ $line =~ window\ (0x[0-9a-f]+) ]]; then
             id=${BASH_REMATCH[1]}
