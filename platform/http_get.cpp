@@ -1,120 +1,59 @@
 #include "platform/http_get.h"
 
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
-#include <memory>
+#include <dlfcn.h>
 
+#include <filesystem>
+#include <string>
+
+#include "platform/http_module.h"
 #include "platform/safe_link.h"
 
 namespace lumeo {
 namespace {
 
-constexpr int kStopPollMs = 50;  // how soon a raised stop flag ends a fetch
+// The network module beside an installed program (its place relative to the
+// program's folder), then where the build made it.
+std::string ModuleNextToProgram() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : (program.parent_path() / LUMEO_HTTP_MODULE_FROM_PROGRAM).lexically_normal().string();
+}
 
-struct DeleteLater {
-    void operator()(QObject* object) const { object->deleteLater(); }
+struct LoadedModule {
+    HttpModuleGet get = nullptr;
+    QString failure;  // why the module cannot be used, when `get` is null
 };
 
-// One request in progress: its reply, what has been read, and the first reason to give up.
-class Exchange {
-  public:
-    Exchange(QNetworkReply* reply, qint64 maxBytes) : reply_(reply), maxBytes_(maxBytes) {}
-
-    void Fail(const QString& why) {
-        if (failure_.isEmpty()) failure_ = why;
-        if (reply_->isRunning()) reply_->abort();
+// Loaded once, by the first fetch (from any thread), and kept for the run.
+LoadedModule Load() {
+    LoadedModule loaded;
+    void* module = nullptr;
+    for (const std::string& path : {ModuleNextToProgram(), std::string(LUMEO_HTTP_MODULE_BUILT)}) {
+        if (path.empty() || !std::filesystem::is_regular_file(path)) continue;
+        module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module == nullptr) loaded.failure = QString::fromLocal8Bit(dlerror());
+        break;
     }
-
-    void OnMetaData() {
-        const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > maxBytes_) Fail(QStringLiteral("declared size over the cap"));
+    if (module == nullptr) {
+        if (loaded.failure.isEmpty()) loaded.failure = QStringLiteral("the network module is not installed");
+        return loaded;
     }
-
-    void ReadAvailable() {
-        body_ += reply_->read(maxBytes_ + 1 - body_.size());
-        if (body_.size() > maxBytes_) Fail(QStringLiteral("size over the cap"));
-    }
-
-    // Where a redirect answer points, or an empty address.
-    QUrl RedirectTarget() const {
-        if (!failure_.isEmpty()) return {};
-        const QUrl target = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-        return target.isEmpty() ? QUrl() : reply_->url().resolved(target);
-    }
-
-    HttpResponse Result() {
-        HttpResponse response;
-        if (failure_.isEmpty()) ReadAvailable();
-        if (failure_.isEmpty() && reply_->error() != QNetworkReply::NoError) failure_ = reply_->errorString();
-        const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (failure_.isEmpty() && (status < 200 || status > 299)) failure_ = QStringLiteral("status %1").arg(status);
-        if (!failure_.isEmpty()) {
-            response.failure = failure_;
-            return response;
-        }
-        response.ok = true;
-        response.body = std::move(body_);
-        response.contentType = reply_->rawHeader("Content-Type");
-        return response;
-    }
-
-  private:
-    QNetworkReply* reply_;
-    qint64 maxBytes_;
-    QByteArray body_;
-    QString failure_;
-};
-
-HttpResponse Failed(const QString& why) {
-    HttpResponse response;
-    response.failure = why;
-    return response;
+    loaded.get = reinterpret_cast<HttpModuleGet>(dlsym(module, kHttpModuleGet));
+    if (loaded.get == nullptr) loaded.failure = QStringLiteral("the network module lacks its fetch");
+    return loaded;
 }
 
 }  // namespace
 
 HttpResponse HttpGet(const QUrl& url, const HttpGetLimits& limits, const std::atomic<bool>* stop) {
-    if (stop != nullptr && stop->load()) return Failed(QStringLiteral("stopped"));
-    QNetworkAccessManager manager;
-    QDeadlineTimer deadline(limits.deadline);
-    QUrl address = url;
-    // Redirects are followed here, not by Qt, so that each target passes the web-address rule.
-    for (int redirects = 0;; ++redirects) {
-        if (!OpensInBrowser(address)) return Failed(QStringLiteral("not a web address"));
-        QNetworkRequest request(address);
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        // Asking for the bytes as they are keeps Qt from inflating a compressed body behind the cap.
-        request.setRawHeader("Accept-Encoding", "identity");
-        std::unique_ptr<QNetworkReply, DeleteLater> reply(manager.get(request));
-
-        Exchange exchange(reply.get(), limits.maxBytes);
-        QEventLoop loop;
-        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] { exchange.OnMetaData(); });
-        QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] { exchange.ReadAvailable(); });
-        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        QTimer deadlineTimer;
-        deadlineTimer.setSingleShot(true);
-        QObject::connect(&deadlineTimer, &QTimer::timeout, &loop,
-                         [&] { exchange.Fail(QStringLiteral("deadline passed")); });
-        deadlineTimer.start(std::chrono::duration_cast<std::chrono::milliseconds>(deadline.remainingTimeAsDuration()));
-        QTimer stopWatch;
-        if (stop != nullptr) {
-            QObject::connect(&stopWatch, &QTimer::timeout, &loop, [&] {
-                if (stop->load()) exchange.Fail(QStringLiteral("stopped"));
-            });
-            stopWatch.start(kStopPollMs);
-        }
-        if (!reply->isFinished()) loop.exec();
-
-        const QUrl next = exchange.RedirectTarget();
-        if (next.isEmpty()) return exchange.Result();
-        if (redirects == limits.maxRedirects) return Failed(QStringLiteral("too many redirects"));
-        address = next;
+    static const LoadedModule module = Load();
+    HttpResponse response;
+    if (module.get == nullptr) {
+        response.failure = module.failure;
+        return response;
     }
+    module.get(url, limits, stop, &OpensInBrowser, response);
+    return response;
 }
 
 }  // namespace lumeo

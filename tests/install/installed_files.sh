@@ -1,10 +1,12 @@
-# Sourced by the install checks: installed_files ID prints every file the install rules put
-# under the prefix, one path a line relative to it, sorted.
+# Sourced by the install checks: installed_files ID LIBDIR prints every file the install rules
+# put under the prefix, one path a line relative to it, sorted. LIBDIR is the folder of
+# libraries below the prefix (lib, or lib/<triplet> on Debian for /usr).
 installed_files() {
-  local id=$1
+  local id=$1 libdir=$2
   {
     echo bin/lumeo
     echo bin/lumeo-cal
+    echo "$libdir/lumeo/liblumeo_http.so"
     echo "share/applications/$id.desktop"
     echo "share/metainfo/$id.metainfo.xml"
     for size in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # The Debian package holds exactly the installed files under /usr, owned by root, and nothing
 # from the build tree; its control fields name computed dependencies and the recommendations.
-#   package_contents.sh PACKAGE_DIR APPLICATION_ID
+#   package_contents.sh PACKAGE_DIR APPLICATION_ID LIBDIR
 set -u
 id=$2
+libdir=$3
 . "$(dirname "$0")/installed_files.sh"
 deb=$(ls "$1"/lumeo_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || fail "no package in $1"
 
 listing=$(dpkg-deb -c "$deb") || fail "dpkg-deb -c"
 files=$(echo "$listing" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | LC_ALL=C sort)
-[ "$files" = "$(installed_files "$id")" ] ||
-  fail "package files differ:$(diff <(installed_files "$id") <(echo "$files"))"
+[ "$files" = "$(installed_files "$id" "$libdir")" ] ||
+  fail "package files differ:$(diff <(installed_files "$id" "$libdir") <(echo "$files"))"
 echo "$listing" | awk '$6 != "./" && $6 !~ /^\.\/usr\// {bad = 1} END {exit bad}' || fail "something outside /usr"
 echo "$listing" | awk '$2 != "root/root" {bad = 1} END {exit bad}' || fail "a file not owned by root"
 echo "$listing" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" {bad = 1} END {exit bad}' || fail "a directory not 755"

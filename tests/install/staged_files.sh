@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # A staged install holds exactly the expected files; the desktop entry and the AppStream file
 # pass their validators; the icons have their sizes; the entry names what was installed.
-#   staged_files.sh PREFIX APPLICATION_ID
+#   staged_files.sh PREFIX APPLICATION_ID LIBDIR
 set -u
 prefix=$1
 id=$2
+libdir=$3
 . "$(dirname "$0")/installed_files.sh"
 
 found=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
-[ "$found" = "$(installed_files "$id")" ] ||
-  fail "installed files differ:$(diff <(installed_files "$id") <(echo "$found"))"
+[ "$found" = "$(installed_files "$id" "$libdir")" ] ||
+  fail "installed files differ:$(diff <(installed_files "$id" "$libdir") <(echo "$found"))"
 
 entry="$prefix/share/applications/$id.desktop"
 desktop-file-validate "$entry" || fail "desktop-file-validate"
