@@ -1,8 +1,10 @@
 // The floor of any Qt desk clock, the yardstick of bench/startup_bench.sh: a
 // borderless 400 x 288 tool window in the lower right corner of the screen with
 // one label that shows the date and time once a second in the panel's Song
-// face. It links Qt only, nothing of the program. With LUMEO_START_MARKS set
-// it prints the same start marks as the program (bench/start_marks.sh).
+// face. It links Qt only; of the program it takes only the start marks
+// (platform/start_marks.cpp, C library calls alone), so that with
+// LUMEO_START_MARKS set it prints the marks it shares with the program
+// (bench/start_marks.sh).
 
 #include <QApplication>
 #include <QDateTime>
@@ -10,19 +12,12 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
+
+#include "platform/start_marks.h"
 
 namespace {
 
-void StartMark(const char* what) {
-    static const bool enabled = std::getenv("LUMEO_START_MARKS") != nullptr;
-    if (!enabled) return;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    std::fprintf(stderr, "start mark %.3f %s\n", static_cast<double>(now.tv_sec) * 1e3 + now.tv_nsec / 1e6, what);
-}
+using lumeo::StartMark;
 
 // Marks the end of the window's first paint.
 class FirstPaintMark : public QObject {
