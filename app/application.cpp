@@ -51,9 +51,9 @@ int Application::StartProgram() {
     StartMark("main window built");
     mainWindow_->show();
     StartMark("main window shown");
-    // The network backend asks the system bus and waits for its answer: the
-    // window shows first. Until then the state counts as connected, and the
-    // weather and update checks that ask it come seconds later.
+    // The network state asks the system bus: the window shows first. Until
+    // the answer comes the state counts as connected, and the weather and
+    // update checks that ask it come seconds later.
     AfterFirstPaint(*mainWindow_, [this] {
         StartMark("first paint done");
         network_.Start();
