@@ -16,8 +16,8 @@
 #include "platform/named_timer.h"
 #include "platform/settings_signal.h"
 #include "resources/pictures.h"
-#include "tests/store/temp_run_directory.h"
 #include "tests/support/local_http_server.h"
+#include "tests/weather/weather_feature_fixture.h"
 #include "weather/forecast_fetch.h"
 #include "weather/forecast_urls.h"
 #include "weather/weather_display.h"
@@ -44,16 +44,12 @@ QByteArray Target(const QUrl& url) {
     return url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
 }
 
-class ForecastRunTest : public ::testing::Test {
+class ForecastRunTest : public WeatherFeatureTest {
   protected:
+    ForecastRunTest() : WeatherFeatureTest(MakeDateTime(2014, 10, 2, 13, 5, 9)) {}
+
     void SetUp() override {
-        settings.weathercity = "安庆";
-        Store store;
-        ASSERT_TRUE(run_.OpenStore(store));
-        store.CreateMissingTables();
-        ASSERT_TRUE(store.InsertSettings(settings));
-        wnlbox.setGeometry(0, 0, 390, 220);
-        display = std::make_unique<WeatherDisplay>(wnlbox, tqTi, settings);
+        ASSERT_NO_FATAL_FAILURE(prepare());
         serveJson(geocodingTarget("安庆"), Fixture("geocoding_anqing.json"));
         serveJson(forecastTarget(kAnqing), Fixture("forecast_anqing.json"));
         makeFeature();
@@ -72,34 +68,10 @@ class ForecastRunTest : public ::testing::Test {
     }
 
     void makeFeature() {
-        feature.reset();
-        WeatherFeature::Services services{QString(),
-                                          [this] { return connected; },
-                                          [this] {
-                                              auto store = std::make_unique<Store>();
-                                              run_.OpenStore(*store);
-                                              return store;
-                                          },
-                                          clock,
-                                          forecastApi(),
-                                          geocodingApi(),
-                                          [this] { ++settingsOpened; },
-                                          std::chrono::milliseconds(1500)};
-        feature = std::make_unique<WeatherFeature>(*display, settings, settingsSignal, std::move(services), wnlbox);
-        timer = feature->timer();
+        WeatherFeatureTest::makeFeature(QString(), forecastApi(), geocodingApi(), [this] { ++settingsOpened; },
+                                        std::chrono::milliseconds(1500));
     }
 
-    void runOnce() {
-        SetTimerPeriod(*timer, 0);
-        feature->startWeatherFetch();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !feature->running(); }, 30000));
-        QCoreApplication::sendPostedEvents();
-    }
-
-    QString weatherText() const {
-        const AnimationObject* text = wnlbox.object(display->textObject());
-        return text != nullptr ? text->text : QString();
-    }
     QImage iconPicture() const {
         const AnimationObject* icon = wnlbox.object(display->iconObject());
         return icon != nullptr ? icon->picture.toImage() : QImage();
@@ -117,25 +89,11 @@ class ForecastRunTest : public ::testing::Test {
         return count;
     }
     WeatherPlace storedPlace() const {
-        Store store;
-        run_.OpenStore(store);
-        return store.LoadWeatherPlace();
+        return openStore()->LoadWeatherPlace();
     }
 
     test_support::LocalHttpServer server;
-    FixedClock clock{MakeDateTime(2014, 10, 2, 13, 5, 9)};
-    bool connected = true;
     int settingsOpened = 0;
-    AppSettings settings;
-    SettingsSignal settingsSignal;
-    AnimationObject tqTi;
-    AnimationBox wnlbox;
-    QTimer* timer = nullptr;
-    std::unique_ptr<WeatherDisplay> display;
-    std::unique_ptr<WeatherFeature> feature;
-
-  private:
-    TempRunDirectory run_;
 };
 
 TEST_F(ForecastRunTest, aTypedCityShowsTodaysWeatherAndKeepsItsPlace) {

@@ -13,7 +13,7 @@
 #include "platform/named_timer.h"
 #include "platform/settings_signal.h"
 #include "resources/pictures.h"
-#include "tests/store/temp_run_directory.h"
+#include "tests/weather/weather_feature_fixture.h"
 #include "tests/weather/weather_server.h"
 #include "weather/weather_display.h"
 #include "weather/weather_feature.h"
@@ -32,53 +32,19 @@ const QString kDayText = QStringLiteral("安庆\r\n晴\r\n25℃\r\n");
 const QString kNightText = QStringLiteral("安庆\r\n多云18℃\r\n");
 constexpr int kDayRetryFromTenMs = (8 * 3600 + 1) * 1000;
 
-class WeatherRunTest : public ::testing::Test {
+class WeatherRunTest : public WeatherFeatureTest {
   protected:
+    WeatherRunTest() : WeatherFeatureTest(MakeDateTime(2014, 10, 2, 10, 0, 0)) {}
+
     void SetUp() override {
-        settings.weathercity = "安庆";
         settings.weathercolour = 0x00123456;
-        Store store;
-        ASSERT_TRUE(run_.OpenStore(store));
-        store.CreateMissingTables();
-        ASSERT_TRUE(store.InsertSettings(settings));
-        wnlbox.setGeometry(0, 0, 390, 220);
-        display = std::make_unique<WeatherDisplay>(wnlbox, tqTi, settings);
+        ASSERT_NO_FATAL_FAILURE(prepare());
         makeFeature(server.BaseUrl());
-    }
-
-    // The feature, with its timer in wnlbox.
-    void makeFeature(const QString& address) {
-        feature = std::make_unique<WeatherFeature>(*display, settings, settingsSignal,
-                                                   WeatherFeature::Services{address,
-                                                                            [this] { return connected; },
-                                                                            [this] {
-                                                                                auto store = std::make_unique<Store>();
-                                                                                run_.OpenStore(*store);
-                                                                                return store;
-                                                                            },
-                                                                            clock,
-                                                                            QString(),
-                                                                            QString(),
-                                                                            {}},
-                                                   wnlbox);
-        timer = feature->timer();
-    }
-
-    // One run as the timer handler starts it; every change it handed over is made.
-    void runOnce() {
-        SetTimerPeriod(*timer, 0);
-        feature->startWeatherFetch();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !feature->running(); }, 30000));
-        QCoreApplication::sendPostedEvents();
     }
 
     QSize iconSize() const {
         const AnimationObject* icon = wnlbox.object(display->iconObject());
         return icon != nullptr ? icon->picture.size() : QSize();
-    }
-    QString weatherText() const {
-        const AnimationObject* text = wnlbox.object(display->textObject());
-        return text != nullptr ? text->text : QString();
     }
     // The last object made in wnlbox, null when there is none.
     const AnimationObject* lastObject() const {
@@ -92,29 +58,13 @@ class WeatherRunTest : public ::testing::Test {
     }
     void forgetCity() {
         settings.weathercity.clear();
-        Store store;
-        run_.OpenStore(store);
-        store.SaveWeatherCity(settings);
+        openStore()->SaveWeatherCity(settings);
     }
     std::string storedCity() const {
-        Store store;
-        run_.OpenStore(store);
-        return store.LoadSettings().weathercity;
+        return openStore()->LoadSettings().weathercity;
     }
 
     test_support::WeatherServer server;
-    FixedClock clock{MakeDateTime(2014, 10, 2, 10, 0, 0)};
-    bool connected = true;
-    AppSettings settings;
-    SettingsSignal settingsSignal;
-    AnimationObject tqTi;
-    AnimationBox wnlbox;
-    QTimer* timer = nullptr;
-    std::unique_ptr<WeatherDisplay> display;
-    std::unique_ptr<WeatherFeature> feature;
-
-  private:
-    TempRunDirectory run_;
 };
 
 TEST_F(WeatherRunTest, knownCityAtTenShowsTheDayAndRunsAgainAtEighteen) {
