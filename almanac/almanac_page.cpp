@@ -13,6 +13,7 @@
 #include "almanac/rules/day_good_spirits.h"
 #include "almanac/rules/lucky_hours.h"
 #include "almanac/rules/peng_zu_taboos.h"
+#include "calendar/day_festivals.h"
 #include "calendar/festivals.h"
 #include "calendar/lunar.h"
 #include "calendar/moment_facts.h"
@@ -40,6 +41,16 @@ std::string LunarText(const MomentFacts& facts) {
     return "阴历" + ChineseNumerals(std::to_string(facts.lunarYear)) + "年" + (facts.leapMonth ? "闰" : "") +
            LunarMonthName(facts.lunarMonth, false) + LunarDayName(facts.lunarDay) + "日" +
            std::to_string(facts.parts.hour) + "点" + std::to_string(facts.parts.minute) + "分";
+}
+
+// The day's major festivals after the lunar date, under the names the month
+// grid gives them ("  节日：春节"); empty on any other day.
+std::string MajorFestivalsText(const DateTimeParts& parts, const TermZone& zone) {
+    std::string text;
+    for (const std::string& name : MajorFestivalsOfDay(parts.year, parts.month, parts.day, zone)) {
+        text += (text.empty() ? "  节日：" : "、") + name;
+    }
+    return text;
 }
 
 // The text with the characters that end an attribute value or start markup
@@ -107,7 +118,7 @@ AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& 
     page += "  " + StarSign(parts.month, parts.day);
     page += "  " + facts.seasons.DayLabel(true);
     page += "<br><br>";
-    page += " 所得农历：" + LunarText(facts);
+    page += " 所得农历：" + LunarText(facts) + MajorFestivalsText(parts, zone);
 
     page += "<br><br>     四柱：" + gz.year.name() + "年    " + gz.month.name() + "月    " + day.name() + "日    " +
             gz.hour.name() + "时";

@@ -94,24 +94,15 @@ void AddTerms(YearSpan years, std::string_view domain, std::vector<IcsEvent>& ev
     }
 }
 
-// The names the today panel shows on the day: its festival line's observances,
-// then its day label's (三伏, 入梅, 数九 ...), each name once.
+// The names the today panel shows on the day: its festivals, then its day
+// label's (三伏, 入梅, 数九 ...), each name once.
 std::vector<std::string> FestivalNames(DateTime day) {
     const DateTimeParts parts = SplitDateTime(day);
-    int lunarMonth = 0, lunarDay = 0;
-    const bool hasLunarDate = SolarToLunar(day, nullptr, &lunarMonth, &lunarDay);
-    const DayFestivals festivals = FestivalsOfDay(parts.month, parts.day, hasLunarDate ? lunarMonth : 0, lunarDay);
-    std::vector<std::string> names;
-    std::vector<std::string_view> texts = {festivals.gregorian, festivals.lunar, festivals.anniversary};
-    std::string label;
-    if (hasLunarDate) {
+    std::vector<std::string> names = FestivalNamesOf(FestivalsOfDay(parts.year, parts.month, parts.day));
+    if (SolarToLunar(day, nullptr, nullptr, nullptr)) {
         DayInfo info;
         info.SetDate(MakeDateTime(parts.year, parts.month, parts.day, 12, 0, 0));
-        label = info.DayLabel(true);
-        texts.push_back(label);
-    }
-    for (const std::string_view text : texts) {
-        for (std::string& name : ObservanceNames(text)) {
+        for (std::string& name : ObservanceNames(info.DayLabel(true))) {
             if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
         }
     }

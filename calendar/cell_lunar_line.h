@@ -22,9 +22,8 @@ struct LunarLine {
     LunarLineKind kind = LunarLineKind::DayName;
 };
 
-// The major festival of a Gregorian day: a marked lunar festival (not again in
-// a leap month), 除夕, 清明节 on the term's day, then a marked Gregorian one;
-// empty when there is none.
+// The first of the day's major festivals (MajorFestivalsOfDay); empty when
+// there is none.
 std::string MajorFestivalOfDay(int year, int month, int day, const TermZone& zone = ChinaStandardTime());
 
 LunarLine CellLunarLine(int year, int month, int day, const TermZone& zone = ChinaStandardTime());

@@ -12,7 +12,8 @@ namespace lumeo {
 namespace {
 
 // Gregorian festivals and memorial days (公历节日), keyed by month and day. The
-// third column names the major festivals that the month grid writes in a cell.
+// third column names the major festivals that the month grid writes in a cell,
+// the fourth the observance that name replaces elsewhere.
 constexpr FestivalRow kGregorianFestivals[] = {
     {"0101", "元旦", "元旦"},
     {"0202", "世界湿地日"},
@@ -38,7 +39,7 @@ constexpr FestivalRow kGregorianFestivals[] = {
     {"0422", "世界地球日"},
     {"0423", "世界图书和版权日"},
     {"0424", "亚非新闻工作者日"},
-    {"0501", "国际劳动节", "劳动节"},
+    {"0501", "国际劳动节", "劳动节", "国际劳动节"},
     {"0504", "五四青年节"},
     {"0505", "碘缺乏病防治日"},
     {"0508", "世界红十字日"},
@@ -109,14 +110,16 @@ constexpr FestivalRow kGregorianFestivals[] = {
 };
 static_assert(std::size(kGregorianFestivals) == 92);
 static_assert(MajorRows(kGregorianFestivals) == 3);
+static_assert(RenamedAreObservances(kGregorianFestivals));
 static_assert(KeysAreMonthDays(kGregorianFestivals, kLongestGregorianMonths));
 
 // Lunar festivals (农历节日), keyed by lunar month and day; a leap month shares
 // the festivals of the ordinary month of its number. The third column names
 // the major festivals the month grid writes in a cell (the 小年 of the north
-// falls on 腊月廿三).
+// falls on 腊月廿三, beside its 洗灶日), the fourth the observance that name
+// replaces elsewhere.
 constexpr FestivalRow kLunarFestivals[] = {
-    {"0101", "新年", "春节"},
+    {"0101", "新年", "春节", "新年"},
     {"0103", "天庆节"},
     {"0105", "五路财神日"},
     {"0108", "江东神诞"},
@@ -173,7 +176,7 @@ constexpr FestivalRow kLunarFestivals[] = {
     {"0619", "太阳日 观音日"},
     {"0623", "火神诞"},
     {"0624", "观莲节"},
-    {"0707", "乞丐节 七夕情人节", "七夕"},
+    {"0707", "乞丐节 七夕情人节", "七夕", "七夕情人节"},
     {"0712", "地狱开门日"},
     {"0713", "轩辕诞"},
     {"0715", "中元节"},
@@ -200,6 +203,7 @@ constexpr FestivalRow kLunarFestivals[] = {
 };
 static_assert(std::size(kLunarFestivals) == 81);
 static_assert(MajorRows(kLunarFestivals) == 8);
+static_assert(RenamedAreObservances(kLunarFestivals));
 static_assert(KeysAreMonthDays(kLunarFestivals, kLongestLunarMonths));
 
 // Chinese digits 0-9 for writing a year.
@@ -252,6 +256,31 @@ constexpr std::array<std::string_view, 6> kXunKongTexts = {
     "子丑",  // 51-60
 };
 
+// A row's text with its major festival under the grid's name: the renamed
+// observance replaced, or the name put first when the text does not hold it.
+std::string MajorNamedText(const FestivalRow* row) {
+    if (row == nullptr) return {};
+    const std::string_view text = row->text;
+    if (row->major.empty()) return std::string(text);
+    const std::string_view standsFor = row->renamed.empty() ? row->major : row->renamed;
+    std::string named;
+    bool replaced = false;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t blank = text.find(' ', start);
+        const std::size_t end = blank == std::string_view::npos ? text.size() : blank;
+        const std::string_view observance = text.substr(start, end - start);
+        if (!named.empty()) named += ' ';
+        if (observance == standsFor) {
+            named += row->major;
+            replaced = true;
+        } else {
+            named += observance;
+        }
+        start = end + 1;
+    }
+    return replaced ? named : std::string(row->major) + " " + named;
+}
+
 // The entry for a number counted from 1; empty outside the table.
 template <std::size_t N>
 std::string EntryFromOne(const std::array<std::string_view, N>& table, int number) {
@@ -273,6 +302,14 @@ std::string GregorianFestival(std::string_view key) {
 
 std::string LunarFestival(std::string_view key) {
     return std::string(FirstRowText(kLunarFestivals, key));
+}
+
+std::string GregorianFestivalMajorNamed(std::string_view key) {
+    return MajorNamedText(FirstRow(kGregorianFestivals, key));
+}
+
+std::string LunarFestivalMajorNamed(std::string_view key) {
+    return MajorNamedText(FirstRow(kLunarFestivals, key));
 }
 
 std::string GregorianMajorFestival(std::string_view key) {

@@ -15,6 +15,10 @@ std::string LunarFestival(std::string_view key);  // lunar month and day
 // the month grid writes it in a cell; empty for any other day.
 std::string GregorianMajorFestival(std::string_view key);
 std::string LunarMajorFestival(std::string_view key);  // lunar month and day
+// The festival text with a major festival named as the grid names it: 新年 is
+// 春节, 国际劳动节 is 劳动节, and 小年 stands before 洗灶日.
+std::string GregorianFestivalMajorNamed(std::string_view key);
+std::string LunarFestivalMajorNamed(std::string_view key);  // lunar month and day
 std::string Anniversary(std::string_view key);
 std::string ChineseNumerals(std::string_view digits);  // "2014" -> "二○一四"
 std::string WeekdayName(int weekday);                  // 1 = Sunday .. 7 = Saturday

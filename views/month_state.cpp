@@ -3,9 +3,11 @@
 #include <array>
 
 #include "calendar/cell_lunar_line.h"
+#include "calendar/day_festivals.h"
 #include "calendar/festivals.h"
 #include "calendar/lunar.h"
 #include "calendar/month_page.h"
+#include "calendar/solar_terms.h"
 #include "calendar/text.h"
 
 namespace lumeo {
@@ -31,6 +33,7 @@ constexpr std::array<const char*, kGridColumns> kWeekdayHeaders = {"日", "一",
 
 constexpr char kGregorianPrefix[] = "阳历:";
 constexpr char kLineBreak[] = "\r\n";
+constexpr char kNameSeparator[] = "、";
 
 std::string GregorianDateText(int year, int month, int day) {
     char text[48];
@@ -45,6 +48,21 @@ std::uint32_t LunarLineColour(LunarLineKind kind, std::uint32_t cellColour) {
     if (kind == LunarLineKind::Festival) return kFestivalLineColour;
     if (kind == LunarLineKind::Term) return kTermLineColour;
     return cellColour;
+}
+
+// The tip's festival line, each name once, and its term line on a term day;
+// neither line when the day has nothing to name.
+std::string FestivalTipLines(int year, int month, int day, const TermZone& zone) {
+    std::string lines;
+    const std::vector<std::string> names = FestivalNamesOf(FestivalsOfDay(year, month, day, zone));
+    if (!names.empty()) {
+        lines += std::string(kLineBreak) + "节日:";
+        for (std::size_t i = 0; i < names.size(); ++i) lines += (i == 0 ? "" : kNameSeparator) + names[i];
+    }
+    if (const auto term = SolarTermOfDay(year, month, day, zone)) {
+        lines += std::string(kLineBreak) + "节气:" + SolarTermName(*term);
+    }
+    return lines;
 }
 
 // Text and tip of a cell that has a day; the record's cell fields take that day.
@@ -62,12 +80,10 @@ void DescribeDay(MonthState& state, GridCell& cell, const TermZone& zone) {
         cell.text = dayNumber;
         return;
     }
-    const std::string gregorianKey = FestivalKey(cell.month, cell.day);
     const std::string lunarDayName = LunarDayName(state.cellLunarDay);
     cell.tip += std::string(kLineBreak) + "农历:" + ChineseNumerals(std::to_string(state.cellLunarYear)) + "年" +
-                (state.cellLeap ? "闰" : "") + LunarMonthName(state.cellLunarMonth, false) + lunarDayName + "日" +
-                kLineBreak + "节日:" + GregorianFestival(gregorianKey) +
-                LunarFestival(FestivalKey(state.cellLunarMonth, state.cellLunarDay)) + Anniversary(gregorianKey);
+                (state.cellLeap ? "闰" : "") + LunarMonthName(state.cellLunarMonth, false) + lunarDayName + "日";
+    cell.tip += FestivalTipLines(cell.year, cell.month, cell.day, zone);
     const LunarLine line = CellLunarLine(cell.year, cell.month, cell.day, zone);
     cell.text = dayNumber + kLineBreak + line.text;
     cell.lunarColour = LunarLineColour(line.kind, cell.colour);

@@ -82,11 +82,13 @@ std::string DayClashLine(DateTime now) {
 
 std::string FestivalLine(const TodayFacts& facts) {
     const std::string separator(kFestivalSeparator);
-    const DayFestivals festivals =
-        FestivalsOfDay(facts.parts.month, facts.parts.day, facts.hasLunarDate ? facts.lunarMonth : 0, facts.lunarDay);
-    std::string line = festivals.gregorian;
-    if (!festivals.lunar.empty()) line += separator + festivals.lunar;
-    if (!festivals.anniversary.empty()) line += separator + festivals.anniversary;
+    const DayFestivals festivals = FestivalsOfDay(facts.parts.year, facts.parts.month, facts.parts.day, *facts.zone);
+    std::string line;
+    for (const std::string& part : {festivals.gregorian, festivals.lunar, festivals.anniversary}) {
+        if (part.empty()) continue;
+        if (!line.empty()) line += separator;
+        line += part;
+    }
     return line;
 }
 

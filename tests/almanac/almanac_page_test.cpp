@@ -32,7 +32,7 @@ std::size_t Occurrences(std::string_view text, std::string_view part) {
 }
 
 // The whole page of 2014-10-02 14:30:00, row by row. Checked by hand against the calendar: rows 1-3 (date,
-// Thursday, Libra, no day label), 5-13 (lunar 九月初九 of a 30-day month in a 384-day year; pillars 甲午 癸酉 丙午
+// Thursday, Libra, no day label), 5-13 (lunar 九月初九, 重阳节, of a 30-day month in a 384-day year; pillars 甲午 癸酉 丙午
 // 乙未; the life stages, hidden stems and 纳音 of those pillars; 马 year with 子 against the 太岁 and the three
 // killings in the north; 四绿 year, 九紫 month, 九月建戌; 寒露 and 霜降 moments to the minute), 14 (moon of day 9, 午
 // day's clash, harm and punishment, 旬空 寅卯 of the 甲辰 decade, officer 成), 15 (no Yang Gong day), 16 (the home
@@ -45,7 +45,7 @@ TEST(AlmanacPage, ComposesEveryRowInOrder) {
         "  天秤座",
         "  ",
         "<br><br>",
-        " 所得农历：阴历二○一四年九月初九日14点30分",
+        " 所得农历：阴历二○一四年九月初九日14点30分  节日：重阳节",
         "<br><br>     " + Link("四柱") + "：甲午年    癸酉月    丙午日    乙未时",
         "<br><br>   " + Link("十二宫") + "： 帝旺       死       帝旺       衰  ",
         "<br><br> " + Link("地支暗藏") + "： 丁己       辛       丁己     乙己丁",
@@ -117,6 +117,28 @@ TEST(AlmanacPage, NamesTheMonthLongOrShortAndTheLeapMonth) {
         const std::string page = PageAt(2014, c.month, c.day, 8, 0);
         EXPECT_NE(page.find(c.lunarText), std::string::npos) << c.month << "-" << c.day;
         EXPECT_NE(page.find(c.monthDays), std::string::npos) << c.month << "-" << c.day;
+    }
+}
+
+TEST(AlmanacPage, NamesTheMajorFestivalsAfterTheLunarDate) {
+    const struct {
+        int year, month, day;
+        std::string_view after;  // what follows the lunar date's "分"
+    } cases[] = {
+        {2026, 2, 16, "  节日：除夕<br>"},
+        {2026, 2, 17, "  节日：春节<br>"},
+        {2020, 10, 1, "  节日：中秋节、国庆节<br>"},
+        {2026, 4, 5, "  节日：清明节<br>"},
+        {2026, 2, 10, "  节日：小年<br>"},
+        {2026, 1, 5, "<br>"},             // a term alone
+        {2014, 11, 1, "<br>"},            // 重阳 again in the leap month: not the festival
+    };
+    for (const auto& c : cases) {
+        const std::string page = PageAt(c.year, c.month, c.day, 8, 0);
+        const std::size_t lunar = page.find("8点0分", page.find(" 所得农历："));
+        ASSERT_NE(lunar, std::string::npos);
+        EXPECT_EQ(page.substr(lunar + std::string_view("8点0分").size(), c.after.size()), c.after)
+            << c.year << "-" << c.month << "-" << c.day;
     }
 }
 

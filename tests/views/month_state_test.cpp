@@ -93,10 +93,10 @@ TEST(MonthState, June2014BeginsOnSundayAfterAWholeRowOfMay) {
     EXPECT_EQ(grid.cells[41].month, 7);
 }
 
-TEST(MonthState, TipNamesGregorianAndLunarDateAndJoinedFestivals) {
+TEST(MonthState, TipNamesGregorianAndLunarDateAndEachFestivalOnce) {
     const Grid grid = GridOf(2014, 10);
     EXPECT_EQ(grid.cells[4].tip,
-              "阳历:2014年10月2日\r\n农历:二○一四年九月初九日\r\n节日:国际和平与民主自由斗争日重阳节");
+              "阳历:2014年10月2日\r\n农历:二○一四年九月初九日\r\n节日:国际和平与民主自由斗争日、重阳节");
     EXPECT_EQ(grid.cells[6].tip, "阳历:2014年10月4日\r\n农历:二○一四年九月十一日\r\n节日:世界动物日");
     EXPECT_EQ(grid.cells[9].tip, "阳历:2014年10月7日\r\n农历:二○一四年九月十四日\r\n节日:玻尔诞辰");
     const Grid leap = GridOf(2014, 11);
