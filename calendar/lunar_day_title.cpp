@@ -5,10 +5,10 @@
 namespace lumeo {
 
 std::string LunarDayTitle(int lunarMonth, bool isLeapMonth, int lunarDay) {
-    std::string month = LunarMonthName(lunarMonth, isLeapMonth);
+    const std::string month = LunarMonthName(lunarMonth, isLeapMonth);
     const std::string day = LunarDayName(lunarDay);
     if (month.empty() || day.empty()) return {};
-    return lunarDay == 1 ? month : month + day;
+    return month + day;
 }
 
 }  // namespace lumeo

@@ -30,14 +30,14 @@ std::vector<std::string> SummariesOn(const std::vector<IcsEvent>& events, int ye
     return summaries;
 }
 
-TEST(LunarDayTitle, NamesMonthAndDayAndTheMonthAloneOnItsFirstDay) {
+TEST(LunarDayTitle, NamesMonthAndDayOnEveryDayTheFirstIncluded) {
     const struct {
         int month;
         bool leap;
         int day;
         std::string_view title;
     } cases[] = {
-        {11, false, 6, "冬月初六"},  {4, true, 15, "闰四月十五"}, {11, false, 1, "冬月"}, {4, true, 1, "闰四月"},
+        {11, false, 6, "冬月初六"},  {4, true, 15, "闰四月十五"}, {6, false, 1, "六月初一"}, {4, true, 1, "闰四月初一"},
         {12, false, 30, "腊月三十"}, {1, false, 20, "正月二十"},  {0, false, 5, ""},      {3, false, 31, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(LunarDayTitle(c.month, c.leap, c.day), c.title) << c.month << '/' << c.day;
@@ -151,12 +151,12 @@ TEST(ExportEvents, LunarDaysNameLeapMonthsAndCoverTheRangeEnds) {
     const std::vector<IcsEvent> events = Events(2014, 2014, KindsOf({ExportKind::kLunar}));
     EXPECT_EQ(events.size(), 365u);
     EXPECT_EQ(SummariesOn(events, 2014, 10, 23), (std::vector<std::string>{"九月三十"}));
-    EXPECT_EQ(SummariesOn(events, 2014, 10, 24), (std::vector<std::string>{"闰九月"}));
+    EXPECT_EQ(SummariesOn(events, 2014, 10, 24), (std::vector<std::string>{"闰九月初一"}));
     EXPECT_EQ(SummariesOn(events, 2014, 10, 25), (std::vector<std::string>{"闰九月初二"}));
     // 1901 starts on 02-19, the lunar calendar's first day; 2048 runs to 12-31.
     const std::vector<IcsEvent> first = Events(1901, 1901, KindsOf({ExportKind::kLunar}));
     EXPECT_EQ(first.size(), 365u - 49u);
-    EXPECT_EQ(first.front().summary, "正月");
+    EXPECT_EQ(first.front().summary, "正月初一");
     EXPECT_EQ(first.front().uid, "lunar-19010219@lumeo.example.org");
     const std::vector<IcsEvent> last = Events(2048, 2048, KindsOf({ExportKind::kLunar}));
     EXPECT_EQ(last.size(), 366u);

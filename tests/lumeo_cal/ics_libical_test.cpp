@@ -212,9 +212,9 @@ TEST(IcsExport, LunarDaysNameLeapMonthsAndCoverTheRange) {
     std::map<std::string, std::string> byDate;
     for (const Event& event : calendar.events) byDate[DateText(event.start)] = event.summary;
     EXPECT_EQ(byDate["2020-05-22"], "四月三十");
-    EXPECT_EQ(byDate["2020-05-23"], "闰四月");
+    EXPECT_EQ(byDate["2020-05-23"], "闰四月初一");
     EXPECT_EQ(byDate["2020-06-05"], "闰四月十四");
-    EXPECT_EQ(byDate["2020-01-25"], "正月");
+    EXPECT_EQ(byDate["2020-01-25"], "正月初一");
 
     for (const auto& [year, count, front, back] :
          {std::tuple{"1901", 316u, "1901-02-19", "1901-12-31"}, std::tuple{"2048", 366u, "2048-01-01", "2048-12-31"}}) {
