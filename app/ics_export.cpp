@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "platform/application_id.h"
+#include "platform/local_term_zone.h"
 
 namespace lumeo {
 
@@ -12,7 +13,9 @@ IcsExportOutcome RunIcsExport(const IcsExportJob& job) {
     IcsExportOutcome outcome;
     outcome.path = job.path;
     const ExportIdentity identity = ExportIdentityOf(LUMEO_VERSION, kApplicationId);
-    const std::vector<IcsEvent> events = ExportEvents({job.years, job.kinds, &job.holidays}, identity.uidDomain);
+    const LocalTermZone localZone(job.zone);
+    const std::vector<IcsEvent> events =
+        ExportEvents({job.years, job.kinds, &job.holidays, &localZone}, identity.uidDomain);
     const std::string text = WriteIcsCalendar({identity.prodId, ExportCalendarName(job.kinds), job.stampUtc}, events);
     // QSaveFile writes beside the target and renames on commit; uncommitted, its temporary file is removed.
     QSaveFile file(job.path);

@@ -70,15 +70,23 @@ IcsEvent DayEvent(ExportKind kind, DateTime day, std::string summary, std::strin
     return event;
 }
 
-std::string BeijingTimeText(DateTime moment) {
+std::string ClockText(std::string_view clock, DateTime moment) {
     const DateTimeParts t = SplitDateTime(moment);
     char text[64];
-    std::snprintf(text, sizeof text, "北京时间 %04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+    std::snprintf(text, sizeof text, " %04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
                   t.second);
+    return std::string(clock) + text;
+}
+
+// The term's instant on Beijing's clock, and on the reader's when it reads otherwise.
+std::string TermTimeText(DateTime beijing, const TermZone& localZone) {
+    std::string text = ClockText("北京时间", beijing);
+    const DateTime local = localZone.LocalFromChina(beijing);
+    if (local != beijing) text += "\n" + ClockText("本地时间", local);
     return text;
 }
 
-void AddTerms(YearSpan years, std::string_view domain, std::vector<IcsEvent>& events) {
+void AddTerms(YearSpan years, const TermZone& localZone, std::string_view domain, std::vector<IcsEvent>& events) {
     for (int year = years.first; year <= years.last; ++year) {
         for (int slot = 1; slot <= kSolarTermCount; ++slot) {
             const SolarTerm term = SolarTermAtSlot(slot);
@@ -86,7 +94,7 @@ void AddTerms(YearSpan years, std::string_view domain, std::vector<IcsEvent>& ev
             IcsEvent event;
             event.uid = Uid(ExportKind::kTerms, beijing, {}, domain);
             event.summary = SolarTermName(term);
-            event.description = BeijingTimeText(beijing);
+            event.description = TermTimeText(beijing, localZone);
             event.category = RowOf(ExportKind::kTerms).title;
             event.start = AddSeconds(beijing, -kChinaUtcOffsetSeconds);
             events.push_back(std::move(event));
@@ -221,7 +229,10 @@ std::vector<IcsEvent> ExportEvents(const ExportRequest& request, std::string_vie
         const YearSpan years = yearsOf(kind);
         return Has(request.kinds, kind) && years.first <= years.last;
     };
-    if (wanted(ExportKind::kTerms)) AddTerms(yearsOf(ExportKind::kTerms), uidDomain, events);
+    if (wanted(ExportKind::kTerms)) {
+        AddTerms(yearsOf(ExportKind::kTerms), request.localZone != nullptr ? *request.localZone : ChinaStandardTime(),
+                 uidDomain, events);
+    }
     if (wanted(ExportKind::kFestivals)) AddFestivals(yearsOf(ExportKind::kFestivals), uidDomain, events);
     if (wanted(ExportKind::kHolidays)) {
         const HolidayCalendar builtIn;

@@ -11,6 +11,7 @@
 
 #include "calendar/holiday_calendar.h"
 #include "calendar/icalendar.h"
+#include "calendar/term_zone.h"
 
 namespace lumeo {
 
@@ -54,6 +55,7 @@ struct ExportRequest {
     YearSpan years;
     ExportKinds kinds;
     const HolidayCalendar* holidays = nullptr;  // the marked days; null: the built-in table
+    const TermZone* localZone = nullptr;        // the reader's clock for the terms; null: Beijing's
 };
 
 // The events in date order within each kind, kinds in the order of ExportKind.

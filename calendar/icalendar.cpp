@@ -48,7 +48,10 @@ void AppendEvent(std::string& out, const IcsEvent& event, std::string_view stamp
         AppendProperty(out, "DTSTART;VALUE=DATE", IcsDate(event.start));
         AppendProperty(out, "DTEND;VALUE=DATE", IcsDate(AddDays(event.start, 1)));
     } else {
+        // An instant: DTEND may not equal DTSTART, so a duration of nothing says
+        // the event ends where it starts (else programs read it as an hour).
         AppendProperty(out, "DTSTART", IcsUtcDateTime(event.start));
+        AppendIcsLine(out, "DURATION:PT0S");
     }
     AppendProperty(out, "SUMMARY", IcsText(event.summary));
     if (!event.description.empty()) AppendProperty(out, "DESCRIPTION", IcsText(event.description));
@@ -117,7 +120,6 @@ std::string WriteIcsCalendar(const IcsCalendarHead& head, std::span<const IcsEve
     AppendIcsLine(out, "VERSION:2.0");
     AppendProperty(out, "PRODID", IcsText(head.prodId));
     AppendIcsLine(out, "CALSCALE:GREGORIAN");
-    AppendIcsLine(out, "METHOD:PUBLISH");
     AppendProperty(out, "X-WR-CALNAME", IcsText(head.name));
     const std::string stamp = IcsUtcDateTime(head.stamp);
     for (const IcsEvent& event : events) AppendEvent(out, event, stamp);

@@ -33,7 +33,7 @@ struct IcsEvent {
     std::string summary;      // plain text, escaped on writing
     std::string description;  // plain text; no DESCRIPTION when empty
     std::string category;     // plain text; no CATEGORIES when empty
-    bool allDay = false;      // a whole day (DTSTART and DTEND dates) or a moment
+    bool allDay = false;      // a whole day (DTSTART and DTEND dates) or an instant (DURATION:PT0S)
     DateTime start = 0;       // the day, or the moment on the UTC clock
 };
 
@@ -44,6 +44,7 @@ struct IcsCalendarHead {
 };
 
 // The whole calendar. Every event is TRANSP:TRANSPARENT: none makes anyone busy.
+// No METHOD: the file is a calendar to read, not a scheduling message.
 std::string WriteIcsCalendar(const IcsCalendarHead& head, std::span<const IcsEvent> events);
 
 }  // namespace lumeo

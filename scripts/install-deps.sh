@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev sqlite3
   liberfa-dev
   libglib2.0-dev hicolor-icon-theme adwaita-icon-theme
-  libgtest-dev libgmock-dev libbenchmark-dev libical-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libical-dev python3-icalendar
   fonts-noto-cjk fonts-arphic-uming qt6-translations-l10n
   xdg-utils
   xvfb xauth x11-utils procps dbus-daemon

@@ -61,6 +61,21 @@ TEST(IcsExportFile, WritesTheWholeCalendar) {
     EXPECT_EQ(Entries(dir), std::vector<std::string>{"Lumeo-农历-2024-2025.ics"});
 }
 
+TEST(IcsExportFile, TermsAddTheUsersTimeWhereTheClockIsNotBeijings) {
+    test_support::TempDir dir;
+    const QString path = PathIn(dir, "calendar.ics");
+    IcsExportJob job = Job(path);
+    job.kinds = KindsOf({ExportKind::kTerms});
+    job.zone = QTimeZone("America/New_York");
+    ASSERT_TRUE(RunIcsExport(job).written);
+    // 立春 2025-02-03 22:10 in Beijing is 09:10 the same day in New York.
+    EXPECT_TRUE(ReadAll(path).contains(QStringLiteral("北京时间 2025-02-03 22:10").toUtf8()));
+    EXPECT_TRUE(ReadAll(path).contains(QStringLiteral("\\n本地时间 2025-02-03 09:10").toUtf8()));
+    job.zone = QTimeZone("Asia/Shanghai");
+    ASSERT_TRUE(RunIcsExport(job).written);
+    EXPECT_FALSE(ReadAll(path).contains(QStringLiteral("本地时间").toUtf8()));
+}
+
 TEST(IcsExportFile, AnUnwritableTargetLeavesNothingBehind) {
     test_support::TempDir dir;
     QFile plain(PathIn(dir, "plain.txt"));

@@ -114,6 +114,33 @@ TEST(ExportEvents, TermsAreUtcMomentsWithTheirBeijingTime) {
     EXPECT_EQ(SplitDateTime(events.back().start).year, 2015);
 }
 
+// A clock five hours behind UTC all year.
+class FiveHoursBehindUtc final : public TermZone {
+  public:
+    DateTime LocalFromChina(DateTime chinaMoment) const override { return AddSeconds(chinaMoment, -13 * 3600); }
+    DateTime ChinaFromLocal(DateTime localMoment) const override { return AddSeconds(localMoment, 13 * 3600); }
+};
+
+TEST(ExportEvents, TermsAddTheReadersTimeWhenItsClockDiffers) {
+    const FiveHoursBehindUtc zone;
+    const ExportRequest request{{2026, 2026}, KindsOf({ExportKind::kTerms}), nullptr, &zone};
+    const std::vector<IcsEvent> events = ExportEvents(request, kDomain);
+    ASSERT_EQ(events.size(), 24u);
+    // 立春 2026-02-04 04:02 in Beijing is 02-03 15:02 five hours behind UTC; the instant stays UTC.
+    const IcsEvent& springBegins = events[2];
+    EXPECT_EQ(springBegins.summary, "立春");
+    EXPECT_EQ(IcsUtcDateTime(springBegins.start).substr(0, 13), "20260203T2002");
+    EXPECT_EQ(springBegins.description.substr(0, springBegins.description.find('\n')).substr(0, 29),
+              "北京时间 2026-02-04 04:02");
+    const std::string local = springBegins.description.substr(springBegins.description.find('\n') + 1);
+    EXPECT_EQ(local.substr(0, 29), "本地时间 2026-02-03 15:02");
+    // On Beijing's clock the one line alone.
+    const ExportRequest beijing{{2026, 2026}, KindsOf({ExportKind::kTerms}), nullptr, &ChinaStandardTime()};
+    for (const IcsEvent& event : ExportEvents(beijing, kDomain)) {
+        EXPECT_EQ(event.description.find('\n'), std::string::npos) << event.description;
+    }
+}
+
 TEST(ExportEvents, FestivalsAreThePanelsNamesOneEventEach) {
     const std::vector<IcsEvent> events = Events(2014, 2014, KindsOf({ExportKind::kFestivals}));
     EXPECT_EQ(SummariesOn(events, 2014, 10, 1), (std::vector<std::string>{"国庆节", "国际音乐日", "国际老人节"}));

@@ -21,8 +21,8 @@ struct ToolRun {
     std::string out;
 };
 
-// Runs lumeo-cal with the arguments (no shell) and collects its standard output.
-ToolRun RunTool(std::vector<std::string> arguments) {
+// Runs lumeo-cal with the arguments (no shell) on the zone's clock and collects its standard output.
+ToolRun RunTool(std::vector<std::string> arguments, const char* zone = "Asia/Shanghai") {
     arguments.insert(arguments.begin(), LUMEO_CAL);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -34,6 +34,7 @@ ToolRun RunTool(std::vector<std::string> arguments) {
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
+        setenv("TZ", zone, 1);
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -60,6 +61,8 @@ struct Event {
     icaltimetype start;
     bool hasEnd = false;
     icaltimetype end;
+    bool hasDuration = false;
+    icaldurationtype duration;
     bool transparent = false;
 };
 
@@ -98,6 +101,10 @@ Calendar Parse(const std::string& text) {
         if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_DTEND_PROPERTY)) {
             event.hasEnd = true;
             event.end = icalproperty_get_dtend(p);
+        }
+        if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_DURATION_PROPERTY)) {
+            event.hasDuration = true;
+            event.duration = icalproperty_get_duration(p);
         }
         if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_TRANSP_PROPERTY)) {
             event.transparent = icalproperty_get_transp(p) == ICAL_TRANSP_TRANSPARENT;
@@ -142,6 +149,8 @@ TEST(IcsExport, TermsMatchTheTermListToTheSecond) {
         EXPECT_TRUE(icaltime_is_utc(event.start)) << terms[i];
         EXPECT_FALSE(event.start.is_date);
         EXPECT_FALSE(event.hasEnd);
+        ASSERT_TRUE(event.hasDuration);
+        EXPECT_EQ(icaldurationtype_as_int(event.duration), 0);
         EXPECT_TRUE(event.transparent);
         EXPECT_EQ(event.description, "北京时间 " + date + " " + time);
         icaltimetype beijing = event.start;
@@ -151,6 +160,35 @@ TEST(IcsExport, TermsMatchTheTermListToTheSecond) {
                       beijing.hour, beijing.minute, beijing.second);
         EXPECT_EQ(moment, date + " " + time);
     }
+}
+
+TEST(IcsExport, TermsOnAnotherClockAddItsTimeToBeijings) {
+    const ToolRun ics = RunTool({"ics", "2026", "2026", "--only", "terms", "--stamp", kStamp}, "America/New_York");
+    ASSERT_EQ(ics.exitCode, 0);
+    const Calendar calendar = Parse(ics.out);
+    EXPECT_EQ(calendar.errors, 0);
+    ASSERT_EQ(calendar.events.size(), 24u);
+    for (const Event& event : calendar.events) {
+        const std::size_t lineBreak = event.description.find('\n');
+        ASSERT_NE(lineBreak, std::string::npos) << event.summary;
+        EXPECT_EQ(event.description.substr(lineBreak + 1, 12), "本地时间");
+        // The local line is the UTC instant on New York's clock: 5 hours behind, 4 in summer.
+        struct tm local {};
+        const time_t instant = icaltime_as_timet(event.start);
+        setenv("TZ", "America/New_York", 1);
+        tzset();
+        localtime_r(&instant, &local);
+        unsetenv("TZ");
+        tzset();
+        char expected[96];
+        std::snprintf(expected, sizeof expected, " %04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
+                      local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        EXPECT_EQ(event.description.substr(lineBreak + 13), expected) << event.summary;
+    }
+    // 立春 2026-02-04 04:02 in Beijing is 02-03 15:02 in New York.
+    EXPECT_EQ(calendar.events[2].summary, "立春");
+    EXPECT_EQ(calendar.events[2].description.substr(calendar.events[2].description.find('\n') + 1, 29),
+              "本地时间 2026-02-03 15:02");
 }
 
 TEST(IcsExport, HolidaysMatchTheHolidayListWithTheUsersFile) {
@@ -239,7 +277,7 @@ TEST(IcsExport, CalendarHeadAndReproducibleOutput) {
     EXPECT_EQ(calendar.properties["VERSION"], "2.0");
     EXPECT_EQ(calendar.properties["PRODID"], "-//Lumeo//lumeo-cal " LUMEO_VERSION "//ZH");
     EXPECT_EQ(calendar.properties["CALSCALE"], "GREGORIAN");
-    EXPECT_EQ(calendar.properties["METHOD"], "PUBLISH");
+    EXPECT_EQ(calendar.properties.count("METHOD"), 0u);
     EXPECT_EQ(calendar.properties["X-WR-CALNAME"], "Lumeo 农历");
     EXPECT_FALSE(OfCategory(calendar, "节气").empty());
     EXPECT_FALSE(OfCategory(calendar, "节日").empty());

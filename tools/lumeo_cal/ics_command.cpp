@@ -2,7 +2,9 @@
 // iCalendar file of the years' solar terms, festivals, holidays and lunar
 // dates (LIST: a comma list of those kinds, by default the first three) on
 // standard output. F is the user holiday file, read as `holidays` reads it;
-// the stamp makes the output reproducible (else the current UTC time).
+// the stamp makes the output reproducible (else the current UTC time). A
+// term's description adds its time on the process's clock (TZ) when that
+// clock is not Beijing's.
 
 #include <chrono>
 #include <iostream>
@@ -12,6 +14,7 @@
 #include "tools/lumeo_cal/arguments.h"
 #include "tools/lumeo_cal/command.h"
 #include "tools/lumeo_cal/holiday_file_option.h"
+#include "tools/lumeo_cal/process_term_zone.h"
 
 namespace lumeo::cal {
 namespace {
@@ -82,7 +85,8 @@ Outcome RunIcs(Arguments arguments, std::ostream& out) {
         if (!file) return Outcome::Failed;
         holidays = std::move(*file);
     }
-    const ExportRequest request{{*first, *last}, options.kinds, &holidays};
+    const ProcessTermZone localZone;
+    const ExportRequest request{{*first, *last}, options.kinds, &holidays, &localZone};
     out << ExportCalendar(request, ExportIdentityOf(LUMEO_VERSION, LUMEO_APPLICATION_ID),
                           options.stamp ? *options.stamp : UtcNow());
     return Outcome::Done;
