@@ -59,7 +59,7 @@ IcsExportDialog::IcsExportDialog(int thisYear, QWidget* parent)
     const ExportKinds defaults = DefaultExportKinds();
     for (std::size_t i = 0; i < kExportKindCount; ++i) {
         const auto kind = static_cast<ExportKind>(i);
-        auto* box = new QCheckBox(Text(ExportKindTitle(kind)), this);
+        auto* box = new QCheckBox(Text(ExportKindLabel(kind)), this);
         box->setChecked(Has(defaults, kind));
         connect(box, &QCheckBox::toggled, this, &IcsExportDialog::followChoices);
         layout->addWidget(box);

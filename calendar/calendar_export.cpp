@@ -5,9 +5,11 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 
 #include "calendar/day_festivals.h"
 #include "calendar/day_info.h"
+#include "calendar/festivals.h"
 #include "calendar/lunar.h"
 #include "calendar/lunar_day_title.h"
 #include "calendar/solar_terms.h"
@@ -19,8 +21,10 @@ struct KindRow {
     ExportKind kind;
     std::string_view word;   // in --only lists
     std::string_view title;  // in the calendar's name and CATEGORIES
-    std::string_view uid;    // first part of the UID
+    std::string_view label;  // beside its box in the export dialog
+    std::string_view uid;    // first part of the UID: the same for a name that changes kind
     YearSpan years;
+    bool onAtFirst;
 };
 
 // The lunar tables reach the Gregorian days 1901-02-19 .. 2048-12-31: every
@@ -30,11 +34,20 @@ constexpr YearSpan kTermYears{kFirstTermYear, kLastTermYear};
 constexpr YearSpan kAnyYear{1, 9999};
 
 constexpr std::array<KindRow, kExportKindCount> kKinds{{
-    {ExportKind::kTerms, "terms", "节气", "term", kTermYears},
-    {ExportKind::kFestivals, "festivals", "节日", "festival", kLunarYears},
-    {ExportKind::kHolidays, "holidays", "放假调休", "holiday", kAnyYear},
-    {ExportKind::kLunar, "lunar", "农历日期", "lunar", kLunarYears},
+    {ExportKind::kTerms, "terms", "节气", "节气", "term", kTermYears, true},
+    {ExportKind::kFestivals, "festivals", "传统节日", "传统节日", "festival", kLunarYears, true},
+    {ExportKind::kObservances, "observances", "纪念日与其他", "纪念日与其他", "festival", kLunarYears, false},
+    {ExportKind::kRestDays, "rest", "休", "休（放假）", "holiday", kAnyYear, true},
+    {ExportKind::kWorkDays, "work", "班", "班（调休上班）", "holiday", kAnyYear, true},
+    {ExportKind::kLunar, "lunar", "农历日期", "农历日期", "lunar", kLunarYears, false},
 }};
+
+// "holidays" in a list, from when 休 and 班 were one kind, names both.
+constexpr std::string_view kHolidaysWord = "holidays";
+
+// The traditional festivals besides the month grid's major ones, where the
+// lunar table names them.
+constexpr std::array<std::string_view, 4> kOtherTraditionalFestivals = {"寒食节", "上巳节", "中元节", "下元节"};
 
 constexpr bool KindsInOrder() {
     for (std::size_t i = 0; i < kKinds.size(); ++i) {
@@ -102,38 +115,91 @@ void AddTerms(YearSpan years, const TermZone& localZone, std::string_view domain
     }
 }
 
-// The names the today panel shows on the day: its festivals, then its day
-// label's (三伏, 入梅, 数九 ...), each name once.
-std::vector<std::string> FestivalNames(DateTime day) {
+// The names the today panel shows on the day, split in two: the traditional
+// festivals (the month grid's major ones and a few more), then the rest with
+// the day label's (三伏, 入梅, 数九 ...), each name once.
+struct FestivalSplit {
+    std::vector<std::string> traditional;
+    std::vector<std::string> others;
+};
+
+FestivalSplit SplitFestivals(DateTime day) {
     const DateTimeParts parts = SplitDateTime(day);
-    std::vector<std::string> names = FestivalNamesOf(FestivalsOfDay(parts.year, parts.month, parts.day));
-    if (SolarToLunar(day, nullptr, nullptr, nullptr)) {
+    FestivalSplit split;
+    split.traditional = MajorFestivalsOfDay(parts.year, parts.month, parts.day);
+    const auto listed = [&](const std::string& name) {
+        return std::find(split.traditional.begin(), split.traditional.end(), name) != split.traditional.end() ||
+               std::find(split.others.begin(), split.others.end(), name) != split.others.end();
+    };
+    int lunarMonth = 0, lunarDay = 0;
+    bool leap = false;
+    const bool hasLunarDate = SolarToLunar(day, nullptr, &lunarMonth, &lunarDay, &leap);
+    for (std::string& name : FestivalNamesOf(FestivalsOfDay(parts.year, parts.month, parts.day))) {
+        if (listed(name)) continue;
+        const bool traditional = hasLunarDate && !leap && !LunarFestival(FestivalKey(lunarMonth, lunarDay)).empty() &&
+                                 std::find(kOtherTraditionalFestivals.begin(), kOtherTraditionalFestivals.end(),
+                                           name) != kOtherTraditionalFestivals.end();
+        (traditional ? split.traditional : split.others).push_back(std::move(name));
+    }
+    if (hasLunarDate) {
         DayInfo info;
         info.SetDate(MakeDateTime(parts.year, parts.month, parts.day, 12, 0, 0));
         for (std::string& name : ObservanceNames(info.DayLabel(true))) {
-            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+            if (!listed(name)) split.others.push_back(std::move(name));
         }
     }
-    return names;
+    return split;
 }
 
-void AddFestivals(YearSpan years, std::string_view domain, std::vector<IcsEvent>& events) {
+void AddFestivals(YearSpan years, ExportKinds kinds, std::string_view domain, std::vector<IcsEvent>& events) {
+    std::vector<IcsEvent> traditional, others;
     const DateTime last = MakeDateTime(years.last, 12, 31);
     for (DateTime day = MakeDateTime(years.first, 1, 1); day <= last; day = AddDays(day, 1)) {
-        for (const std::string& name : FestivalNames(day)) {
-            events.push_back(DayEvent(ExportKind::kFestivals, day, name, name, domain));
+        const FestivalSplit split = SplitFestivals(day);
+        for (const std::string& name : split.traditional) {
+            traditional.push_back(DayEvent(ExportKind::kFestivals, day, name, name, domain));
+        }
+        for (const std::string& name : split.others) {
+            others.push_back(DayEvent(ExportKind::kObservances, day, name, name, domain));
         }
     }
+    if (Has(kinds, ExportKind::kFestivals)) std::move(traditional.begin(), traditional.end(), std::back_inserter(events));
+    if (Has(kinds, ExportKind::kObservances)) std::move(others.begin(), others.end(), std::back_inserter(events));
 }
 
-void AddHolidays(YearSpan years, const HolidayCalendar& holidays, std::string_view domain,
-                 std::vector<IcsEvent>& events) {
-    for (const MarkedDay& marked : holidays.MarkedDays(DateKey(years.first, 1, 1), DateKey(years.last, 12, 31))) {
-        const DateTime day = MakeDateTime(marked.date / 10000, marked.date / 100 % 100, marked.date % 100);
-        std::string summary(DayKindText(marked.kind));
-        summary.append(" ").append(marked.name);
-        events.push_back(DayEvent(ExportKind::kHolidays, day, std::move(summary), {}, domain));
+bool FollowsInOneHoliday(const MarkedDay& earlier, const MarkedDay& later) {
+    const DateTime next = AddDays(DateOfKey(earlier.date), 1);
+    return DateOfKey(later.date) == next && later.kind == DayKind::Rest && earlier.kind == DayKind::Rest &&
+           later.name == earlier.name;
+}
+
+// The days off as "春节 假期 第1天/共9天", counted over the whole break even
+// where it crosses the years' ends, and the working days as "春节 调休上班".
+void AddMarkedDays(YearSpan years, ExportKinds kinds, const HolidayCalendar& holidays, std::string_view domain,
+                   std::vector<IcsEvent>& events) {
+    constexpr int kLongestBreak = 31;  // days a break may reach past the years' ends, for its count
+    const std::int32_t first = DateKey(years.first, 1, 1), last = DateKey(years.last, 12, 31);
+    const std::vector<MarkedDay> marked = holidays.MarkedDays(KeyOfDate(AddDays(DateOfKey(first), -kLongestBreak)),
+                                                              KeyOfDate(AddDays(DateOfKey(last), kLongestBreak)));
+    std::vector<IcsEvent> rest, work;
+    for (std::size_t i = 0; i < marked.size();) {
+        std::size_t end = i + 1;  // one past the break that starts at i
+        while (end < marked.size() && FollowsInOneHoliday(marked[end - 1], marked[end])) ++end;
+        for (std::size_t k = i; k < end; ++k) {
+            const MarkedDay& day = marked[k];
+            if (day.date < first || day.date > last) continue;
+            std::string summary = HolidayTipLine({day.kind, day.name});
+            if (day.kind == DayKind::Rest) {
+                summary += " 第" + std::to_string(k - i + 1) + "天/共" + std::to_string(end - i) + "天";
+            }
+            (day.kind == DayKind::Rest ? rest : work)
+                .push_back(DayEvent(day.kind == DayKind::Rest ? ExportKind::kRestDays : ExportKind::kWorkDays,
+                                    DateOfKey(day.date), std::move(summary), {}, domain));
+        }
+        i = end;
     }
+    if (Has(kinds, ExportKind::kRestDays)) std::move(rest.begin(), rest.end(), std::back_inserter(events));
+    if (Has(kinds, ExportKind::kWorkDays)) std::move(work.begin(), work.end(), std::back_inserter(events));
 }
 
 void AddLunarDays(YearSpan years, std::string_view domain, std::vector<IcsEvent>& events) {
@@ -155,7 +221,9 @@ ExportKinds KindsOf(std::initializer_list<ExportKind> kinds) {
 }
 
 ExportKinds DefaultExportKinds() {
-    return KindsOf({ExportKind::kTerms, ExportKind::kFestivals, ExportKind::kHolidays});
+    ExportKinds kinds;
+    for (const KindRow& row : kKinds) kinds.set(static_cast<std::size_t>(row.kind), row.onAtFirst);
+    return kinds;
 }
 
 std::optional<ExportKinds> ParseExportKinds(std::string_view list) {
@@ -164,8 +232,13 @@ std::optional<ExportKinds> ParseExportKinds(std::string_view list) {
         const std::size_t comma = list.find(',');
         const std::string_view word = list.substr(0, comma);
         const auto row = std::find_if(kKinds.begin(), kKinds.end(), [&](const KindRow& r) { return r.word == word; });
-        if (row == kKinds.end()) return std::nullopt;
-        kinds.set(static_cast<std::size_t>(row->kind));
+        if (word == kHolidaysWord) {
+            kinds |= KindsOf({ExportKind::kRestDays, ExportKind::kWorkDays});
+        } else if (row != kKinds.end()) {
+            kinds.set(static_cast<std::size_t>(row->kind));
+        } else {
+            return std::nullopt;
+        }
         if (comma == std::string_view::npos) return kinds;
         list.remove_prefix(comma + 1);
     }
@@ -177,6 +250,10 @@ std::string_view ExportKindWord(ExportKind kind) {
 
 std::string_view ExportKindTitle(ExportKind kind) {
     return RowOf(kind).title;
+}
+
+std::string_view ExportKindLabel(ExportKind kind) {
+    return RowOf(kind).label;
 }
 
 YearSpan ExportYearSpan(ExportKinds kinds) {
@@ -233,11 +310,18 @@ std::vector<IcsEvent> ExportEvents(const ExportRequest& request, std::string_vie
         AddTerms(yearsOf(ExportKind::kTerms), request.localZone != nullptr ? *request.localZone : ChinaStandardTime(),
                  uidDomain, events);
     }
-    if (wanted(ExportKind::kFestivals)) AddFestivals(yearsOf(ExportKind::kFestivals), uidDomain, events);
-    if (wanted(ExportKind::kHolidays)) {
+    const auto wantedOf = [&](std::initializer_list<ExportKind> kinds) {
+        ExportKinds set;
+        for (const ExportKind kind : kinds) set.set(static_cast<std::size_t>(kind), wanted(kind));
+        return set;
+    };
+    const ExportKinds festivals = wantedOf({ExportKind::kFestivals, ExportKind::kObservances});
+    if (festivals.any()) AddFestivals(yearsOf(ExportKind::kFestivals), festivals, uidDomain, events);
+    const ExportKinds marked = wantedOf({ExportKind::kRestDays, ExportKind::kWorkDays});
+    if (marked.any()) {
         const HolidayCalendar builtIn;
-        AddHolidays(yearsOf(ExportKind::kHolidays), request.holidays != nullptr ? *request.holidays : builtIn,
-                    uidDomain, events);
+        AddMarkedDays(yearsOf(ExportKind::kRestDays), marked, request.holidays != nullptr ? *request.holidays : builtIn,
+                      uidDomain, events);
     }
     if (wanted(ExportKind::kLunar)) AddLunarDays(yearsOf(ExportKind::kLunar), uidDomain, events);
     return events;

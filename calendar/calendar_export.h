@@ -1,7 +1,8 @@
 #pragma once
 // What the calendar knows, as iCalendar events for a span of Gregorian years:
-// the solar terms (moments), the festivals and day labels the today panel
-// shows, the marked holidays and the lunar date of every day (whole days).
+// the solar terms (instants), the festivals and day labels the today panel
+// shows (the traditional festivals apart from the rest), the days off and the
+// make-up working days, and the lunar date of every day (whole days).
 
 #include <bitset>
 #include <optional>
@@ -15,24 +16,27 @@
 
 namespace lumeo {
 
-enum class ExportKind { kTerms, kFestivals, kHolidays, kLunar };
-inline constexpr std::size_t kExportKindCount = 4;
+enum class ExportKind { kTerms, kFestivals, kObservances, kRestDays, kWorkDays, kLunar };
+inline constexpr std::size_t kExportKindCount = 6;
 using ExportKinds = std::bitset<kExportKindCount>;  // indexed by ExportKind
 
 ExportKinds KindsOf(std::initializer_list<ExportKind> kinds);
 inline bool Has(const ExportKinds& kinds, ExportKind kind) {
     return kinds.test(static_cast<std::size_t>(kind));
 }
-// terms, festivals, holidays.
+// terms, festivals, rest, work: 纪念日与其他 and the lunar dates are many.
 ExportKinds DefaultExportKinds();
 
-// The kinds of a comma list of "terms", "festivals", "holidays", "lunar";
-// none for an empty list or an unknown word.
+// The kinds of a comma list of "terms", "festivals", "observances", "rest",
+// "work", "lunar" ("holidays": rest and work); none for an empty list or an
+// unknown word.
 std::optional<ExportKinds> ParseExportKinds(std::string_view list);
 
-// The word of a kind in such a list, and its title (节气 ...), also its CATEGORIES.
+// The word of a kind in such a list, its title (节气 ...), also its
+// CATEGORIES, and its label in the export dialog.
 std::string_view ExportKindWord(ExportKind kind);
 std::string_view ExportKindTitle(ExportKind kind);
+std::string_view ExportKindLabel(ExportKind kind);
 
 struct YearSpan {
     int first = 0;

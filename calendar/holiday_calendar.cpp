@@ -11,15 +11,6 @@ bool EarlierDate(const HolidayOverride& entry, std::int32_t date) {
     return entry.date < date;
 }
 
-DateTime DateOfKey(std::int32_t date) {
-    return MakeDateTime(date / 10000, date / 100 % 100, date % 100);
-}
-
-std::int32_t KeyOfDate(DateTime date) {
-    const DateTimeParts parts = SplitDateTime(date);
-    return DateKey(parts.year, parts.month, parts.day);
-}
-
 bool IsWeekend(DateTime date) {
     const int weekday = WeekdayOf(date);  // [1, 7], 1 = Sunday
     return weekday == 1 || weekday == 7;
@@ -29,6 +20,15 @@ bool IsWeekend(DateTime date) {
 constexpr int kWeekendReach = 2;
 
 }  // namespace
+
+DateTime DateOfKey(std::int32_t date) {
+    return MakeDateTime(date / 10000, date / 100 % 100, date % 100);
+}
+
+std::int32_t KeyOfDate(DateTime date) {
+    const DateTimeParts parts = SplitDateTime(date);
+    return DateKey(parts.year, parts.month, parts.day);
+}
 
 HolidayCalendar::HolidayCalendar(std::vector<HolidayOverride> overrides) : overrides_(std::move(overrides)) {
     // Stable, so that among entries for one day the last of the input comes last.

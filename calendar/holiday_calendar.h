@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "calendar/date_time.h"
 #include "calendar/holidays.h"
 
 namespace lumeo {
+
+// The day of a YYYYMMDD key, and the key of a day.
+DateTime DateOfKey(std::int32_t date);
+std::int32_t KeyOfDate(DateTime date);
 
 // One user entry: a mark for its day, or none to remove the built-in mark.
 struct HolidayOverride {

@@ -129,7 +129,8 @@ TEST(IcsExportDialog, YearLimitsFollowTheChosenKinds) {
     EXPECT_TRUE(ok->isEnabled());
 
     dialog.kindBox(ExportKind::kFestivals)->setChecked(false);
-    dialog.kindBox(ExportKind::kHolidays)->setChecked(false);
+    dialog.kindBox(ExportKind::kRestDays)->setChecked(false);
+    dialog.kindBox(ExportKind::kWorkDays)->setChecked(false);
     EXPECT_EQ(dialog.firstYearBox()->minimum(), 1880);  // the terms reach further
     EXPECT_EQ(dialog.lastYearBox()->maximum(), 2079);
     dialog.firstYearBox()->setValue(1880);

@@ -62,20 +62,25 @@ TEST(ExportKinds, ReadsCommaListsOfKnownWords) {
     using K = ExportKind;
     EXPECT_EQ(ParseExportKinds("terms"), KindsOf({K::kTerms}));
     EXPECT_EQ(ParseExportKinds("lunar,terms"), KindsOf({K::kTerms, K::kLunar}));
-    EXPECT_EQ(ParseExportKinds("terms,festivals,holidays,lunar"),
-              KindsOf({K::kTerms, K::kFestivals, K::kHolidays, K::kLunar}));
-    EXPECT_EQ(ParseExportKinds("holidays,holidays"), KindsOf({K::kHolidays}));
-    for (const std::string_view bad : {"", "term", "terms,", ",terms", "terms lunar", "Terms", "terms,,lunar"}) {
+    EXPECT_EQ(ParseExportKinds("terms,festivals,observances,rest,work,lunar"),
+              KindsOf({K::kTerms, K::kFestivals, K::kObservances, K::kRestDays, K::kWorkDays, K::kLunar}));
+    EXPECT_EQ(ParseExportKinds("work"), KindsOf({K::kWorkDays}));
+    EXPECT_EQ(ParseExportKinds("rest,rest"), KindsOf({K::kRestDays}));
+    EXPECT_EQ(ParseExportKinds("holidays"), KindsOf({K::kRestDays, K::kWorkDays}));
+    for (const std::string_view bad :
+         {"", "term", "terms,", ",terms", "terms lunar", "Terms", "terms,,lunar", "rest,works"}) {
         EXPECT_FALSE(ParseExportKinds(bad)) << bad;
     }
-    EXPECT_EQ(DefaultExportKinds(), KindsOf({K::kTerms, K::kFestivals, K::kHolidays}));
+    // 纪念日与其他 and the lunar dates are off at first.
+    EXPECT_EQ(DefaultExportKinds(), KindsOf({K::kTerms, K::kFestivals, K::kRestDays, K::kWorkDays}));
 }
 
 TEST(ExportKinds, YearSpanIsWhatEveryChosenKindCovers) {
     using K = ExportKind;
     EXPECT_EQ(ExportYearSpan(KindsOf({K::kTerms})), (YearSpan{1880, 2079}));
-    EXPECT_EQ(ExportYearSpan(KindsOf({K::kHolidays})), (YearSpan{1, 9999}));
-    EXPECT_EQ(ExportYearSpan(KindsOf({K::kTerms, K::kHolidays})), (YearSpan{1880, 2079}));
+    EXPECT_EQ(ExportYearSpan(KindsOf({K::kRestDays, K::kWorkDays})), (YearSpan{1, 9999}));
+    EXPECT_EQ(ExportYearSpan(KindsOf({K::kTerms, K::kWorkDays})), (YearSpan{1880, 2079}));
+    EXPECT_EQ(ExportYearSpan(KindsOf({K::kObservances})), (YearSpan{1901, 2048}));
     EXPECT_EQ(ExportYearSpan(KindsOf({K::kLunar})), (YearSpan{1901, 2048}));
     EXPECT_EQ(ExportYearSpan(DefaultExportKinds()), (YearSpan{1901, 2048}));
 }
@@ -84,7 +89,8 @@ TEST(ExportKinds, CalendarNameListsKindsUnlessDefault) {
     using K = ExportKind;
     EXPECT_EQ(ExportCalendarName(DefaultExportKinds()), "Lumeo 农历");
     EXPECT_EQ(ExportCalendarName(KindsOf({K::kTerms})), "Lumeo 农历：节气");
-    EXPECT_EQ(ExportCalendarName(KindsOf({K::kLunar, K::kHolidays})), "Lumeo 农历：放假调休、农历日期");
+    EXPECT_EQ(ExportCalendarName(KindsOf({K::kLunar, K::kWorkDays, K::kRestDays})), "Lumeo 农历：休、班、农历日期");
+    EXPECT_EQ(ExportCalendarName(KindsOf({K::kWorkDays})), "Lumeo 农历：班");
 }
 
 TEST(ExportIdentity, DerivesTheUidDomainFromTheApplicationId) {
@@ -141,37 +147,83 @@ TEST(ExportEvents, TermsAddTheReadersTimeWhenItsClockDiffers) {
     }
 }
 
-TEST(ExportEvents, FestivalsAreThePanelsNamesOneEventEach) {
-    const std::vector<IcsEvent> events = Events(2014, 2014, KindsOf({ExportKind::kFestivals}));
+TEST(ExportEvents, FestivalsAreThePanelsNamesOneEventEachTheTraditionalOnesApart) {
+    using K = ExportKind;
+    const std::vector<IcsEvent> events = Events(2014, 2014, KindsOf({K::kFestivals, K::kObservances}));
     EXPECT_EQ(SummariesOn(events, 2014, 10, 1), (std::vector<std::string>{"国庆节", "国际音乐日", "国际老人节"}));
-    // A Gregorian festival, then the lunar one (重阳节 on 九月初九).
-    EXPECT_EQ(SummariesOn(events, 2014, 10, 2), (std::vector<std::string>{"国际和平与民主自由斗争日", "重阳节"}));
+    // The traditional festival (重阳节 on 九月初九) first: its kind comes first.
+    EXPECT_EQ(SummariesOn(events, 2014, 10, 2), (std::vector<std::string>{"重阳节", "国际和平与民主自由斗争日"}));
     // The lunar festival (腊月廿五), the anniversaries one by one, then the day label.
     EXPECT_EQ(SummariesOn(events, 2014, 1, 25),
               (std::vector<std::string>{"上帝下界之辰", "彭斯诞辰", "弗吉尼亚·伍尔夫诞辰", "毛姆诞辰", "四九第八天"}));
     EXPECT_EQ(SummariesOn(events, 2014, 6, 14), (std::vector<std::string>{"入梅"}));
     EXPECT_EQ(SummariesOn(events, 2014, 7, 18), (std::vector<std::string>{"初伏第一天"}));
     EXPECT_EQ(SummariesOn(events, 2014, 12, 22), (std::vector<std::string>{"普契尼诞辰", "初九第一天"}));
-    const auto oct1 =
+    const auto music =
         std::find_if(events.begin(), events.end(), [](const IcsEvent& e) { return e.summary == "国际音乐日"; });
-    ASSERT_NE(oct1, events.end());
-    EXPECT_TRUE(oct1->allDay);
-    EXPECT_EQ(oct1->uid, "festival-20141001-国际音乐日@lumeo.example.org");
-    EXPECT_EQ(oct1->category, "节日");
+    ASSERT_NE(music, events.end());
+    EXPECT_TRUE(music->allDay);
+    EXPECT_EQ(music->uid, "festival-20141001-国际音乐日@lumeo.example.org");
+    EXPECT_EQ(music->category, "纪念日与其他");
+    const auto national =
+        std::find_if(events.begin(), events.end(), [](const IcsEvent& e) { return e.summary == "国庆节"; });
+    ASSERT_NE(national, events.end());
+    EXPECT_EQ(national->category, "传统节日");
+}
+
+TEST(ExportEvents, TraditionalFestivalsAreTheGridsThirteenAndTheLunarTablesFew) {
+    using K = ExportKind;
+    const std::vector<IcsEvent> events = Events(2026, 2026, KindsOf({K::kFestivals}));
+    std::vector<std::string> names;
+    for (const IcsEvent& event : events) names.push_back(IcsDate(event.start) + " " + event.summary);
+    // The thirteen, and 上巳节, 中元节 and 下元节 (the table has no 寒食节).
+    const std::vector<std::string> expected = {
+        "20260101 元旦",   "20260126 腊八节", "20260210 小年",   "20260216 除夕",   "20260217 春节",   "20260303 元宵节",
+        "20260405 清明节", "20260419 上巳节", "20260501 劳动节", "20260619 端午节", "20260819 七夕",   "20260827 中元节",
+        "20260925 中秋节", "20261001 国庆节", "20261018 重阳节", "20261123 下元节",
+    };
+    EXPECT_EQ(names, expected);
+    // The others: everything the panel names on those days and no traditional festival.
+    const std::vector<IcsEvent> others = Events(2026, 2026, KindsOf({K::kObservances}));
+    EXPECT_GT(others.size(), 300u);
+    for (const IcsEvent& event : others) {
+        EXPECT_EQ(std::find(names.begin(), names.end(), IcsDate(event.start) + " " + event.summary), names.end());
+    }
+}
+
+TEST(ExportEvents, DaysOffCountTheirBreakAndWorkingDaysNameIt) {
+    using K = ExportKind;
+    const std::vector<IcsEvent> rest = Events(2026, 2026, KindsOf({K::kRestDays}));
+    const std::vector<IcsEvent> work = Events(2026, 2026, KindsOf({K::kWorkDays}));
+    EXPECT_EQ(SummariesOn(rest, 2026, 2, 15), (std::vector<std::string>{"春节 假期 第1天/共9天"}));
+    EXPECT_EQ(SummariesOn(rest, 2026, 2, 23), (std::vector<std::string>{"春节 假期 第9天/共9天"}));
+    EXPECT_EQ(SummariesOn(work, 2026, 2, 14), (std::vector<std::string>{"春节 调休上班"}));
+    EXPECT_EQ(SummariesOn(work, 2026, 2, 15), (std::vector<std::string>{}));
+    for (const IcsEvent& event : rest) EXPECT_EQ(event.category, "休");
+    for (const IcsEvent& event : work) EXPECT_EQ(event.category, "班");
+    // Both kinds together are the marked days, each once.
+    const std::vector<IcsEvent> both = Events(2026, 2026, KindsOf({K::kRestDays, K::kWorkDays}));
+    EXPECT_EQ(both.size(), rest.size() + work.size());
+    EXPECT_EQ(both.size(), HolidayCalendar().MarkedDays(20260101, 20261231).size());
+    // A break that starts in the year before counts from its own first day.
+    EXPECT_EQ(SummariesOn(Events(2023, 2023, KindsOf({K::kRestDays})), 2023, 1, 1),
+              (std::vector<std::string>{"元旦 假期 第2天/共3天"}));
 }
 
 TEST(ExportEvents, HolidaysAreTheMarkedDaysWithTheUsersFile) {
+    using K = ExportKind;
     const HolidayFile file = ParseHolidayFile("2024-02-09 休 除夕\n2024-02-10 -\n");
-    const std::vector<IcsEvent> events = Events(2024, 2024, KindsOf({ExportKind::kHolidays}), &file.calendar);
+    const std::vector<IcsEvent> events = Events(2024, 2024, KindsOf({K::kRestDays, K::kWorkDays}), &file.calendar);
     const std::vector<MarkedDay> marked = file.calendar.MarkedDays(20240101, 20241231);
     ASSERT_EQ(events.size(), marked.size());
-    EXPECT_EQ(SummariesOn(events, 2024, 2, 4), (std::vector<std::string>{"班 春节"}));
-    EXPECT_EQ(SummariesOn(events, 2024, 2, 9), (std::vector<std::string>{"休 除夕"}));
+    EXPECT_EQ(SummariesOn(events, 2024, 2, 4), (std::vector<std::string>{"春节 调休上班"}));
+    EXPECT_EQ(SummariesOn(events, 2024, 2, 9), (std::vector<std::string>{"除夕 假期 第1天/共1天"}));
     EXPECT_TRUE(SummariesOn(events, 2024, 2, 10).empty());
+    EXPECT_EQ(SummariesOn(events, 2024, 2, 11), (std::vector<std::string>{"春节 假期 第1天/共7天"}));
     EXPECT_EQ(events.front().uid, "holiday-20240101@lumeo.example.org");
     // Without a calendar, the built-in table.
-    EXPECT_EQ(SummariesOn(Events(2024, 2024, KindsOf({ExportKind::kHolidays})), 2024, 2, 10),
-              (std::vector<std::string>{"休 春节"}));
+    EXPECT_EQ(SummariesOn(Events(2024, 2024, KindsOf({K::kRestDays})), 2024, 2, 10),
+              (std::vector<std::string>{"春节 假期 第1天/共8天"}));
 }
 
 TEST(ExportEvents, LunarDaysNameLeapMonthsAndCoverTheRangeEnds) {
@@ -192,7 +244,8 @@ TEST(ExportEvents, LunarDaysNameLeapMonthsAndCoverTheRangeEnds) {
 
 TEST(ExportEvents, UidsAreUniqueAndEveryKindKeepsItsYears) {
     const ExportKinds all =
-        KindsOf({ExportKind::kTerms, ExportKind::kFestivals, ExportKind::kHolidays, ExportKind::kLunar});
+        KindsOf({ExportKind::kTerms, ExportKind::kFestivals, ExportKind::kObservances, ExportKind::kRestDays,
+                 ExportKind::kWorkDays, ExportKind::kLunar});
     const std::vector<IcsEvent> events = Events(2047, 2048, all);
     std::set<std::string> uids;
     for (const IcsEvent& event : events) EXPECT_TRUE(uids.insert(event.uid).second) << event.uid;

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -194,38 +196,69 @@ TEST(IcsExport, TermsOnAnotherClockAddItsTimeToBeijings) {
 TEST(IcsExport, HolidaysMatchTheHolidayListWithTheUsersFile) {
     const std::string file = std::string(FIXTURES) + "/holidays_ics.txt";
     for (const auto& [first, last] : {std::pair{"2014", "2016"}, std::pair{"2024", "2025"}}) {
-        const ToolRun ics = RunTool({"ics", first, last, "--only", "holidays", "--file", file, "--stamp", kStamp});
+        const ToolRun ics = RunTool({"ics", first, last, "--only", "rest,work", "--file", file, "--stamp", kStamp});
         ASSERT_EQ(ics.exitCode, 0);
         Calendar calendar = Parse(ics.out);
         EXPECT_EQ(calendar.errors, 0);
-        EXPECT_EQ(calendar.properties["X-WR-CALNAME"], "Lumeo 农历：放假调休");
+        EXPECT_EQ(calendar.properties["X-WR-CALNAME"], "Lumeo 农历：休、班");
         const std::vector<std::string> marked = Lines(RunTool({"holidays", first, last, "--file", file}).out);
         ASSERT_EQ(calendar.events.size(), marked.size());
         ASSERT_FALSE(marked.empty());
-        for (std::size_t i = 0; i < marked.size(); ++i) {
-            const Event& event = calendar.events[i];
-            EXPECT_EQ(DateText(event.start) + " " + event.summary, marked[i]);
+        // The days off, then the working days: each "YYYY-MM-DD 休|班 NAME" of the list once.
+        std::vector<std::string> listed;
+        for (const Event& event : calendar.events) {
+            const std::string name = event.summary.substr(0, event.summary.find(' '));
+            listed.push_back(DateText(event.start) + " " + event.category + " " + name);
+            const std::string rest = event.summary.substr(name.size());
+            EXPECT_TRUE(event.category == "休" ? rest.starts_with(" 假期 第") : rest == " 调休上班") << event.summary;
             EXPECT_TRUE(event.start.is_date);
             ASSERT_TRUE(event.hasEnd);
             EXPECT_EQ(icaltime_as_timet(event.end) - icaltime_as_timet(event.start), 86400);
-            EXPECT_EQ(event.category, "放假调休");
         }
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, marked);
     }
+}
+
+TEST(IcsExport, RestAndWorkAreDisjointAndCountTheBreak) {
+    const ToolRun rest = RunTool({"ics", "2026", "2026", "--only", "rest", "--stamp", kStamp});
+    const ToolRun work = RunTool({"ics", "2026", "2026", "--only", "work", "--stamp", kStamp});
+    ASSERT_EQ(rest.exitCode, 0);
+    ASSERT_EQ(work.exitCode, 0);
+    const Calendar restDays = Parse(rest.out), workDays = Parse(work.out);
+    EXPECT_EQ(restDays.errors + workDays.errors, 0);
+    std::set<std::string> restDates, uids;
+    for (const Event& event : restDays.events) {
+        EXPECT_EQ(event.category, "休");
+        restDates.insert(DateText(event.start));
+        uids.insert(event.uid);
+    }
+    for (const Event& event : workDays.events) {
+        EXPECT_EQ(event.category, "班");
+        EXPECT_EQ(restDates.count(DateText(event.start)), 0u) << DateText(event.start);
+        EXPECT_TRUE(uids.insert(event.uid).second) << event.uid;
+    }
+    EXPECT_EQ(restDays.events.size() + workDays.events.size(), Lines(RunTool({"holidays", "2026", "2026"}).out).size());
+    std::map<std::string, std::string> byDate;
+    for (const Event& event : restDays.events) byDate[DateText(event.start)] = event.summary;
+    for (const Event& event : workDays.events) byDate[DateText(event.start)] = event.summary;
+    EXPECT_EQ(byDate["2026-02-15"], "春节 假期 第1天/共9天");
+    EXPECT_EQ(byDate["2026-02-14"], "春节 调休上班");
 }
 
 TEST(IcsExport, EscapedAndFoldedTextReadsBackWhole) {
     const std::string file = std::string(FIXTURES) + "/holidays_ics.txt";
-    const ToolRun holidays = RunTool({"ics", "2024", "2024", "--only", "holidays", "--file", file, "--stamp", kStamp});
+    const ToolRun holidays = RunTool({"ics", "2024", "2024", "--only", "work", "--file", file, "--stamp", kStamp});
     ASSERT_EQ(holidays.exitCode, 0);
-    EXPECT_NE(holidays.out.find("SUMMARY:班 国庆\\,中秋\\;双节\\\\长假"), std::string::npos);
+    EXPECT_NE(holidays.out.find("SUMMARY:国庆\\,中秋\\;双节\\\\长假"), std::string::npos);
     const Calendar escaped = Parse(holidays.out);
     EXPECT_EQ(escaped.errors, 0);
     bool found = false;
-    for (const Event& event : escaped.events) found |= event.summary == "班 国庆,中秋;双节\\长假长假长假长假长";
+    for (const Event& event : escaped.events) found |= event.summary == "国庆,中秋;双节\\长假长假长假长假长 调休上班";
     EXPECT_TRUE(found);
 
     // The longest festival name makes a UID of more than 75 octets, folded between CJK characters.
-    const ToolRun festivals = RunTool({"ics", "2014", "2014", "--only", "festivals", "--stamp", kStamp});
+    const ToolRun festivals = RunTool({"ics", "2014", "2014", "--only", "observances", "--stamp", kStamp});
     ASSERT_EQ(festivals.exitCode, 0);
     EXPECT_NE(festivals.out.find("\r\n "), std::string::npos);
     const Calendar folded = Parse(festivals.out);
@@ -264,7 +297,7 @@ TEST(IcsExport, LunarDaysNameLeapMonthsAndCoverTheRange) {
         ASSERT_EQ(lunar.size(), count) << year;
         EXPECT_EQ(DateText(lunar.front()->start), front);
         EXPECT_EQ(DateText(lunar.back()->start), back);
-        EXPECT_FALSE(OfCategory(parsed, "节日").empty());
+        EXPECT_FALSE(OfCategory(parsed, "传统节日").empty());
     }
 }
 
@@ -280,8 +313,10 @@ TEST(IcsExport, CalendarHeadAndReproducibleOutput) {
     EXPECT_EQ(calendar.properties.count("METHOD"), 0u);
     EXPECT_EQ(calendar.properties["X-WR-CALNAME"], "Lumeo 农历");
     EXPECT_FALSE(OfCategory(calendar, "节气").empty());
-    EXPECT_FALSE(OfCategory(calendar, "节日").empty());
-    EXPECT_FALSE(OfCategory(calendar, "放假调休").empty());
+    EXPECT_FALSE(OfCategory(calendar, "传统节日").empty());
+    EXPECT_FALSE(OfCategory(calendar, "休").empty());
+    EXPECT_FALSE(OfCategory(calendar, "班").empty());
+    EXPECT_TRUE(OfCategory(calendar, "纪念日与其他").empty());
     EXPECT_TRUE(OfCategory(calendar, "农历日期").empty());
     for (const Event& event : calendar.events) {
         EXPECT_TRUE(event.transparent);

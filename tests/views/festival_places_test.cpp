@@ -41,7 +41,7 @@ TEST(FestivalPlaces, EveryPlaceNamesTheDaysFestivalsAlike) {
         std::string_view panel;  // the festival line
         std::string_view tip;    // the tip's lines after the dates
         std::string_view grid;   // the cell's lunar line
-        std::vector<std::string> exported;  // the first festival events of the day
+        std::vector<std::string> exported;  // the traditional festivals exported
     } days[] = {
         // 除夕 on 腊月廿九 (a month of 29 days) and on 腊月三十; 正月初一 is 春节.
         {2026, 2, 16, "除夕", "节日:除夕", "除夕", {"除夕"}},
@@ -49,18 +49,16 @@ TEST(FestivalPlaces, EveryPlaceNamesTheDaysFestivalsAlike) {
         {2027, 2, 5, "除夕", "节日:除夕", "除夕", {"除夕"}},
         {2027, 2, 6, "春节", "节日:春节", "春节", {"春节"}},
         {2033, 1, 30, "除夕", "节日:除夕", "除夕", {"除夕"}},
-        {2033, 1, 31, "春节  舒伯特诞辰", "节日:春节、舒伯特诞辰", "春节", {"春节", "舒伯特诞辰"}},
+        {2033, 1, 31, "春节  舒伯特诞辰", "节日:春节、舒伯特诞辰", "春节", {"春节"}},
         // 清明节 on the term's day, which the tip names too.
         {2026, 4, 5, "清明节", "节日:清明节\r\n节气:清明", "清明节", {"清明节"}},
         // A term and nothing else: no empty festival line.
         {2026, 1, 5, "", "节气:小寒", "小寒", {}},
         // Three festivals in one row; 腊月廿三 is 小年 beside its 洗灶日.
-        {2026, 10, 1, "国庆节 国际音乐日 国际老人节", "节日:国庆节、国际音乐日、国际老人节", "国庆节",
-         {"国庆节", "国际音乐日", "国际老人节"}},
-        {2026, 2, 10, "国际气象节  小年 洗灶日", "节日:国际气象节、小年、洗灶日", "小年",
-         {"国际气象节", "小年", "洗灶日"}},
-        {2026, 5, 1, "劳动节  孙膑诞 龙华会", "节日:劳动节、孙膑诞、龙华会", "劳动节", {"劳动节", "孙膑诞", "龙华会"}},
-        {2026, 8, 19, "乞丐节 七夕", "节日:乞丐节、七夕", "七夕", {"乞丐节", "七夕"}},
+        {2026, 10, 1, "国庆节 国际音乐日 国际老人节", "节日:国庆节、国际音乐日、国际老人节", "国庆节", {"国庆节"}},
+        {2026, 2, 10, "国际气象节  小年 洗灶日", "节日:国际气象节、小年、洗灶日", "小年", {"小年"}},
+        {2026, 5, 1, "劳动节  孙膑诞 龙华会", "节日:劳动节、孙膑诞、龙华会", "劳动节", {"劳动节"}},
+        {2026, 8, 19, "乞丐节 七夕", "节日:乞丐节、七夕", "七夕", {"七夕"}},
     };
     for (const auto& d : days) {
         SCOPED_TRACE(std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day));
@@ -68,9 +66,7 @@ TEST(FestivalPlaces, EveryPlaceNamesTheDaysFestivalsAlike) {
                   d.panel);
         EXPECT_EQ(TipFestivalLines(d.year, d.month, d.day), d.tip);
         EXPECT_EQ(CellLunarLine(d.year, d.month, d.day).text, d.grid);
-        std::vector<std::string> exported = ExportedFestivals(d.year, d.month, d.day);
-        exported.resize(std::min(exported.size(), d.exported.size()));
-        EXPECT_EQ(exported, d.exported);
+        EXPECT_EQ(ExportedFestivals(d.year, d.month, d.day), d.exported);
     }
 }
 

@@ -1,7 +1,8 @@
 // lumeo-cal ics Y1 Y2 [--only LIST] [--file F] [--stamp YYYYMMDDTHHMMSSZ]: one
-// iCalendar file of the years' solar terms, festivals, holidays and lunar
-// dates (LIST: a comma list of those kinds, by default the first three) on
-// standard output. F is the user holiday file, read as `holidays` reads it;
+// iCalendar file of the years' solar terms, traditional festivals, other
+// observances, days off, make-up working days and lunar dates (LIST: a comma
+// list of terms, festivals, observances, rest, work, lunar; by default terms,
+// festivals, rest and work) on standard output. F is the user holiday file, read as `holidays` reads it;
 // the stamp makes the output reproducible (else the current UTC time). A
 // term's description adds its time on the process's clock (TZ) when that
 // clock is not Beijing's.
