@@ -16,6 +16,12 @@ IcsExportOutcome RunIcsExport(const IcsExportJob& job) {
     const LocalTermZone localZone(job.zone);
     const std::vector<IcsEvent> events =
         ExportEvents({job.years, job.kinds, &job.holidays, &localZone}, identity.uidDomain);
+    outcome.emptyKinds = KindsWithoutEvents(job.kinds, events);
+    outcome.missingNote = QString::fromStdString(MissingHolidaysNote(job.holidays, job.years, job.kinds));
+    if (events.empty()) {
+        outcome.nothingToWrite = true;
+        return outcome;
+    }
     const std::string text = WriteIcsCalendar({identity.prodId, ExportCalendarName(job.kinds), job.stampUtc}, events);
     // QSaveFile writes beside the target and renames on commit; uncommitted, its temporary file is removed.
     QSaveFile file(job.path);
@@ -35,8 +41,14 @@ IcsExportOutcome RunIcsExport(const IcsExportJob& job) {
 
 QString IcsExportReport(const IcsExportOutcome& outcome) {
     const QString name = QFileInfo(outcome.path).fileName();
-    if (outcome.written) return QStringLiteral("已导出 %1 个日历事件到 %2").arg(outcome.events).arg(name);
-    return QStringLiteral("无法写入 %1：%2").arg(name, outcome.error);
+    QString report = outcome.written ? QStringLiteral("已导出 %1 个日历事件到 %2").arg(outcome.events).arg(name)
+                     : outcome.nothingToWrite ? QStringLiteral("未写入 %1：所选年份没有所选种类的日历事件").arg(name)
+                                              : QStringLiteral("无法写入 %1：%2").arg(name, outcome.error);
+    if (outcome.written && outcome.emptyKinds.any()) {
+        report += QStringLiteral("\n所选年份没有事件：") + QString::fromStdString(ExportKindTitles(outcome.emptyKinds));
+    }
+    if (!outcome.missingNote.isEmpty()) report += QStringLiteral("\n") + outcome.missingNote;
+    return report;
 }
 
 QString SuggestedIcsPath(const QString& folder, YearSpan years) {

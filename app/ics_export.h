@@ -1,7 +1,8 @@
 #pragma once
 // The calendar export as a job: the iCalendar text of the chosen years and
 // kinds, written through a temporary file in the target's folder that is
-// renamed into place, so that a failed write leaves no half file behind.
+// renamed into place, so that a failed write leaves no half file behind. A
+// choice without any event writes nothing: a calendar file needs one.
 
 #include <QString>
 #include <QTimeZone>
@@ -21,9 +22,12 @@ struct IcsExportJob {
 
 struct IcsExportOutcome {
     bool written = false;
+    bool nothingToWrite = false;  // the choice holds no event: no file was written
     QString path;
     std::size_t events = 0;
-    QString error;  // why the file could not be written
+    ExportKinds emptyKinds;  // chosen kinds without an event in the years
+    QString missingNote;     // the years without holiday data, when 休 or 班 was chosen
+    QString error;           // why the file could not be written
 };
 
 IcsExportOutcome RunIcsExport(const IcsExportJob& job);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -16,6 +17,9 @@
 
 namespace lumeo {
 namespace {
+
+// What a window frame takes from the title bar's width: icon, buttons, margins.
+constexpr int kTitleFrameRoom = 200;
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -36,7 +40,7 @@ DateTime UtcNow(const Clock& clock) {
 }  // namespace
 
 QString ChooseIcsFile(QWidget* parent, const QString& suggested) {
-    QFileDialog chooser(parent, QStringLiteral("导出日历"), suggested, QStringLiteral("iCalendar 文件 (*.ics)"));
+    QFileDialog chooser(parent, QStringLiteral("导出日历"), suggested, QStringLiteral("日历文件 (*.ics)"));
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setDefaultSuffix(QStringLiteral("ics"));
     chooser.selectFile(suggested);
@@ -44,13 +48,15 @@ QString ChooseIcsFile(QWidget* parent, const QString& suggested) {
     return chooser.selectedFiles().constFirst();
 }
 
-IcsExportDialog::IcsExportDialog(int thisYear, QWidget* parent)
+IcsExportDialog::IcsExportDialog(int thisYear, const HolidayCalendar& holidays, QWidget* parent)
     : QDialog(parent),
+      holidays_(holidays),
       firstYear_(new QSpinBox(this)),
       lastYear_(new QSpinBox(this)),
+      missingNote_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setObjectName(QStringLiteral("icsExportDialog"));
-    setWindowTitle(QStringLiteral("导出日历 (.ics)"));
+    setWindowTitle(QStringLiteral("导出日历"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("起始年份"), firstYear_);
     form->addRow(QStringLiteral("结束年份"), lastYear_);
@@ -65,15 +71,21 @@ IcsExportDialog::IcsExportDialog(int thisYear, QWidget* parent)
         layout->addWidget(box);
         kindBoxes_[i] = box;
     }
+    missingNote_->setObjectName(QStringLiteral("missingNote"));
+    missingNote_->setWordWrap(true);
+    layout->addWidget(missingNote_);
     buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("导出…"));
     buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons_);
     connect(firstYear_, &QSpinBox::valueChanged, this, &IcsExportDialog::followChoices);
+    connect(lastYear_, &QSpinBox::valueChanged, this, &IcsExportDialog::followChoices);
     followChoices();
     firstYear_->setValue(thisYear);
     lastYear_->setValue(thisYear + 1);
+    // The frame draws the title beside its buttons: leave it room to show whole.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + kTitleFrameRoom);
 }
 
 YearSpan IcsExportDialog::years() const {
@@ -91,6 +103,9 @@ void IcsExportDialog::followChoices() {
     firstYear_->setRange(span.first, span.last);
     lastYear_->setRange(firstYear_->value(), span.last);
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(kinds().any());
+    const QString note = QString::fromStdString(MissingHolidaysNote(holidays_, years(), kinds()));
+    missingNote_->setText(note);
+    missingNote_->setVisible(!note.isEmpty());
 }
 
 IcsExporter::IcsExporter(IcsExporterContext context, QWidget& window)
@@ -98,7 +113,7 @@ IcsExporter::IcsExporter(IcsExporterContext context, QWidget& window)
 
 void IcsExporter::open() {
     if (dialog_ == nullptr) {
-        dialog_ = new IcsExportDialog(SplitDateTime(context_.clock.Now()).year, &window_);
+        dialog_ = new IcsExportDialog(SplitDateTime(context_.clock.Now()).year, context_.holidays, &window_);
         dialog_->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog_, &QDialog::accepted, this, &IcsExporter::exportChosen);
     }

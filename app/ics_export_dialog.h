@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QDialogButtonBox;
+class QLabel;
 class QSpinBox;
 
 namespace lumeo {
@@ -22,8 +23,9 @@ class Clock;
 class IcsExportDialog : public QDialog {
     Q_OBJECT
   public:
-    // Starts with `thisYear` and the next one, and the default kinds.
-    IcsExportDialog(int thisYear, QWidget* parent);
+    // Starts with `thisYear` and the next one, and the default kinds; names the
+    // chosen years that `holidays` has no data for while 休 or 班 is chosen.
+    IcsExportDialog(int thisYear, const HolidayCalendar& holidays, QWidget* parent);
 
     YearSpan years() const;
     ExportKinds kinds() const;
@@ -31,12 +33,17 @@ class IcsExportDialog : public QDialog {
     QSpinBox* lastYearBox() const { return lastYear_; }
     QCheckBox* kindBox(ExportKind kind) const { return kindBoxes_[static_cast<std::size_t>(kind)]; }
     QDialogButtonBox* buttons() const { return buttons_; }
+    QLabel* missingNote() const { return missingNote_; }
 
   private:
-    void followChoices();  // year limits of the chosen kinds; no export without a kind
+    // Year limits of the chosen kinds, the note on missing holiday data; no
+    // export without a kind.
+    void followChoices();
 
+    const HolidayCalendar& holidays_;
     QSpinBox* firstYear_;
     QSpinBox* lastYear_;
+    QLabel* missingNote_;
     std::array<QCheckBox*, kExportKindCount> kindBoxes_{};
     QDialogButtonBox* buttons_;
 };

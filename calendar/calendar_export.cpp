@@ -269,14 +269,48 @@ YearSpan ExportYearSpan(ExportKinds kinds) {
 
 std::string ExportCalendarName(ExportKinds kinds) {
     std::string name(kCalendarName);
-    if (kinds == DefaultExportKinds()) return name;
-    std::string_view separator = "：";
+    if (kinds == DefaultExportKinds() || kinds.none()) return name;
+    return name + "：" + ExportKindTitles(kinds);
+}
+
+std::string ExportKindTitles(ExportKinds kinds) {
+    std::string titles;
     for (const KindRow& row : kKinds) {
         if (!Has(kinds, row.kind)) continue;
-        name.append(separator).append(row.title);
-        separator = "、";
+        if (!titles.empty()) titles += "、";
+        titles += row.title;
     }
-    return name;
+    return titles;
+}
+
+std::string YearsWithoutHolidays(const HolidayCalendar& holidays, YearSpan years) {
+    std::string text;
+    for (int year = years.first; year <= years.last; ++year) {
+        if (!holidays.LacksYear(year)) continue;
+        int end = year;
+        while (end < years.last && holidays.LacksYear(end + 1)) ++end;
+        text += (text.empty() ? "" : ", ") + std::to_string(year) + (end > year ? "-" + std::to_string(end) : "");
+        year = end;
+    }
+    return text;
+}
+
+std::string MissingHolidaysNote(const HolidayCalendar& holidays, YearSpan years, ExportKinds kinds) {
+    if (!Has(kinds, ExportKind::kRestDays) && !Has(kinds, ExportKind::kWorkDays)) return {};
+    const std::string missing = YearsWithoutHolidays(holidays, years);
+    if (missing.empty()) return {};
+    return missing + "年放假安排尚未收录（可在 holidays.txt 中补充）";
+}
+
+ExportKinds KindsWithoutEvents(ExportKinds chosen, std::span<const IcsEvent> events) {
+    ExportKinds empty = chosen;
+    for (const IcsEvent& event : events) {
+        for (const KindRow& row : kKinds) {
+            if (row.title == event.category) empty.reset(static_cast<std::size_t>(row.kind));
+        }
+        if (empty.none()) break;
+    }
+    return empty;
 }
 
 std::string UidDomainOf(std::string_view applicationId) {

@@ -6,6 +6,7 @@
 
 #include <bitset>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,18 @@ ExportIdentity ExportIdentityOf(std::string_view version, std::string_view appli
 
 // The whole calendar file.
 std::string ExportCalendar(const ExportRequest& request, const ExportIdentity& identity, DateTime stampUtc);
+
+// What an export lacks, said before it is written and after.
+// The years of the span that have no holiday data (HolidayCalendar::LacksYear)
+// as runs: "2027", "2027-2028, 2030"; empty when none lacks it.
+std::string YearsWithoutHolidays(const HolidayCalendar& holidays, YearSpan years);
+// The note the export dialog shows when 休 or 班 is chosen for such years:
+// "2027年放假安排尚未收录（可在 holidays.txt 中补充）"; empty otherwise.
+std::string MissingHolidaysNote(const HolidayCalendar& holidays, YearSpan years, ExportKinds kinds);
+// The chosen kinds none of the events belongs to.
+ExportKinds KindsWithoutEvents(ExportKinds chosen, std::span<const IcsEvent> events);
+// The titles of the kinds, "班、纪念日与其他".
+std::string ExportKindTitles(ExportKinds kinds);
 
 // Default file name for the years: "Lumeo-农历-2026-2027.ics".
 std::string ExportFileName(YearSpan years);

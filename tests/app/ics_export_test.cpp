@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
@@ -120,7 +122,8 @@ TEST(IcsExportFile, SuggestsTheYearsInTheFileName) {
 }
 
 TEST(IcsExportDialog, YearLimitsFollowTheChosenKinds) {
-    IcsExportDialog dialog(2026, nullptr);
+    const HolidayCalendar holidays;
+    IcsExportDialog dialog(2026, holidays, nullptr);
     EXPECT_EQ(dialog.years(), (YearSpan{2026, 2027}));
     EXPECT_EQ(dialog.kinds(), DefaultExportKinds());
     EXPECT_EQ(dialog.firstYearBox()->minimum(), 1901);
@@ -144,6 +147,60 @@ TEST(IcsExportDialog, YearLimitsFollowTheChosenKinds) {
     dialog.kindBox(ExportKind::kTerms)->setChecked(false);
     dialog.kindBox(ExportKind::kLunar)->setChecked(false);
     EXPECT_FALSE(ok->isEnabled());  // nothing to export
+}
+
+TEST(IcsExportDialog, NamesTheYearsWithoutHolidayDataWhileRestOrWorkIsChosen) {
+    const HolidayCalendar holidays;
+    IcsExportDialog dialog(2026, holidays, nullptr);
+    EXPECT_FALSE(dialog.missingNote()->isHidden());
+    EXPECT_EQ(dialog.missingNote()->text(), QStringLiteral("2027年放假安排尚未收录（可在 holidays.txt 中补充）"));
+    dialog.lastYearBox()->setValue(2029);
+    EXPECT_EQ(dialog.missingNote()->text(), QStringLiteral("2027-2029年放假安排尚未收录（可在 holidays.txt 中补充）"));
+    dialog.kindBox(ExportKind::kRestDays)->setChecked(false);
+    EXPECT_FALSE(dialog.missingNote()->isHidden());  // 班 still wants them
+    dialog.kindBox(ExportKind::kWorkDays)->setChecked(false);
+    EXPECT_TRUE(dialog.missingNote()->isHidden());
+    dialog.kindBox(ExportKind::kWorkDays)->setChecked(true);
+    dialog.lastYearBox()->setValue(2026);
+    EXPECT_TRUE(dialog.missingNote()->isHidden());
+    // A holiday file that marks days of 2027 fills that year.
+    const HolidayCalendar filled({{20271001, DayKind::Rest, "国庆节"}});
+    IcsExportDialog withFile(2026, filled, nullptr);
+    EXPECT_TRUE(withFile.missingNote()->isHidden());
+}
+
+TEST(IcsExportDialog, TitleAndTextsAreChineseAndTheTitleFits) {
+    const HolidayCalendar holidays;
+    IcsExportDialog dialog(2026, holidays, nullptr);
+    dialog.show();
+    const QFontMetrics metrics(dialog.font());
+    // Room for the title beside a frame's buttons: the dialog is wider than the title itself with margin.
+    EXPECT_GT(dialog.width(), metrics.horizontalAdvance(dialog.windowTitle()) + 160);
+    for (const QAbstractButton* box : dialog.findChildren<QAbstractButton*>()) {
+        for (const QChar c : box->text()) EXPECT_FALSE(c.isLetter() && c.unicode() < 0x80) << box->text().toStdString();
+    }
+    for (const QChar c : dialog.windowTitle()) EXPECT_FALSE(c.isLetter() && c.unicode() < 0x80);
+}
+
+TEST(IcsExportFile, AChoiceWithoutEventsWritesNothing) {
+    test_support::TempDir dir;
+    const QString path = PathIn(dir, "calendar.ics");
+    IcsExportJob job = Job(path);
+    job.years = {2027, 2027};
+    job.kinds = KindsOf({ExportKind::kRestDays, ExportKind::kWorkDays});
+    const IcsExportOutcome outcome = RunIcsExport(job);
+    EXPECT_FALSE(outcome.written);
+    EXPECT_TRUE(outcome.nothingToWrite);
+    EXPECT_TRUE(Entries(dir).empty());
+    EXPECT_EQ(IcsExportReport(outcome), QStringLiteral("未写入 calendar.ics：所选年份没有所选种类的日历事件\n"
+                                                       "2027年放假安排尚未收录（可在 holidays.txt 中补充）"));
+    // One kind empty, another not: the file is written and the empty kind named.
+    job.kinds = KindsOf({ExportKind::kWorkDays, ExportKind::kTerms});
+    const IcsExportOutcome some = RunIcsExport(job);
+    ASSERT_TRUE(some.written);
+    EXPECT_EQ(some.events, 24u);
+    EXPECT_EQ(IcsExportReport(some), QStringLiteral("已导出 24 个日历事件到 calendar.ics\n所选年份没有事件：班\n"
+                                                    "2027年放假安排尚未收录（可在 holidays.txt 中补充）"));
 }
 
 TEST(IcsExporter, WritesTheChosenFileOffTheUiThreadAndReportsIt) {
@@ -170,7 +227,9 @@ TEST(IcsExporter, WritesTheChosenFileOffTheUiThreadAndReportsIt) {
     while (exporter.busy() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     ASSERT_FALSE(exporter.busy());
     EXPECT_TRUE(reported.startsWith(QStringLiteral("已导出 "))) << reported.toStdString();
-    EXPECT_TRUE(reported.endsWith(QStringLiteral(" mine.ics")));
+    // The built-in table has no 2027 yet: said below the count.
+    EXPECT_EQ(reported.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char(' '), -1), QStringLiteral("mine.ics"));
+    EXPECT_EQ(reported.section(QLatin1Char('\n'), 1), QStringLiteral("2027年放假安排尚未收录（可在 holidays.txt 中补充）"));
     EXPECT_TRUE(ReadAll(target).contains("X-WR-CALNAME:Lumeo 农历\r\n"));
 
     // A cancelled save dialog writes and reports nothing.

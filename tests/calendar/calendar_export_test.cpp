@@ -256,6 +256,29 @@ TEST(ExportEvents, UidsAreUniqueAndEveryKindKeepsItsYears) {
               0);
 }
 
+TEST(ExportMissing, NamesYearsWithoutHolidayDataAndKindsWithoutEvents) {
+    using K = ExportKind;
+    const HolidayCalendar builtIn;
+    EXPECT_EQ(YearsWithoutHolidays(builtIn, {2025, 2026}), "");
+    EXPECT_EQ(YearsWithoutHolidays(builtIn, {2026, 2027}), "2027");
+    EXPECT_EQ(YearsWithoutHolidays(builtIn, {2020, 2029}), "2027-2029");
+    const HolidayCalendar filled({{20281001, DayKind::Rest, "国庆节"}});
+    EXPECT_EQ(YearsWithoutHolidays(filled, {2026, 2030}), "2027, 2029-2030");
+
+    EXPECT_EQ(MissingHolidaysNote(builtIn, {2026, 2027}, DefaultExportKinds()),
+              "2027年放假安排尚未收录（可在 holidays.txt 中补充）");
+    EXPECT_EQ(MissingHolidaysNote(builtIn, {2026, 2027}, KindsOf({K::kWorkDays})),
+              "2027年放假安排尚未收录（可在 holidays.txt 中补充）");
+    EXPECT_EQ(MissingHolidaysNote(builtIn, {2026, 2027}, KindsOf({K::kTerms, K::kFestivals})), "");
+    EXPECT_EQ(MissingHolidaysNote(builtIn, {2025, 2026}, DefaultExportKinds()), "");
+
+    const ExportKinds chosen = KindsOf({K::kTerms, K::kRestDays, K::kWorkDays});
+    EXPECT_EQ(KindsWithoutEvents(chosen, Events(2027, 2027, chosen)), KindsOf({K::kRestDays, K::kWorkDays}));
+    EXPECT_EQ(KindsWithoutEvents(chosen, Events(2026, 2026, chosen)), ExportKinds());
+    EXPECT_EQ(KindsWithoutEvents(KindsOf({K::kWorkDays}), {}), KindsOf({K::kWorkDays}));
+    EXPECT_EQ(ExportKindTitles(KindsOf({K::kObservances, K::kWorkDays})), "纪念日与其他、班");
+}
+
 TEST(ExportCalendar, IsTheSameTextForTheSameStamp) {
     const ExportRequest request{{2024, 2024}, DefaultExportKinds(), nullptr};
     const ExportIdentity identity = ExportIdentityOf("8.1.0", "org.example.Lumeo");

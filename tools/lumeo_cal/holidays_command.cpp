@@ -9,28 +9,12 @@
 #include <iostream>
 #include <string>
 
+#include "calendar/calendar_export.h"
 #include "tools/lumeo_cal/arguments.h"
 #include "tools/lumeo_cal/command.h"
 #include "tools/lumeo_cal/holiday_file_option.h"
 
 namespace lumeo::cal {
-namespace {
-
-// "2027-2030, 2032": the years from `first` to `last` that lack holiday data.
-std::string LackingYears(const HolidayCalendar& calendar, int first, int last) {
-    std::string years;
-    for (int year = first; year <= last; ++year) {
-        if (!calendar.LacksYear(year)) continue;
-        int end = year;
-        while (end < last && calendar.LacksYear(end + 1)) ++end;
-        years += (years.empty() ? "" : ", ") + std::to_string(year) + (end > year ? "-" + std::to_string(end) : "");
-        year = end;
-    }
-    return years;
-}
-
-}  // namespace
-
 Outcome RunHolidays(Arguments arguments, std::ostream& out) {
     if (arguments.size() != 2 && !(arguments.size() == 4 && arguments[2] == "--file")) return Outcome::BadArguments;
     const auto first = ParseYear(arguments[0]);
@@ -42,7 +26,7 @@ Outcome RunHolidays(Arguments arguments, std::ostream& out) {
         if (!file) return Outcome::Failed;
         calendar = std::move(*file);
     }
-    if (const std::string years = LackingYears(calendar, *first, *last); !years.empty()) {
+    if (const std::string years = YearsWithoutHolidays(calendar, {*first, *last}); !years.empty()) {
         std::cerr << "lumeo-cal: no holiday data for " << years << '\n';
     }
     for (const MarkedDay& day : calendar.MarkedDays(DateKey(*first, 1, 1), DateKey(*last, 12, 31))) {

@@ -65,6 +65,10 @@ std::string KindList(ExportKinds kinds) {
     return list;
 }
 
+std::string YearsText(YearSpan years) {
+    return std::to_string(years.first) + (years.last > years.first ? "-" + std::to_string(years.last) : "");
+}
+
 }  // namespace
 
 Outcome RunIcs(Arguments arguments, std::ostream& out) {
@@ -86,10 +90,27 @@ Outcome RunIcs(Arguments arguments, std::ostream& out) {
         if (!file) return Outcome::Failed;
         holidays = std::move(*file);
     }
+    const YearSpan years{*first, *last};
+    if (Has(options.kinds, ExportKind::kRestDays) || Has(options.kinds, ExportKind::kWorkDays)) {
+        if (const std::string lacking = YearsWithoutHolidays(holidays, years); !lacking.empty()) {
+            std::cerr << "lumeo-cal: no holiday data for " << lacking << '\n';
+        }
+    }
     const ProcessTermZone localZone;
-    const ExportRequest request{{*first, *last}, options.kinds, &holidays, &localZone};
-    out << ExportCalendar(request, ExportIdentityOf(LUMEO_VERSION, LUMEO_APPLICATION_ID),
-                          options.stamp ? *options.stamp : UtcNow());
+    const ExportRequest request{years, options.kinds, &holidays, &localZone};
+    const ExportIdentity identity = ExportIdentityOf(LUMEO_VERSION, LUMEO_APPLICATION_ID);
+    const std::vector<IcsEvent> events = ExportEvents(request, identity.uidDomain);
+    const ExportKinds empty = KindsWithoutEvents(options.kinds, events);
+    if (empty.any()) {
+        std::cerr << "lumeo-cal: ics: no events of " << KindList(empty) << " in " << YearsText(years) << '\n';
+    }
+    // A calendar without a component is not a valid file: write none.
+    if (events.empty()) {
+        std::cerr << "lumeo-cal: ics: nothing to write\n";
+        return Outcome::Failed;
+    }
+    out << WriteIcsCalendar({identity.prodId, ExportCalendarName(options.kinds), options.stamp ? *options.stamp : UtcNow()},
+                            events);
     return Outcome::Done;
 }
 
