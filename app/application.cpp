@@ -42,7 +42,9 @@ int Application::StartProgram() {
     state_.settings = store->LoadSettings();
     const QString dataDirectory = QString::fromStdString(instance_.DataDirectory());
     addresses_ = LoadAddresses(dataDirectory + "lumeo.ini");
-    state_.showHolidays = LoadCalendarOptions(dataDirectory + "lumeo.ini").showHolidays;
+    const CalendarOptions calendarOptions = LoadCalendarOptions(dataDirectory + "lumeo.ini");
+    state_.showHolidays = calendarOptions.showHolidays;
+    keptIcsFile_ = calendarOptions.keptIcsFile;
     std::vector<int> skippedLines;
     state_.holidays = LoadUserHolidays(dataDirectory + "holidays.txt", std::cerr, &skippedLines);
     skippedHolidayLines_ = SkippedLinesNote(skippedLines);

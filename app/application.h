@@ -52,6 +52,8 @@ class Application {
     // The data folder when this run can store nothing in it (the folder cannot
     // be written or the database cannot be opened); otherwise empty.
     const QString& unsavedDataFolder() const { return unsavedDataFolder_; }
+    // The calendar file kept up to date (KeptIcsFile in data/lumeo.ini), as read at start; empty for none.
+    const QString& keptIcsFile() const { return keptIcsFile_; }
     // The start-up tip naming the lines of data/holidays.txt that were skipped; empty for none.
     const QString& skippedHolidayLines() const { return skippedHolidayLines_; }
 
@@ -66,6 +68,7 @@ class Application {
     NetworkState network_;
     QString unsavedDataFolder_;
     QString skippedHolidayLines_;
+    QString keptIcsFile_;
     std::unique_ptr<MainWindow> mainWindow_;
 };
 

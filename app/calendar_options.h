@@ -8,8 +8,13 @@ namespace lumeo {
 
 struct CalendarOptions {
     bool showHolidays = true;  // ShowHolidays: mark days off and make-up working days
+    QString keptIcsFile;       // KeptIcsFile: the calendar file kept up to date; empty (or missing): none
 };
 
 CalendarOptions LoadCalendarOptions(const QString& iniPath);
+
+// Writes KeptIcsFile, as the tray menu's "自动更新日历文件…" sets it; false
+// when the ini cannot be written.
+bool SaveKeptIcsFile(const QString& iniPath, const QString& path);
 
 }  // namespace lumeo

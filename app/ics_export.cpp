@@ -5,9 +5,26 @@
 #include <QSaveFile>
 
 #include "platform/application_id.h"
+#include "platform/clock.h"
+#include "platform/date_time_qt.h"
 #include "platform/local_term_zone.h"
 
 namespace lumeo {
+
+DateTime StampOf(const Clock& clock) {
+    const QDateTime utc = ToQDateTime(clock.Now()).toUTC();
+    return MakeDateTime(utc.date().year(), utc.date().month(), utc.date().day(), utc.time().hour(), utc.time().minute(),
+                        utc.time().second());
+}
+
+QString WriteCalendarFile(const QString& path, const std::string& text) {
+    // QSaveFile writes beside the target and renames on commit; uncommitted, its temporary file is removed.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    const auto size = static_cast<qint64>(text.size());
+    if (file.write(text.data(), size) != size || !file.commit()) return file.errorString();
+    return {};
+}
 
 IcsExportOutcome RunIcsExport(const IcsExportJob& job) {
     IcsExportOutcome outcome;
@@ -23,17 +40,8 @@ IcsExportOutcome RunIcsExport(const IcsExportJob& job) {
         return outcome;
     }
     const std::string text = WriteIcsCalendar({identity.prodId, ExportCalendarName(job.kinds), job.stampUtc}, events);
-    // QSaveFile writes beside the target and renames on commit; uncommitted, its temporary file is removed.
-    QSaveFile file(job.path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        outcome.error = file.errorString();
-        return outcome;
-    }
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size || !file.commit()) {
-        outcome.error = file.errorString();
-        return outcome;
-    }
+    outcome.error = WriteCalendarFile(job.path, text);
+    if (!outcome.error.isEmpty()) return outcome;
     outcome.written = true;
     outcome.events = events.size();
     return outcome;

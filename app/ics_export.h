@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QTimeZone>
+#include <string>
 
 #include "calendar/calendar_export.h"
 
@@ -31,6 +32,15 @@ struct IcsExportOutcome {
 };
 
 IcsExportOutcome RunIcsExport(const IcsExportJob& job);
+
+class Clock;
+// The clock's now on the UTC clock: the DTSTAMP of a file written now.
+DateTime StampOf(const Clock& clock);
+
+// Writes a calendar file whole or not at all: through a temporary file beside
+// it, renamed into place (a reader never sees half a file). Answers why it
+// failed, empty on success.
+QString WriteCalendarFile(const QString& path, const std::string& text);
 
 // The tip that reports the outcome.
 QString IcsExportReport(const IcsExportOutcome& outcome);

@@ -13,7 +13,6 @@
 
 #include "app/ics_export.h"
 #include "platform/clock.h"
-#include "platform/date_time_qt.h"
 
 namespace lumeo {
 namespace {
@@ -25,19 +24,12 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The documents folder, or home where there is none yet.
+}  // namespace
+
 QString DocumentsFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
-
-DateTime UtcNow(const Clock& clock) {
-    const QDateTime utc = ToQDateTime(clock.Now()).toUTC();
-    return MakeDateTime(utc.date().year(), utc.date().month(), utc.date().day(), utc.time().hour(), utc.time().minute(),
-                        utc.time().second());
-}
-
-}  // namespace
 
 QString ChooseIcsFile(QWidget* parent, const QString& suggested) {
     QFileDialog chooser(parent, QStringLiteral("导出日历"), suggested, QStringLiteral("日历文件 (*.ics)"));
@@ -127,7 +119,7 @@ void IcsExporter::exportChosen() {
     const ExportKinds kinds = dialog_->kinds();
     const QString path = context_.chooseTarget(&window_, SuggestedIcsPath(DocumentsFolder(), years));
     if (path.isEmpty()) return;
-    IcsExportJob job{path, years, kinds, context_.holidays, UtcNow(context_.clock)};
+    IcsExportJob job{path, years, kinds, context_.holidays, StampOf(context_.clock)};
     runner_.Run([job = std::move(job)](const BackgroundRunner::StopFlag&) { return RunIcsExport(job); },
                 [this](const IcsExportOutcome& outcome) { context_.report(IcsExportReport(outcome)); });
 }

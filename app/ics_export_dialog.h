@@ -56,6 +56,9 @@ struct IcsExporterContext {
     std::function<void(const QString& text)> report;  // the tip
 };
 
+// The documents folder, or home where there is none yet: where files go first.
+QString DocumentsFolder();
+
 // The save dialog of the system, for .ics files.
 QString ChooseIcsFile(QWidget* parent, const QString& suggested);
 

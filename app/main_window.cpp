@@ -24,6 +24,8 @@
 #include "app/corner_hiding.h"
 #include "app/hourly_chime.h"
 #include "app/ics_export_dialog.h"
+#include "app/kept_calendar_dialog.h"
+#include "app/kept_calendar_keeper.h"
 #include "app/tool_buttons.h"
 #include "app/tray_menu.h"
 #include "desk/desk_launcher.h"
@@ -90,7 +92,10 @@ MainWindow::MainWindow(Application& application)
     createTrayMenu();
     // The tray icon asks the desktop's session bus for the notification area
     // and waits for its answer: the window shows first.
-    AfterFirstPaint(*this, [this] { createTrayIcon(); });
+    AfterFirstPaint(*this, [this] {
+        createTrayIcon();
+        keptCalendar_->start();
+    });
     createPages();
     createNotePoster();
     createToolButtons();
@@ -151,10 +156,17 @@ void MainWindow::createTrayMenu() {
         {clock_, application_.state().holidays, ChooseIcsFile,
          [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs); }},
         *this);
+    const QString dataDirectory = QString::fromStdString(application_.instance().DataDirectory());
+    keptCalendar_ = new KeptCalendarKeeper(clock_, application_.keptIcsFile(), dataDirectory + "holidays.txt", this);
+    keptCalendarCommand_ = new KeptCalendarCommand(
+        {*keptCalendar_, dataDirectory + "lumeo.ini", ChooseIcsFile,
+         [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs); }},
+        *this);
     trayMenu_ = new TrayMenu(
         *this, {[this] { showCalendarCommand(); }, [this] { showMonthCommand(); }, [this] { toggleTopmostCommand(); },
                 [this] { return isTopmost(); }, [this] { secondaryWindows_.openAboutWindow(); },
-                [this] { secondaryWindows_.openHelp(); }, [this] { exitProgram(); }, [this] { icsExporter_->open(); }});
+                [this] { secondaryWindows_.openHelp(); }, [this] { exitProgram(); }, [this] { icsExporter_->open(); },
+                [this] { keptCalendarCommand_->open(); }});
 }
 
 void MainWindow::createTrayIcon() {

@@ -28,6 +28,8 @@ class DeskLauncher;
 class DeskPage;
 class HourlyChime;
 class IcsExporter;
+class KeptCalendarCommand;
+class KeptCalendarKeeper;
 class MonthGrid;
 class NotePoster;
 class NotesPage;
@@ -55,6 +57,8 @@ class MainWindow : public OutlinedWindow {
     QWidget* mydesk();
     BalloonTip* qqts() const { return qqts_; }
     IcsExporter* icsExporter() const { return icsExporter_; }
+    KeptCalendarKeeper* keptCalendar() const { return keptCalendar_; }
+    KeptCalendarCommand* keptCalendarCommand() const { return keptCalendarCommand_; }
     QMenu* tpcd() const;
     const AnimationObject& tqTi() const { return tqTi_; }
     PictureButton* buttonOfTag(int tag);
@@ -137,6 +141,8 @@ class MainWindow : public OutlinedWindow {
     TrayIcon* tray_ = nullptr;
     TrayMenu* trayMenu_ = nullptr;
     IcsExporter* icsExporter_ = nullptr;
+    KeptCalendarKeeper* keptCalendar_ = nullptr;
+    KeptCalendarCommand* keptCalendarCommand_ = nullptr;
     CornerHiding* cornerHiding_ = nullptr;
     Desktop desktop_;
 

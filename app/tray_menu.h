@@ -24,6 +24,7 @@ struct TrayCommands {
     std::function<void()> exit;       // "安全退出"
 
     std::function<void()> exportCalendar;  // "导出日历 (.ics)…", listed after "置顶"
+    std::function<void()> keepCalendar;    // "自动更新日历文件…", listed after it
 };
 
 class TrayMenu : public QObject {

@@ -366,6 +366,11 @@ std::string ExportCalendar(const ExportRequest& request, const ExportIdentity& i
     return WriteIcsCalendar({identity.prodId, ExportCalendarName(request.kinds), stampUtc}, events);
 }
 
+YearSpan KeptCalendarYears(int thisYear) {
+    const int first = std::clamp(thisYear, kLunarYears.first, kLunarYears.last);
+    return {first, std::min(first + 1, kLunarYears.last)};
+}
+
 std::string ExportFileName(YearSpan years) {
     return "Lumeo-农历-" + std::to_string(years.first) + "-" + std::to_string(years.last) + ".ics";
 }

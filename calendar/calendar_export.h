@@ -89,6 +89,10 @@ ExportKinds KindsWithoutEvents(ExportKinds chosen, std::span<const IcsEvent> eve
 // The titles of the kinds, "班、纪念日与其他".
 std::string ExportKindTitles(ExportKinds kinds);
 
+// The years a kept calendar file holds in `thisYear`: this one and the next,
+// within the lunar calendar's years.
+YearSpan KeptCalendarYears(int thisYear);
+
 // Default file name for the years: "Lumeo-农历-2026-2027.ics".
 std::string ExportFileName(YearSpan years);
 

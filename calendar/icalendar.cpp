@@ -127,4 +127,25 @@ std::string WriteIcsCalendar(const IcsCalendarHead& head, std::span<const IcsEve
     return out;
 }
 
+bool SameIcsBesidesStamps(std::string_view a, std::string_view b) {
+    constexpr std::string_view kStamp = "DTSTAMP:";
+    // The next content line of `text` that is not a DTSTAMP line; false at the end.
+    const auto next = [&](std::string_view& text, std::string_view& line) {
+        while (!text.empty()) {
+            const std::size_t end = text.find(kCrLf);
+            line = text.substr(0, end);
+            text.remove_prefix(end == std::string_view::npos ? text.size() : end + kCrLf.size());
+            if (!line.starts_with(kStamp)) return true;
+        }
+        return false;
+    };
+    std::string_view lineA, lineB;
+    while (true) {
+        const bool moreA = next(a, lineA), moreB = next(b, lineB);
+        if (moreA != moreB) return false;
+        if (!moreA) return true;
+        if (lineA != lineB) return false;
+    }
+}
+
 }  // namespace lumeo

@@ -47,4 +47,9 @@ struct IcsCalendarHead {
 // No METHOD: the file is a calendar to read, not a scheduling message.
 std::string WriteIcsCalendar(const IcsCalendarHead& head, std::span<const IcsEvent> events);
 
+// True when two calendar texts differ at most in their DTSTAMP lines (the
+// moment each was written): a kept file whose events are the same needs no
+// rewrite.
+bool SameIcsBesidesStamps(std::string_view a, std::string_view b);
+
 }  // namespace lumeo

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -9,10 +10,13 @@
 #include <QPlainTextEdit>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QTimer>
 #include <fstream>
 
 #include "app/address_buttons.h"
 #include "app/ics_export_dialog.h"
+#include "app/kept_calendar_dialog.h"
+#include "app/kept_calendar_keeper.h"
 #include "app/tool_buttons.h"
 #include "notes/note_window.h"
 #include "notes/notes_page.h"
@@ -123,8 +127,8 @@ TEST_F(MainWindowTest, TrayDoubleClickTogglesTheWindow) {
 TEST_F(MainWindowTest, TrayMenuListsItsCommandsInOrder) {
     EXPECT_EQ(window->tpcd()->objectName(), "tpcd");
     EXPECT_EQ(MenuTexts(window->tpcd()),
-              QStringList({"显示日历", "显示月历", "置顶", "导出日历 (.ics)…", "-", "关于本软件", "使用帮助", "-",
-                           "安全退出"}));
+              QStringList({"显示日历", "显示月历", "置顶", "导出日历 (.ics)…", "自动更新日历文件…", "-", "关于本软件",
+                           "使用帮助", "-", "安全退出"}));
 }
 
 TEST_F(MainWindowTest, ExportCommandOpensOneExportDialog) {
@@ -135,6 +139,19 @@ TEST_F(MainWindowTest, ExportCommandOpensOneExportDialog) {
     EXPECT_EQ(dialog->years(), (YearSpan{2014, 2015}));  // the pinned clock's year and the next
     MenuAction(window->tpcd(), "导出日历 (.ics)…")->trigger();
     EXPECT_EQ(window->icsExporter()->dialog(), dialog);
+    dialog->reject();
+}
+
+TEST_F(MainWindowTest, KeepCommandOpensOneDialogAndNoFileIsKeptAtFirst) {
+    EXPECT_EQ(window->keptCalendar()->target(), QString());
+    EXPECT_FALSE(window->keptCalendar()->timer()->isActive());
+    MenuAction(window->tpcd(), "自动更新日历文件…")->trigger();
+    KeptCalendarDialog* dialog = window->keptCalendarCommand()->dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->keepBox()->isChecked());
+    MenuAction(window->tpcd(), "自动更新日历文件…")->trigger();
+    EXPECT_EQ(window->keptCalendarCommand()->dialog(), dialog);
     dialog->reject();
 }
 

@@ -279,6 +279,14 @@ TEST(ExportMissing, NamesYearsWithoutHolidayDataAndKindsWithoutEvents) {
     EXPECT_EQ(ExportKindTitles(KindsOf({K::kObservances, K::kWorkDays})), "纪念日与其他、班");
 }
 
+TEST(ExportKept, RollsFromThisYearToTheNextWithinTheLunarYears) {
+    EXPECT_EQ(KeptCalendarYears(2026), (YearSpan{2026, 2027}));
+    EXPECT_EQ(KeptCalendarYears(2027), (YearSpan{2027, 2028}));
+    EXPECT_EQ(KeptCalendarYears(2048), (YearSpan{2048, 2048}));
+    EXPECT_EQ(KeptCalendarYears(2060), (YearSpan{2048, 2048}));
+    EXPECT_EQ(KeptCalendarYears(1890), (YearSpan{1901, 1902}));
+}
+
 TEST(ExportCalendar, IsTheSameTextForTheSameStamp) {
     const ExportRequest request{{2024, 2024}, DefaultExportKinds(), nullptr};
     const ExportIdentity identity = ExportIdentityOf("8.1.0", "org.example.Lumeo");

@@ -161,5 +161,20 @@ TEST(IcsCalendar, WritesTheCalendarAndItsEvents) {
     EXPECT_EQ(Unfolded(text), expected);
 }
 
+TEST(IcsCalendar, SameBesidesStampsLooksPastTheWritingMomentOnly) {
+    const std::string a = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:x\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:立春\r\n"
+                          "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    std::string later = a;
+    later.replace(later.find("20260101"), 8, "20270101");
+    EXPECT_TRUE(SameIcsBesidesStamps(a, a));
+    EXPECT_TRUE(SameIcsBesidesStamps(a, later));
+    std::string renamed = a;
+    renamed.replace(renamed.find("立春"), 6, "雨水");
+    EXPECT_FALSE(SameIcsBesidesStamps(a, renamed));
+    EXPECT_FALSE(SameIcsBesidesStamps(a, a.substr(0, a.size() - 15)));  // an event or line fewer
+    EXPECT_FALSE(SameIcsBesidesStamps(a, ""));
+    EXPECT_FALSE(SameIcsBesidesStamps(a, a + "X"));
+}
+
 }  // namespace
 }  // namespace lumeo
