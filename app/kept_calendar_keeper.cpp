@@ -1,10 +1,10 @@
 #include "app/kept_calendar_keeper.h"
 
 #include <QFileInfo>
-#include <algorithm>
 #include <QFileSystemWatcher>
 #include <QLoggingCategory>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/ics_export.h"
 #include "platform/clock.h"

@@ -23,9 +23,8 @@ void ExportWholeRange(benchmark::State& state, lumeo::ExportKinds kinds) {
 }
 
 void BM_IcsAllKinds1901To2048(benchmark::State& state) {
-    ExportWholeRange(
-        state, lumeo::KindsOf({ExportKind::kTerms, ExportKind::kFestivals, ExportKind::kObservances,
-                              ExportKind::kRestDays, ExportKind::kWorkDays, ExportKind::kLunar}));
+    ExportWholeRange(state, lumeo::KindsOf({ExportKind::kTerms, ExportKind::kFestivals, ExportKind::kObservances,
+                                            ExportKind::kRestDays, ExportKind::kWorkDays, ExportKind::kLunar}));
 }
 BENCHMARK(BM_IcsAllKinds1901To2048)->Unit(benchmark::kMillisecond);
 

@@ -163,7 +163,8 @@ void AddFestivals(YearSpan years, ExportKinds kinds, std::string_view domain, st
             others.push_back(DayEvent(ExportKind::kObservances, day, name, name, domain));
         }
     }
-    if (Has(kinds, ExportKind::kFestivals)) std::move(traditional.begin(), traditional.end(), std::back_inserter(events));
+    if (Has(kinds, ExportKind::kFestivals))
+        std::move(traditional.begin(), traditional.end(), std::back_inserter(events));
     if (Has(kinds, ExportKind::kObservances)) std::move(others.begin(), others.end(), std::back_inserter(events));
 }
 

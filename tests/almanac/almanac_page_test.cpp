@@ -32,8 +32,8 @@ std::size_t Occurrences(std::string_view text, std::string_view part) {
 }
 
 // The whole page of 2014-10-02 14:30:00, row by row. Checked by hand against the calendar: rows 1-3 (date,
-// Thursday, Libra, no day label), 5-13 (lunar 九月初九, 重阳节, of a 30-day month in a 384-day year; pillars 甲午 癸酉 丙午
-// 乙未; the life stages, hidden stems and 纳音 of those pillars; 马 year with 子 against the 太岁 and the three
+// Thursday, Libra, no day label), 5-13 (lunar 九月初九, 重阳节, of a 30-day month in a 384-day year; pillars 甲午 癸酉
+// 丙午 乙未; the life stages, hidden stems and 纳音 of those pillars; 马 year with 子 against the 太岁 and the three
 // killings in the north; 四绿 year, 九紫 month, 九月建戌; 寒露 and 霜降 moments to the minute), 14 (moon of day 9, 午
 // day's clash, harm and punishment, 旬空 寅卯 of the 甲辰 decade, officer 成), 15 (no Yang Gong day), 16 (the home
 // link), 18 (the 丙 and 午 verses) and 23 (入伏 7-18, 进九 on the 冬至 date). Rows 17, 19-22 and the day star
@@ -130,8 +130,8 @@ TEST(AlmanacPage, NamesTheMajorFestivalsAfterTheLunarDate) {
         {2020, 10, 1, "  节日：中秋节、国庆节<br>"},
         {2026, 4, 5, "  节日：清明节<br>"},
         {2026, 2, 10, "  节日：小年<br>"},
-        {2026, 1, 5, "<br>"},             // a term alone
-        {2014, 11, 1, "<br>"},            // 重阳 again in the leap month: not the festival
+        {2026, 1, 5, "<br>"},   // a term alone
+        {2014, 11, 1, "<br>"},  // 重阳 again in the leap month: not the festival
     };
     for (const auto& c : cases) {
         const std::string page = PageAt(c.year, c.month, c.day, 8, 0);

@@ -9,9 +9,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QWidget>
@@ -229,7 +229,8 @@ TEST(IcsExporter, WritesTheChosenFileOffTheUiThreadAndReportsIt) {
     EXPECT_TRUE(reported.startsWith(QStringLiteral("已导出 "))) << reported.toStdString();
     // The built-in table has no 2027 yet: said below the count.
     EXPECT_EQ(reported.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char(' '), -1), QStringLiteral("mine.ics"));
-    EXPECT_EQ(reported.section(QLatin1Char('\n'), 1), QStringLiteral("2027年放假安排尚未收录（可在 holidays.txt 中补充）"));
+    EXPECT_EQ(reported.section(QLatin1Char('\n'), 1),
+              QStringLiteral("2027年放假安排尚未收录（可在 holidays.txt 中补充）"));
     EXPECT_TRUE(ReadAll(target).contains("X-WR-CALNAME:Lumeo 农历\r\n"));
 
     // A cancelled save dialog writes and reports nothing.

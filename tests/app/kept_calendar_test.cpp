@@ -128,9 +128,7 @@ TEST_F(KeptCalendarTest, AnotherProgramVersionsFileIsRewritten) {
     ASSERT_EQ(UpdateKeptCalendar(Job(2026)).result, Result::Written);
     std::string older = Kept();
     older.replace(older.find("lumeo-cal "), 10, "lumeo-cal 0.");
-    {
-        std::ofstream(dir_.path() / "Lumeo-农历.ics", std::ios::binary) << older;
-    }
+    { std::ofstream(dir_.path() / "Lumeo-农历.ics", std::ios::binary) << older; }
     EXPECT_EQ(UpdateKeptCalendar(Job(2026)).result, Result::Written);
     EXPECT_NE(Kept(), older);
 }
@@ -208,7 +206,8 @@ TEST_F(KeptCalendarTest, DialogTurnsTheFileOnAndOffAndTheIniKeepsIt) {
     EXPECT_EQ(keeper.target(), Path("mine.ics"));
     EXPECT_EQ(LoadCalendarOptions(ini).keptIcsFile, Path("mine.ics"));
     EXPECT_TRUE(test_support::WaitUntil([&] { return !reported.isEmpty(); }));
-    EXPECT_TRUE(reported.startsWith(QStringLiteral("已更新日历文件 mine.ics（2026-2027 年，"))) << reported.toStdString();
+    EXPECT_TRUE(reported.startsWith(QStringLiteral("已更新日历文件 mine.ics（2026-2027 年，")))
+        << reported.toStdString();
     EXPECT_TRUE(QFile::exists(Path("mine.ics")));
 
     command.open();

@@ -38,7 +38,7 @@ TEST(LunarDayTitle, NamesMonthAndDayOnEveryDayTheFirstIncluded) {
         std::string_view title;
     } cases[] = {
         {11, false, 6, "冬月初六"},  {4, true, 15, "闰四月十五"}, {6, false, 1, "六月初一"}, {4, true, 1, "闰四月初一"},
-        {12, false, 30, "腊月三十"}, {1, false, 20, "正月二十"},  {0, false, 5, ""},      {3, false, 31, ""},
+        {12, false, 30, "腊月三十"}, {1, false, 20, "正月二十"},  {0, false, 5, ""},         {3, false, 31, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(LunarDayTitle(c.month, c.leap, c.day), c.title) << c.month << '/' << c.day;
 }
@@ -178,8 +178,8 @@ TEST(ExportEvents, TraditionalFestivalsAreTheGridsThirteenAndTheLunarTablesFew) 
     for (const IcsEvent& event : events) names.push_back(IcsDate(event.start) + " " + event.summary);
     // The thirteen, and 上巳节, 中元节 and 下元节 (the table has no 寒食节).
     const std::vector<std::string> expected = {
-        "20260101 元旦",   "20260126 腊八节", "20260210 小年",   "20260216 除夕",   "20260217 春节",   "20260303 元宵节",
-        "20260405 清明节", "20260419 上巳节", "20260501 劳动节", "20260619 端午节", "20260819 七夕",   "20260827 中元节",
+        "20260101 元旦",   "20260126 腊八节", "20260210 小年",   "20260216 除夕",   "20260217 春节", "20260303 元宵节",
+        "20260405 清明节", "20260419 上巳节", "20260501 劳动节", "20260619 端午节", "20260819 七夕", "20260827 中元节",
         "20260925 中秋节", "20261001 国庆节", "20261018 重阳节", "20261123 下元节",
     };
     EXPECT_EQ(names, expected);
@@ -243,9 +243,8 @@ TEST(ExportEvents, LunarDaysNameLeapMonthsAndCoverTheRangeEnds) {
 }
 
 TEST(ExportEvents, UidsAreUniqueAndEveryKindKeepsItsYears) {
-    const ExportKinds all =
-        KindsOf({ExportKind::kTerms, ExportKind::kFestivals, ExportKind::kObservances, ExportKind::kRestDays,
-                 ExportKind::kWorkDays, ExportKind::kLunar});
+    const ExportKinds all = KindsOf({ExportKind::kTerms, ExportKind::kFestivals, ExportKind::kObservances,
+                                     ExportKind::kRestDays, ExportKind::kWorkDays, ExportKind::kLunar});
     const std::vector<IcsEvent> events = Events(2047, 2048, all);
     std::set<std::string> uids;
     for (const IcsEvent& event : events) EXPECT_TRUE(uids.insert(event.uid).second) << event.uid;

@@ -162,8 +162,9 @@ TEST(IcsCalendar, WritesTheCalendarAndItsEvents) {
 }
 
 TEST(IcsCalendar, SameBesidesStampsLooksPastTheWritingMomentOnly) {
-    const std::string a = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:x\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:立春\r\n"
-                          "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    const std::string a =
+        "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:x\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:立春\r\n"
+        "END:VEVENT\r\nEND:VCALENDAR\r\n";
     std::string later = a;
     later.replace(later.find("20260101"), 8, "20270101");
     EXPECT_TRUE(SameIcsBesidesStamps(a, a));

@@ -38,9 +38,9 @@ std::vector<std::string> ExportedFestivals(int year, int month, int day) {
 TEST(FestivalPlaces, EveryPlaceNamesTheDaysFestivalsAlike) {
     const struct {
         int year, month, day;
-        std::string_view panel;  // the festival line
-        std::string_view tip;    // the tip's lines after the dates
-        std::string_view grid;   // the cell's lunar line
+        std::string_view panel;             // the festival line
+        std::string_view tip;               // the tip's lines after the dates
+        std::string_view grid;              // the cell's lunar line
         std::vector<std::string> exported;  // the traditional festivals exported
     } days[] = {
         // 除夕 on 腊月廿九 (a month of 29 days) and on 腊月三十; 正月初一 is 春节.
@@ -62,8 +62,7 @@ TEST(FestivalPlaces, EveryPlaceNamesTheDaysFestivalsAlike) {
     };
     for (const auto& d : days) {
         SCOPED_TRACE(std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day));
-        EXPECT_EQ(TodaySlotText(kFestivalsSlot, TodayFactsOf(MakeDateTime(d.year, d.month, d.day, 12, 0, 0))),
-                  d.panel);
+        EXPECT_EQ(TodaySlotText(kFestivalsSlot, TodayFactsOf(MakeDateTime(d.year, d.month, d.day, 12, 0, 0))), d.panel);
         EXPECT_EQ(TipFestivalLines(d.year, d.month, d.day), d.tip);
         EXPECT_EQ(CellLunarLine(d.year, d.month, d.day).text, d.grid);
         EXPECT_EQ(ExportedFestivals(d.year, d.month, d.day), d.exported);

@@ -109,8 +109,8 @@ Outcome RunIcs(Arguments arguments, std::ostream& out) {
         std::cerr << "lumeo-cal: ics: nothing to write\n";
         return Outcome::Failed;
     }
-    out << WriteIcsCalendar({identity.prodId, ExportCalendarName(options.kinds), options.stamp ? *options.stamp : UtcNow()},
-                            events);
+    out << WriteIcsCalendar(
+        {identity.prodId, ExportCalendarName(options.kinds), options.stamp ? *options.stamp : UtcNow()}, events);
     return Outcome::Done;
 }
 

@@ -22,7 +22,8 @@ constexpr std::array<Command, 9> kCommands = {{
     {"qimen", "(moments 'YYYY-MM-DD HH:MM:SS' on standard input)", lumeo::cal::RunQimen},
     {"holidays", "Y1 Y2 [--file F]", lumeo::cal::RunHolidays},
     {"month", "YYYY-MM  (1901-01 .. 2048-12)", lumeo::cal::RunMonth},
-    {"ics", "Y1 Y2 [--only terms,festivals,observances,rest,work,lunar] [--file F] [--stamp YYYYMMDDTHHMMSSZ]", lumeo::cal::RunIcs},
+    {"ics", "Y1 Y2 [--only terms,festivals,observances,rest,work,lunar] [--file F] [--stamp YYYYMMDDTHHMMSSZ]",
+     lumeo::cal::RunIcs},
     {"weather", "--city NAME --at 'YYYY-MM-DD HH:MM:SS'  (a forecast answer, JSON, on standard input)",
      lumeo::cal::RunWeather},
 }};
