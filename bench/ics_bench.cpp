@@ -1,6 +1,7 @@
 // The calendar export: every year the lunar calendar covers (1901-2048, 148
-// years) with all four kinds of events, composed and written as iCalendar
-// text, and each kind alone over the same years.
+// years) with all six kinds of events, composed and written as iCalendar
+// text, and each kind alone over the same years; and one run of the kept
+// file's work (two years of the default kinds, compared with the file before).
 #include <benchmark/benchmark.h>
 
 #include "calendar/calendar_export.h"
@@ -33,7 +34,20 @@ void BM_IcsOneKind1901To2048(benchmark::State& state) {
     state.SetLabel(std::string(lumeo::ExportKindWord(kind)));
     ExportWholeRange(state, lumeo::KindsOf({kind}));
 }
-BENCHMARK(BM_IcsOneKind1901To2048)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IcsOneKind1901To2048)
+    ->DenseRange(0, static_cast<int>(lumeo::kExportKindCount) - 1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_KeptFileTwoYears(benchmark::State& state) {
+    const lumeo::ExportRequest request{lumeo::KeptCalendarYears(2026), lumeo::DefaultExportKinds(), nullptr};
+    const lumeo::ExportIdentity identity = lumeo::ExportIdentityOf("8.1.0", "org.example.Lumeo");
+    const std::string before = lumeo::ExportCalendar(request, identity, lumeo::MakeDateTime(2026, 12, 13));
+    for (auto _ : state) {
+        const std::string text = lumeo::ExportCalendar(request, identity, lumeo::MakeDateTime(2026, 12, 14));
+        benchmark::DoNotOptimize(lumeo::SameIcsBesidesStamps(before, text));
+    }
+}
+BENCHMARK(BM_KeptFileTwoYears)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
