@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/app_paths.h"
 #include "store/app_settings.h"
@@ -76,6 +77,8 @@ class Store : public AppPaths {
     bool AddNote(const Note& note);
     bool MarkNoteShown(const Note& note);
     Note LatestUnshownNote();
+    // The waiting notes, newest first, at most `limit` of them.
+    std::vector<Note> LatestUnshownNotes(int limit);
     bool DeleteNote(std::int32_t id);
     int CountUnshownNotes();
 

@@ -19,6 +19,7 @@
 #include "platform/animation_box.h"
 #include "platform/balloon_tip.h"
 #include "platform/picture_button.h"
+#include "tests/store/temp_run_directory.h"
 #include "tests/app/main_window_fixture.h"
 #include "views/month_grid.h"
 #include "views/today_panel.h"
@@ -208,6 +209,30 @@ TEST_F(MainWindowTest, ASaveMessageEndingReturnsToTheCalendarAndTheStartTickPost
     EXPECT_EQ(note->pos(), QPoint(screen.x() + screen.width() - 285, screen.y() + 10));
     EXPECT_EQ(note->bjtextBox()->toPlainText(), QStringLiteral("at the next start"));
     delete note;
+}
+
+// The lost 保存并贴出: a background job's write held the store past the window's short wait, the save failed, and the
+// end of its message took the panel back to the calendar page, hiding the kept text.
+TEST_F(MainWindowTest, ASaveThatMeetsABackgroundWriteStaysOnTheNotesPage) {
+    NotesPage* notes = window->notesPage();
+    window->buttonOfTag(16)->click();
+    RawConnection backgroundWrite(databaseFile());
+    ASSERT_TRUE(backgroundWrite.Execute("BEGIN IMMEDIATE"));
+    notes->bianqianTextBox()->setPlainText(QStringLiteral("买菜"));
+    notes->saveBianQianButton()->click();
+    const int message = notes->bjtsBox()->handles().last();
+    EXPECT_EQ(notes->bjtsBox()->object(message)->text, QStringLiteral("保存便签失败……"));
+    notes->bjtsBox()->removeObject(message);  // its lifetime is over
+    EXPECT_EQ(window->mainproject()->currentIndex(), MainWindow::kNotesPage);
+    EXPECT_EQ(notes->bianqianTextBox()->toPlainText(), QStringLiteral("买菜"));
+    ASSERT_TRUE(backgroundWrite.Execute("COMMIT"));
+
+    notes->saveBianQianButton()->click();
+    ASSERT_NE(notes->poster().window(), nullptr);
+    EXPECT_EQ(notes->poster().window()->bjtextBox()->toPlainText(), QStringLiteral("买菜"));
+    notes->bjtsBox()->removeObject(notes->statusObject());
+    EXPECT_EQ(window->mainproject()->currentIndex(), MainWindow::kCalendarPage);
+    delete notes->poster().window();
 }
 
 TEST_F(MainWindowTest, WithoutATrayTheMonthLabelKeepsItsOwnRightClick) {
