@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -265,7 +266,8 @@ class ToolButtonsTest : public MainWindowTest {
                              [this](const QString& program, const QStringList& arguments) {
                                  started.append(QStringList{program} + arguments);
                                  return true;
-                             }};
+                             },
+                             [this] { return fileManager; }};
     }
     void click(int tag) { window->buttonOfTag(tag)->click(); }
     QString hintText() const {
@@ -276,6 +278,7 @@ class ToolButtonsTest : public MainWindowTest {
     std::string homePage = "http://home.test/a b>c";
     std::string onlineTv = "https://tv.test/";
     QStringList installed;
+    bool fileManager = false;
     QList<QStringList> started;
 };
 
@@ -350,6 +353,19 @@ TEST_F(ToolButtonsTest, EveryButtonWhoseOpenerFindsNoProgramSaysSo) {
         EXPECT_EQ(hintText(), "未找到可用的程序") << tag;
         window->qqts()->closeHint();
     }
+}
+
+// 打开我的电脑 with the opener but no file manager: the opener would find nothing to open the folder with.
+TEST_F(ToolButtonsTest, TheComputerButtonWithoutAFileManagerSaysSo) {
+    installed = {"xdg-open"};
+    click(19);
+    EXPECT_EQ(hintText(), "未找到可用的程序");
+    EXPECT_TRUE(started.isEmpty());
+    window->qqts()->closeHint();
+    fileManager = true;
+    click(19);
+    EXPECT_EQ(started, (QList<QStringList>{{"xdg-open", QDir::homePath()}}));
+    EXPECT_EQ(hintText(), "");
 }
 
 TEST_F(ToolButtonsTest, ASystemToolWithNoProgramInstalledSaysSo) {
