@@ -24,6 +24,9 @@ struct TrayCommands {
     std::function<void()> exit;       // "安全退出"
 
     std::function<void()> exportCalendar;  // "导出日历 (.ics)…", listed after "置顶"
+
+    std::function<void()> toggleHourlyChime;  // "整点报时", checkable, listed after "置顶"
+    std::function<bool()> isHourlyChimeOn;
 };
 
 class TrayMenu : public QObject {
@@ -48,6 +51,7 @@ class TrayMenu : public QObject {
     TrayCommands commands_;
     QMenu* menu_;
     QAction* topmostAction_;
+    QAction* chimeAction_;
     QList<QPointer<QWidget>> ownRightClick_;
 };
 

@@ -45,6 +45,7 @@ class MainWindowTest : public ::testing::Test {
     static QSize screenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
     AppState& state() { return application_->state(); }
     std::string databaseFile() const { return instance_->DatabaseFile(); }
+    Application& application() const { return *application_; }
 
     FixedClock clock{MakeDateTime(2014, 10, 2, 13, 5, 9)};
     MainWindow* window = nullptr;
