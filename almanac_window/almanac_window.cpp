@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTableView>
 #include <QTextBrowser>
 #include <QUrl>
 #include <array>
@@ -40,6 +42,7 @@ namespace {
 constexpr int kWidth = 880;
 constexpr int kHeight = 600;
 constexpr int kCloseButtonTag = 1;
+constexpr int kMonthCalendarPixelSize = 12;
 const QDate kFirstChoosableDay(kFirstAlmanacYear, 1, 1);
 const QDate kLastChoosableDay(kLastAlmanacYear, 12, 31);
 // The strip above the page and the chart box, by which the window is dragged.
@@ -54,10 +57,6 @@ QPoint ToQPoint(chart_box::Point point) {
 
 QDate ToQDate(DateTime moment) {
     return ToQDateTime(moment).date();
-}
-
-DateTime FromQDate(const QDate& date) {
-    return MakeDateTime(date.year(), date.month(), date.day());
 }
 
 // Seven lines holding every name a drawn palace cell can show: spirits, stars, doors and stems.
@@ -152,6 +151,7 @@ void AlmanacWindow::createPickers() {
     selectCelBox_->setObjectName(QStringLiteral("selectCelBox"));
     selectCelBox_->setGeometry(606, 312, 270, 185);
     selectCelBox_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    fitMonthCalendar();
     selectCelBox_->setLocale(QLocale(QLocale::Chinese, QLocale::China));  // month and weekday names in Chinese
     // Today by the program's clock, or the nearest day the calendar offers.
     selectCelBox_->setSelectedDate(ToQDate(NearestAlmanacMoment(context_.clock.Now())));
@@ -183,6 +183,19 @@ void AlmanacWindow::createPickers() {
         selectHourBox_->addItem(QString::fromUtf8(text.data(), text.size()), static_cast<int>(i) + 1);
     }
     connect(selectHourBox_, &QComboBox::activated, this, &AlmanacWindow::onDateOrHourChosen);
+}
+
+// Six weeks of seven days fill the 270 x 185 box whatever the desktop's font: the calendar writes in a 12-pixel
+// face, names the weekdays with one character, and its day table may shrink rows and columns to any size.
+void AlmanacWindow::fitMonthCalendar() {
+    QFont font = SongFont(9);
+    font.setPixelSize(kMonthCalendarPixelSize);
+    selectCelBox_->setFont(font);
+    selectCelBox_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    if (auto* days = selectCelBox_->findChild<QTableView*>()) {
+        days->horizontalHeader()->setMinimumSectionSize(0);
+        days->verticalHeader()->setMinimumSectionSize(0);
+    }
 }
 
 void AlmanacWindow::createCloseButton() {
@@ -255,8 +268,14 @@ void AlmanacWindow::onDateOrHourChosen() {
     ComposeAlmanacPage(context_.almanacTime);
 }
 
+// A day picked in the month calendar becomes the date box's day, at the hour box's double-hour, so that the
+// page, the chart and the boxes always show one moment.
 void AlmanacWindow::onMonthCalendarChanged() {
-    ComposeAlmanacPage(FromQDate(selectCelBox_->selectedDate()));
+    {
+        const QSignalBlocker quiet(selectDayBox_);
+        selectDayBox_->setDate(selectCelBox_->selectedDate());
+    }
+    onDateOrHourChosen();
 }
 
 void AlmanacWindow::onLinkClicked(const QUrl& link) {

@@ -50,7 +50,7 @@ class AlmanacWindow : public OutlinedWindow {
 
     // Handlers, public so that tests reach them as the controls do.
     void onDateOrHourChosen();      // selectDayBox and selectHourBox
-    void onMonthCalendarChanged();  // selectCelBox: the page only
+    void onMonthCalendarChanged();  // selectCelBox: moves the date box and recomposes as it does
     void onLinkClicked(const QUrl& link);
 
     QTextBrowser* wnls() const { return wnls_; }
@@ -74,6 +74,7 @@ class AlmanacWindow : public OutlinedWindow {
     void createPageBox();
     void createChartBox();
     void createPickers();
+    void fitMonthCalendar();
     void createCloseButton();
     void drawChartBox();
     void limitDates();

@@ -6,11 +6,12 @@
 
 #include <QString>
 
+#include "platform/shell_services.h"  // kNoProgramHint
+
 class QWidget;
 
 namespace lumeo {
 
-inline const QString kNoProgramHint = QStringLiteral("未找到可用的程序");
 inline const QString kRefusedAddressHint = QStringLiteral("地址无效，只能打开网页地址");
 
 // "在线电视：未设置网址（可在 data/lumeo.ini 的 [Addresses] 中设置 OnlineTvUrl）"

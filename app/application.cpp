@@ -30,6 +30,10 @@ std::unique_ptr<Store> Application::OpenStore(std::chrono::steady_clock::time_po
     return store;
 }
 
+QString Application::iniPath() const {
+    return QString::fromStdString(instance_.DataDirectory()) + "lumeo.ini";
+}
+
 int Application::StartProgram() {
     instance_.CreateDataDirectory();  // once per run; later stores only open the file
     std::unique_ptr<Store> store = MakeStore(std::chrono::steady_clock::now() + Store::kBusyTimeout);
@@ -41,10 +45,11 @@ int Application::StartProgram() {
     store->CreateMissingTables();
     state_.settings = store->LoadSettings();
     const QString dataDirectory = QString::fromStdString(instance_.DataDirectory());
-    addresses_ = LoadAddresses(dataDirectory + "lumeo.ini");
-    const CalendarOptions calendarOptions = LoadCalendarOptions(dataDirectory + "lumeo.ini");
+    addresses_ = LoadAddresses(iniPath());
+    const CalendarOptions calendarOptions = LoadCalendarOptions(iniPath());
     state_.showHolidays = calendarOptions.showHolidays;
     keptIcsFile_ = calendarOptions.keptIcsFile;
+    panelOptions_ = LoadPanelOptions(iniPath());
     std::vector<int> skippedLines;
     state_.holidays = LoadUserHolidays(dataDirectory + "holidays.txt", std::cerr, &skippedLines);
     skippedHolidayLines_ = SkippedLinesNote(skippedLines);

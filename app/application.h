@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/addresses.h"
+#include "app/panel_options.h"
 #include "app/app_instance.h"
 #include "platform/clock.h"
 #include "platform/network_state.h"
@@ -46,6 +47,8 @@ class Application {
     UpdateRecord& updateRecord() { return updateRecord_; }
     Clock& clock() const { return clock_; }
     const Addresses& addresses() const { return addresses_; }
+    PanelOptions& panelOptions() { return panelOptions_; }
+    QString iniPath() const;  // data/lumeo.ini
     // Whether the machine is connected; the weather and update workers ask it.
     const NetworkState& network() const { return network_; }
     MainWindow* mainWindow() const { return mainWindow_.get(); }
@@ -65,6 +68,7 @@ class Application {
     AppState state_;
     UpdateRecord updateRecord_;
     Addresses addresses_;
+    PanelOptions panelOptions_;
     NetworkState network_;
     QString unsavedDataFolder_;
     QString skippedHolidayLines_;

@@ -49,7 +49,7 @@ bool BackdropDrop::dropFile(const QString& path) {
         showWarning();
         return false;
     }
-    wnlbox_.setBackground(CoveringBackdrop(picture));
+    ShowUserBackdrop(wnlbox_, picture);
     return true;
 }
 

@@ -14,7 +14,10 @@ struct CommandLine {
 };
 
 // Reads the arguments (the first is the program itself). Needs no QApplication, so that
-// --help and --version answer without a display.
-CommandLine ReadCommandLine(const QStringList& arguments, const QString& version);
+// --help and --version answer without a display. The texts are in Chinese when `chinese`.
+CommandLine ReadCommandLine(const QStringList& arguments, const QString& version, bool chinese = false);
+
+// What the program says when it finds no window system to show itself on.
+QString NoDisplayMessage(bool chinese);
 
 }  // namespace lumeo

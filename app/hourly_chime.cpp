@@ -35,7 +35,12 @@ HourlyChime::~HourlyChime() {
 }
 
 void HourlyChime::arm() {
-    SetTimerPeriod(*zhentime_, ChimeDelayMs(clock_.Now()));
+    SetTimerPeriod(*zhentime_, on_ ? ChimeDelayMs(clock_.Now()) : 0);
+}
+
+void HourlyChime::setOn(bool on) {
+    on_ = on;
+    arm();
 }
 
 void HourlyChime::chimeTick() {

@@ -2,6 +2,7 @@
 // The hourly chime. It owns `zhentime` (a timer of the main window), armed
 // when it is made for the next full hour; the tick stops it and opens the
 // chime window "vomraZhen" for the hour, and closing that window arms it again.
+// Switched off, the timer stays stopped (a chime on screen ends as usual).
 
 #include <QObject>
 #include <QPointer>
@@ -24,6 +25,8 @@ class HourlyChime : public QObject {
 
     void arm();
     void chimeTick();  // zhentime
+    void setOn(bool on);
+    bool isOn() const { return on_; }
 
     ChimeWindow* chimeWindow() const { return chimeWindow_; }
 
@@ -32,6 +35,7 @@ class HourlyChime : public QObject {
     QWidget& mainWindow_;
     QTimer* zhentime_;
     QPointer<ChimeWindow> chimeWindow_;
+    bool on_ = true;
 };
 
 }  // namespace lumeo

@@ -8,6 +8,7 @@
 #include "platform/application_id.h"
 #include "platform/clock.h"
 #include "platform/display_session.h"
+#include "platform/message_language.h"
 #include "platform/platform_plugin.h"
 #include "platform/qt_translations.h"
 #include "platform/start_marks.h"
@@ -24,7 +25,8 @@ QStringList Arguments(int argc, char* argv[]) {
 // returns the exit status, or -1 when the program is to run.
 int AnswerCommandLine(int argc, char* argv[]) {
     using Action = lumeo::CommandLine::Action;
-    const lumeo::CommandLine command = lumeo::ReadCommandLine(Arguments(argc, argv), QStringLiteral(LUMEO_VERSION));
+    const lumeo::CommandLine command =
+        lumeo::ReadCommandLine(Arguments(argc, argv), QStringLiteral(LUMEO_VERSION), lumeo::MessagesInChinese());
     const QByteArray text = command.text.toLocal8Bit();
     switch (command.action) {
         case Action::kRun:
@@ -46,7 +48,7 @@ int main(int argc, char* argv[]) {
     lumeo::StartMark("main");
     if (const int status = AnswerCommandLine(argc, argv); status >= 0) return status;
     if (!lumeo::WindowSystemAvailable()) {
-        std::fputs(lumeo::kNoDisplayMessage, stderr);
+        std::fputs(lumeo::NoDisplayMessage(lumeo::MessagesInChinese()).toLocal8Bit().constData(), stderr);
         return 1;
     }
 

@@ -55,6 +55,7 @@ namespace {
 constexpr int kAutoHidePeriodMs = 60000;
 constexpr int kRefusalDisplayMs = 5000;
 constexpr int kReportDisplayMs = 8000;
+const QString kOptionNotKeptHint = QStringLiteral("无法写入 data/lumeo.ini：此设置在下次启动时不会保留");
 constexpr int kStorageHintDisplayMs = 30000;
 
 // Month navigation row above the grid, at y 1 of the month page.
@@ -166,7 +167,8 @@ void MainWindow::createTrayMenu() {
         *this, {[this] { showCalendarCommand(); }, [this] { showMonthCommand(); }, [this] { toggleTopmostCommand(); },
                 [this] { return isTopmost(); }, [this] { secondaryWindows_.openAboutWindow(); },
                 [this] { secondaryWindows_.openHelp(); }, [this] { exitProgram(); }, [this] { icsExporter_->open(); },
-                [this] { keptCalendarCommand_->open(); }});
+                [this] { keptCalendarCommand_->open(); }, [this] { toggleHourlyChime(); },
+                [this] { return chime_->isOn(); }});
 }
 
 void MainWindow::createTrayIcon() {
@@ -323,6 +325,7 @@ void MainWindow::tellAtButton(int tag, const QString& text) {
 
 void MainWindow::createChime() {
     chime_ = new HourlyChime(clock_, *this);
+    chime_->setOn(application_.panelOptions().hourlyChime);
 }
 
 void MainWindow::createUpdateMessages() {
@@ -454,6 +457,14 @@ void MainWindow::showCalendarCommand() {
 void MainWindow::showMonthCommand() {
     showTodaysMonthPage();
     if (!isVisible()) showAndActivate();
+}
+
+void MainWindow::toggleHourlyChime() {
+    PanelOptions& options = application_.panelOptions();
+    options.hourlyChime = !options.hourlyChime;
+    chime_->setOn(options.hourlyChime);
+    if (!SavePanelOptions(application_.iniPath(), options))
+        qqts_->showHint(mapToGlobal(rect().center()), kOptionNotKeptHint, kReportDisplayMs);
 }
 
 void MainWindow::toggleTopmostCommand() {

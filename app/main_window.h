@@ -82,6 +82,7 @@ class MainWindow : public OutlinedWindow {
     void showCalendarCommand();   // "显示日历"
     void showMonthCommand();      // "显示月历"
     void toggleTopmostCommand();  // "置顶" / "取消置顶"
+    void toggleHourlyChime();     // "整点报时": switched and remembered in data/lumeo.ini
     UpdateMessages* updateMessages() const { return updateMessages_; }
     bool isTopmost() const;
 

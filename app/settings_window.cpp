@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include "app/city_name.h"
@@ -52,7 +54,21 @@ QString ChooserStartFolder(const QString& picturePath) {
 
 QString ChoosePictureFile(QWidget* parent, const QString& startFolder) {
     return QFileDialog::getOpenFileName(parent, QStringLiteral("选择日历背景图片"), startFolder,
-                                        QStringLiteral("图片文件 (*.jpg *.gif *.png *.bmp)"));
+                                        PictureChooserFilter(QImageReader::supportedImageFormats()));
+}
+
+QString PictureChooserFilter(const QList<QByteArray>& readable) {
+    struct Kind {
+        const char* pattern;
+        const char* format;
+    };
+    constexpr Kind kKinds[] = {{"*.jpg", "jpg"}, {"*.jpeg", "jpeg"}, {"*.png", "png"},
+                               {"*.bmp", "bmp"}, {"*.gif", "gif"},   {"*.webp", "webp"}};
+    QStringList patterns;
+    for (const Kind& kind : kKinds) {
+        if (readable.contains(QByteArray(kind.format))) patterns << QString::fromLatin1(kind.pattern);
+    }
+    return QStringLiteral("图片文件 (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 SettingsWindow::SettingsWindow(SettingsWindowContext context, QWidget& mainWindow)
@@ -104,16 +120,22 @@ void SettingsWindow::createColourRow(int row) {
     samples_[Index(row)] = sample;
 }
 
+// The path, then 清除 and the chooser's button; the path gives 清除 its room.
 void SettingsWindow::createPictureRow() {
-    pathLabel_ = createLabel(QString(), QRect(80, 341, 150, 24));
+    pathLabel_ = createLabel(QString(), QRect(80, 341, 106, 24));
     pathLabel_->setObjectName(QStringLiteral("透明标签1"));
     pathLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     selectFileButton_ =
         new PictureButton(kSelectFileTag, QPixmap(QString::fromLatin1(pictures::kSelectPictureButton)), this);
     selectFileButton_->setObjectName(QStringLiteral("selectFileButton"));
-    selectFileButton_->setGeometry(pathLabel_->geometry().right() + 1 + 5, 341, 60, 28);
+    selectFileButton_->setGeometry(235, 341, 60, 28);
     selectFileButton_->setToolTip(QStringLiteral("选择背景图片"));
     connect(selectFileButton_, &PictureButton::clicked, this, &SettingsWindow::choosePicture);
+    clearPictureButton_ = new QPushButton(QStringLiteral("清除"), this);
+    clearPictureButton_->setObjectName(QStringLiteral("clearPictureButton"));
+    clearPictureButton_->setGeometry(pathLabel_->geometry().right() + 1 + 4, 343, 40, 24);
+    clearPictureButton_->setToolTip(QStringLiteral("不用背景图片"));
+    connect(clearPictureButton_, &QPushButton::clicked, this, &SettingsWindow::clearPicture);
 }
 
 void SettingsWindow::createStartRow() {
@@ -189,9 +211,11 @@ void SettingsWindow::fillFromSettings() {
 }
 
 // A long path loses its middle to "…", keeping the folder's start and the
-// file's name; the whole path is its tip and what Save stores.
+// file's name; the whole path is its tip and what Save stores. 清除 is offered
+// while there is a path.
 void SettingsWindow::showPicturePath(const QString& path) {
     picturePath_ = path;
+    clearPictureButton_->setEnabled(!path.isEmpty());
     pathLabel_->setText(pathLabel_->fontMetrics().elidedText(path, Qt::ElideMiddle, pathLabel_->width()));
     pathLabel_->setToolTip(path);
 }
@@ -206,6 +230,11 @@ void SettingsWindow::choosePicture() {
     const QString chosen = context_.choosePicture(this, ChooserStartFolder(picturePath_));
     if (chosen.isEmpty()) return;
     showPicturePath(chosen);
+}
+
+void SettingsWindow::clearPicture() {
+    showPicturePath(QString());
+    tss_->setText(kPictureCleared);
 }
 
 void SettingsWindow::restoreDefaults() {

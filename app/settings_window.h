@@ -19,6 +19,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace lumeo {
 
@@ -38,6 +39,10 @@ struct SettingsWindowContext {
 // The system's file chooser for pictures.
 QString ChoosePictureFile(QWidget* parent, const QString& startFolder);
 
+// The chooser's filter: the picture kinds of *.jpg *.jpeg *.png *.bmp *.gif *.webp whose format is among
+// `readable` (the formats the installed image plug-ins read, in lower case).
+QString PictureChooserFilter(const QList<QByteArray>& readable);
+
 class SettingsWindow : public OutlinedWindow {
     Q_OBJECT
   public:
@@ -49,6 +54,7 @@ class SettingsWindow : public OutlinedWindow {
     static inline const QString kNotSaved = QStringLiteral("更新系统数据失败!");
     static inline const QString kAutostartFailed = QStringLiteral("开机启动设置失败!");
     static inline const QString kRestored = QStringLiteral("已恢复默认设置，保存后生效");
+    static inline const QString kPictureCleared = QStringLiteral("已清除背景图片，保存后生效");
 
     // Opens next to `mainWindow`, which owns it and destroys it with itself.
     SettingsWindow(SettingsWindowContext context, QWidget& mainWindow);
@@ -62,6 +68,7 @@ class SettingsWindow : public OutlinedWindow {
     QLineEdit* cityBox() const { return cityBox_; }
     QLabel* tss() const { return tss_; }
     PictureButton* selectFileButton() const { return selectFileButton_; }
+    QPushButton* clearPictureButton() const { return clearPictureButton_; }
     PictureButton* saveSetButton() const { return saveSetButton_; }
     PictureButton* RestoreDefaultButton() const { return restoreDefaultButton_; }
     PictureButton* closesetButton() const { return closesetButton_; }
@@ -69,6 +76,7 @@ class SettingsWindow : public OutlinedWindow {
     // Handlers, public so that tests reach them as the controls do.
     void onPickerChanged(const ColourPicker& picker);
     void choosePicture();    // selectFileButton
+    void clearPicture();     // clearPictureButton: no picture once saved
     void restoreDefaults();  // RestoreDefaultButton
     void save();             // saveSetButton
     void closeWindow();      // closesetButton: unsaved changes are dropped
@@ -103,6 +111,7 @@ class SettingsWindow : public OutlinedWindow {
     QLineEdit* cityBox_ = nullptr;
     QLabel* tss_ = nullptr;
     PictureButton* selectFileButton_ = nullptr;
+    QPushButton* clearPictureButton_ = nullptr;
     PictureButton* saveSetButton_ = nullptr;
     PictureButton* restoreDefaultButton_ = nullptr;
     PictureButton* closesetButton_ = nullptr;

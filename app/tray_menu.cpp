@@ -26,6 +26,8 @@ TrayMenu::TrayMenu(QWidget& window, TrayCommands commands)
     add(QStringLiteral("显示日历"), commands_.showCalendar);
     add(QStringLiteral("显示月历"), commands_.showMonth);
     topmostAction_ = add(kTopmostCaption, commands_.toggleTopmost);
+    chimeAction_ = add(QStringLiteral("整点报时"), commands_.toggleHourlyChime);
+    chimeAction_->setCheckable(true);
     add(QStringLiteral("导出日历 (.ics)…"), commands_.exportCalendar);
     add(QStringLiteral("自动更新日历文件…"), commands_.keepCalendar);
     menu_->addSeparator();
@@ -38,6 +40,7 @@ TrayMenu::TrayMenu(QWidget& window, TrayCommands commands)
 
 void TrayMenu::popUp(QPoint screenPoint) {
     topmostAction_->setText(commands_.isTopmost() ? kNotTopmostCaption : kTopmostCaption);
+    chimeAction_->setChecked(commands_.isHourlyChimeOn());
     menu_->popup(screenPoint);
 }
 

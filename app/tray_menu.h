@@ -23,8 +23,11 @@ struct TrayCommands {
     std::function<void()> openHelp;   // "使用帮助"
     std::function<void()> exit;       // "安全退出"
 
-    std::function<void()> exportCalendar;  // "导出日历 (.ics)…", listed after "置顶"
+    std::function<void()> exportCalendar;  // "导出日历 (.ics)…", listed after "整点报时"
     std::function<void()> keepCalendar;    // "自动更新日历文件…", listed after it
+
+    std::function<void()> toggleHourlyChime;  // "整点报时", checkable, listed after "置顶"
+    std::function<bool()> isHourlyChimeOn;
 };
 
 class TrayMenu : public QObject {
@@ -49,6 +52,7 @@ class TrayMenu : public QObject {
     TrayCommands commands_;
     QMenu* menu_;
     QAction* topmostAction_;
+    QAction* chimeAction_;
     QList<QPointer<QWidget>> ownRightClick_;
 };
 

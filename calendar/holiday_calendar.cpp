@@ -109,8 +109,12 @@ std::vector<MarkedDay> HolidayCalendar::MarkedDays(std::int32_t first, std::int3
     return days;
 }
 
+std::string MissingYearLine(int year) {
+    return std::to_string(year) + "年放假安排尚未收录";
+}
+
 std::string MissingYearTipLine(int year) {
-    return std::to_string(year) + "年放假安排尚未收录（可在 holidays.txt 中补充）";
+    return MissingYearLine(year) + "（可在 holidays.txt 中补充）";
 }
 
 std::vector<MarkedDay> HolidayCalendar::WrittenDays(std::int32_t first, std::int32_t last) const {

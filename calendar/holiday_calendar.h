@@ -69,7 +69,9 @@ class HolidayCalendar {
     std::vector<HolidayOverride> overrides_;  // by date, one per day
 };
 
-// The day tip's line for a day of a year that LacksYear.
+// The month grid's line for a year that LacksYear: "2027年放假安排尚未收录".
+std::string MissingYearLine(int year);
+// The day tip's line for a day of such a year: the same, and where to add the days.
 std::string MissingYearTipLine(int year);
 
 }  // namespace lumeo

@@ -30,11 +30,14 @@ const QString kAddFailed = QStringLiteral("加入快捷图标失败");
 const QString kAddSucceeded = QStringLiteral("加入快捷图标成功");
 const QString kIconsNotSaved = QStringLiteral("更新图标失败");
 const QString kAlreadyListed = QStringLiteral("已存在");
+const QString kCannotAdd = QStringLiteral("无法加入：");
+const QString kNotALauncher = QStringLiteral("不是启动器或可执行程序");
 const QString kRemoveFailed = QStringLiteral("删除快捷图标失败");
 const QString kChooserTitle = QStringLiteral("选择文件");
 const QString kChooserFilter = QStringLiteral("启动器 (*.desktop);;所有文件 (*)");
 const QString kRemoveAction = QStringLiteral("删除");
 const QString kOpenLocationAction = QStringLiteral("打开文件位置");
+constexpr int kUnreadNamedInTip = 3;  // launchers named in the tip of the unread count
 constexpr int kMarkerY = 6;
 constexpr int kButtonY = 184;
 constexpr int kButtonSize = 24;
@@ -76,6 +79,39 @@ QPixmap MarkerPicture(const QPixmap& marker, int slotCount, const QString& text,
     painter.setPen(Qt::white);
     painter.drawText(picture.rect(), Qt::AlignCenter, text);
     return picture;
+}
+
+// Why a launcher gives no shortcut, in the user's words.
+QString ProblemText(EntryProblem problem) {
+    switch (problem) {
+        case EntryProblem::None:
+            break;
+        case EntryProblem::Unreadable:
+            return QStringLiteral("文件无法读取");
+        case EntryProblem::NotAnEntry:
+            return QStringLiteral("不是有效的启动器文件");
+        case EntryProblem::Hidden:
+            return QStringLiteral("启动器设为隐藏");
+        case EntryProblem::NotLaunchable:
+            return QStringLiteral("启动器不是程序或网址");
+        case EntryProblem::ProgramMissing:
+            return QStringLiteral("启动器的程序未安装");
+    }
+    return {};
+}
+
+// "2 个启动器无法读取", and a tip naming the first few with their reasons.
+QString UnreadCountText(const std::vector<UnreadLauncher>& unread) {
+    return unread.empty() ? QString() : QStringLiteral("%1 个启动器无法读取").arg(unread.size());
+}
+
+QString UnreadTip(const std::vector<UnreadLauncher>& unread) {
+    QStringList lines;
+    for (std::size_t i = 0; i < unread.size() && i < static_cast<std::size_t>(kUnreadNamedInTip); ++i)
+        lines.append(QFileInfo(unread[i].file).fileName() + QStringLiteral("：") + ProblemText(unread[i].problem));
+    if (unread.size() > static_cast<std::size_t>(kUnreadNamedInTip))
+        lines.append(QStringLiteral("等 %1 个").arg(unread.size()));
+    return lines.join(QLatin1Char('\n'));
 }
 
 // Whether a chosen file can be a shortcut: a desktop entry or a program.
@@ -164,8 +200,9 @@ void DeskLauncher::showLoading() {
 void DeskLauncher::applyScan(DeskScan scan) {
     const std::unique_ptr<Store> store = openUiStore();
     readShortcutLists(*store);
-    if (scan.scanned && store->AddDeskShortcuts(newShortcuts(scan.desktop)) && store->MarkDesktopScanned())
+    if (scan.scanned && store->AddDeskShortcuts(newShortcuts(scan.desktop, *store)) && store->MarkDesktopScanned())
         settings_.opcount = 1;
+    if (scan.scanned) page_.ShowUnreadLaunchers(UnreadCountText(scan.unread), UnreadTip(scan.unread));
     readShortcutLists(*store);
     std::vector<StoredIcon> icons = DecodeIconList(settings_.deskpic).value_or(std::vector<StoredIcon>{});
     if (fillMissingIcons(icons, scan)) {
@@ -184,9 +221,11 @@ void DeskLauncher::applyScan(DeskScan scan) {
     ShowDeskPage(currentPage_ == 0 ? 1 : currentPage_);
 }
 
-std::vector<DeskShortcut> DeskLauncher::newShortcuts(const std::vector<FoundLauncher>& found) const {
+// The launchers not listed yet, except those the user removed.
+std::vector<DeskShortcut> DeskLauncher::newShortcuts(const std::vector<FoundLauncher>& found, Store& store) const {
     QSet<QString> targets;
     for (const Listed& shortcut : listed_) targets.insert(shortcut.target);
+    for (const std::string& removed : store.LoadRemovedDeskTargets()) targets.insert(QString::fromStdString(removed));
     std::vector<DeskShortcut> rows;
     for (const FoundLauncher& launcher : found) {
         const QString& target = launcher.shortcut.target;
@@ -276,6 +315,7 @@ void DeskLauncher::ShowDeskPage(int page) {
     }
     placeMarkers(pages, markersLeft);
     const int buttonX = AddButtonX(markersLeft, slotCount);
+    page_.FitUnreadNote((pages > 0 ? markersLeft : buttonX) - kMarkerGap);
     page_.jiaButton()->setGeometry(buttonX, kButtonY, kButtonSize, kButtonSize);
     page_.shuaButton()->setGeometry(buttonX + kButtonStep, kButtonY, kButtonSize, kButtonSize);
 }
@@ -312,7 +352,8 @@ int DeskLauncher::shortcutOfItem(int item) const {
 
 void DeskLauncher::openItem(int item) {
     const int index = shortcutOfItem(item);
-    if (index >= 0) OpenShortcutTarget(listed_[static_cast<std::size_t>(index)].target);
+    if (index >= 0 && !OpenShortcutTarget(listed_[static_cast<std::size_t>(index)].target))
+        page_.ShowMessage(kNoProgramHint);
 }
 
 void DeskLauncher::onPointerEntered(int handle) {
@@ -335,17 +376,23 @@ void DeskLauncher::addByHand() {
 void DeskLauncher::addProgram(const QString& file) {
     const QFileInfo chosen(file);
     std::optional<DesktopShortcut> shortcut;
-    if (IsDesktopEntryFile(file))
-        shortcut = ShortcutOf(file);
-    else if (IsLaunchable(chosen))
+    QString problem = kNotALauncher;
+    if (IsDesktopEntryFile(file)) {
+        const EntryRead read = ReadDesktopEntry(file);
+        shortcut = read.shortcut;
+        problem = ProblemText(read.problem);
+    } else if (IsLaunchable(chosen)) {
         shortcut = DesktopShortcut{QString::fromStdString(ProgramDisplayName(file.toStdString())), file, {}};
-    const QString name = shortcut ? shortcut->name : QString::fromStdString(ProgramDisplayName(file.toStdString()));
+    }
+    if (!shortcut) {
+        page_.ShowMessage(kCannotAdd + problem);
+        return;
+    }
+    const QString& name = shortcut->name;
     const std::unique_ptr<Store> store = openUiStore();
     readShortcutLists(*store);
-    const bool listed = shortcut && std::ranges::any_of(listed_, [&](const Listed& each) {
-                            return each.target == shortcut->target;
-                        });
-    if (!shortcut || listed || store->CountDeskShortcutsByTarget(shortcut->target.toStdString()) != 0) {
+    const bool listed = std::ranges::any_of(listed_, [&](const Listed& each) { return each.target == shortcut->target; });
+    if (listed || store->CountDeskShortcutsByTarget(shortcut->target.toStdString()) != 0) {
         page_.ShowMessage(name + kAlreadyListed);
         return;
     }
@@ -353,6 +400,8 @@ void DeskLauncher::addProgram(const QString& file) {
         page_.ShowMessage(kAddFailed);
         return;
     }
+    // Added by hand, a removed launcher is listed again by later scans; failing that, it stays listed all the same.
+    store->ForgetRemovedDeskTarget(shortcut->target.toStdString());
     const QImage picture =
         IsDesktopEntryFile(file) ? IconOfLauncher({*shortcut, PictureOfIconFile(shortcut->icon)}) : GenericIconPicture();
     // The new row's icon goes to its place: after those of the rows before it.
@@ -375,12 +424,15 @@ std::unique_ptr<QMenu> DeskLauncher::itemMenu(int item) {
     auto menu = std::make_unique<QMenu>();
     connect(menu->addAction(kRemoveAction), &QAction::triggered, this, [this, item] { removeItem(item); });
     const QString folder = QFileInfo(listed_[static_cast<std::size_t>(index)].target).absolutePath();
-    connect(menu->addAction(kOpenLocationAction), &QAction::triggered, this, [folder] { OpenFolder(folder); });
+    connect(menu->addAction(kOpenLocationAction), &QAction::triggered, this, [this, folder] {
+        if (!OpenFolder(folder, desktop)) page_.ShowMessage(kNoProgramHint);
+    });
     return menu;
 }
 
 // The icon list loses the row's icon before the row goes, so that a failure
-// in between leaves the other rows' icons in their places.
+// in between leaves the other rows' icons in their places. The target is
+// remembered as removed, so that a scan does not bring it back.
 void DeskLauncher::removeItem(int item) {
     const int index = shortcutOfItem(item);
     if (index < 0 || loading_) return;
@@ -394,7 +446,7 @@ void DeskLauncher::removeItem(int item) {
         page_.ShowMessage(kRemoveFailed);
         return;
     }
-    if (!store->DeleteDeskShortcut(gone.id)) {
+    if (!store->RemoveDeskShortcut(gone.id, gone.target.toStdString())) {
         store->SaveDeskIcons(before);
         page_.ShowMessage(kRemoveFailed);
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // The desk page's behaviour: collecting the desktop's shortcuts into the
 // store, showing them ten per page with page markers, opening them, adding a
-// program by hand, and removing a shortcut. Launchers and their icons are read
+// program by hand, and removing a shortcut (remembered, so that a rescan
+// leaves it out until it is added by hand again). Launchers and their icons are read
 // off the UI thread; what was found is stored and shown on the UI thread.
 
 #include <QIcon>
@@ -14,6 +15,7 @@
 #include "desk/desk_scan.h"
 #include "platform/animation_object.h"
 #include "platform/background_runner.h"
+#include "platform/shell_services.h"
 #include "store/app_settings.h"
 #include "store/icon_list.h"
 #include "store/row_records.h"
@@ -53,6 +55,9 @@ class DeskLauncher : public QObject {
     QStringList desknames() const;
     QStringList filenames() const;
 
+    // How folders are opened (打开文件位置); tests put a stand-in in its place.
+    Desktop desktop = SystemDesktop();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -70,7 +75,7 @@ class DeskLauncher : public QObject {
     std::unique_ptr<Store> openUiStore() const;
     void showLoading();
     void applyScan(DeskScan scan);
-    std::vector<DeskShortcut> newShortcuts(const std::vector<FoundLauncher>& found) const;
+    std::vector<DeskShortcut> newShortcuts(const std::vector<FoundLauncher>& found, Store& store) const;
     bool fillMissingIcons(std::vector<StoredIcon>& icons, const DeskScan& scan) const;
     void readShortcutLists(Store& store);
     QStringList missingIconTargets() const;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "desk/desk_rules.h"
 #include "platform/animation_box.h"
@@ -19,6 +20,8 @@ constexpr int kButtonStep = 30;  // shuaButton stands this far right of jiaButto
 constexpr int kGridWidth = 72;
 constexpr int kGridHeight = 80;
 constexpr int kMessagePointSize = 10;
+constexpr int kUnreadNotePixelSize = 11;
+constexpr int kUnreadNoteLeft = 2;
 const QString kEmptyHint = QStringLiteral(
     "桌面上还没有快捷图标。\n点下面的“加入”按钮选一个程序或启动器，\n或点“刷新”读出桌面上的启动器。");
 
@@ -41,6 +44,7 @@ DeskPage::DeskPage(const ButtonMaker& makeButton, QWidget* parent) : QWidget(par
     shuaButton_->setFixedSize(kButtonSize, kButtonSize);
     createEmptyHint();
     createMessageLine();
+    createUnreadNote();
     placeControls();
 }
 
@@ -78,6 +82,32 @@ void DeskPage::ShowMessage(const QString& text) {
     message_->show();
     message_->raise();
     messageTimer_->start(kMessageMs);
+}
+
+// Small, on the left of the marker strip; its tip names the launchers.
+void DeskPage::createUnreadNote() {
+    unreadNote_ = new QLabel(this);
+    unreadNote_->setObjectName(QStringLiteral("deskUnreadNote"));
+    unreadNote_->setPalette(WhiteOn(unreadNote_->palette(), ToQColor(kThemeColour)));
+    QFont font = unreadNote_->font();
+    font.setPixelSize(kUnreadNotePixelSize);
+    unreadNote_->setFont(font);
+    unreadNote_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    unreadNote_->hide();
+}
+
+void DeskPage::ShowUnreadLaunchers(const QString& text, const QString& tip) {
+    unreadText_ = text;
+    unreadNote_->setToolTip(tip);
+    unreadNote_->setVisible(!text.isEmpty());
+    FitUnreadNote(unreadRight_);
+}
+
+void DeskPage::FitUnreadNote(int right) {
+    unreadRight_ = right;
+    const int width = std::max(0, right - kUnreadNoteLeft);
+    unreadNote_->setGeometry(kUnreadNoteLeft, kButtonY, width, kButtonSize);
+    unreadNote_->setText(unreadNote_->fontMetrics().elidedText(unreadText_, Qt::ElideRight, width));
 }
 
 void DeskPage::ShowEmptyHint(bool show) {

@@ -5,8 +5,7 @@
 namespace lumeo {
 namespace {
 
-std::optional<FoundLauncher> ReadLauncher(const QString& entryFile) {
-    std::optional<DesktopShortcut> shortcut = ShortcutOf(entryFile);
+std::optional<FoundLauncher> LauncherOf(std::optional<DesktopShortcut> shortcut) {
     if (!shortcut) return std::nullopt;
     QImage picture = PictureOfIconFile(shortcut->icon);
     return FoundLauncher{std::move(*shortcut), std::move(picture)};
@@ -20,12 +19,17 @@ DeskScan ScanDesk(bool scanFolder, const QString& folder, const QStringList& mis
     for (const QString& target : missingIconTargets) {
         if (stop) return scan;
         if (!IsDesktopEntryFile(target)) continue;
-        if (auto launcher = ReadLauncher(target)) scan.relisted.push_back(std::move(*launcher));
+        if (auto launcher = LauncherOf(ShortcutOf(target))) scan.relisted.push_back(std::move(*launcher));
     }
     if (!scanFolder) return scan;
     for (const QString& entry : DesktopEntryFiles(folder)) {
         if (stop) return scan;
-        if (auto launcher = ReadLauncher(entry)) scan.desktop.push_back(std::move(*launcher));
+        EntryRead read = ReadDesktopEntry(entry);
+        if (auto launcher = LauncherOf(std::move(read.shortcut))) {
+            scan.desktop.push_back(std::move(*launcher));
+        } else if (read.problem != EntryProblem::Hidden) {  // a hidden launcher asks not to be shown
+            scan.unread.push_back({entry, read.problem});
+        }
     }
     scan.scanned = true;
     return scan;

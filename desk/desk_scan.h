@@ -19,9 +19,15 @@ struct FoundLauncher {
     QImage picture;  // the icon of a picture-path key; null for a theme name or none found
 };
 
+struct UnreadLauncher {
+    QString file;
+    EntryProblem problem = EntryProblem::None;
+};
+
 struct DeskScan {
     bool scanned = false;                 // the desktop folder was read to its end
     std::vector<FoundLauncher> desktop;   // its readable launchers, in listing order
+    std::vector<UnreadLauncher> unread;   // its launchers that give no shortcut (hidden ones apart), in listing order
     std::vector<FoundLauncher> relisted;  // the readable ones of `missingIconTargets`
 };
 

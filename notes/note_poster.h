@@ -1,11 +1,15 @@
 #pragma once
-// Posts the waiting notes: opens the one note window at the top right of the
-// screen the anchor widget is on, unless it is already open. It owns
-// `showBianJianTime` (a timer of the anchor), started at three seconds, whose
-// one tick posts the notes that wait from an earlier run.
+// Posts the waiting notes: pops up to five note windows at once, newest in
+// front, cascaded down and left from the top right of the screen the anchor
+// widget is on; the front one says how many more wait ("还有 N 条"). When the
+// last of them closes, the next notes come. It owns `showBianJianTime` (a
+// timer of the anchor), started at three seconds, whose one tick posts the
+// notes that wait from an earlier run.
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <set>
 
 #include "notes/note_window.h"
 
@@ -16,23 +20,40 @@ namespace lumeo {
 class NotePoster : public QObject {
     Q_OBJECT
   public:
+    static constexpr int kMostWindows = 5;
+    static constexpr int kCascadeStep = 30;  // pixels left and down from one window to the next
+
     NotePoster(StoreOpener openStore, const Clock& clock, QWidget& anchor);
 
-    // The `showBianJianTime` tick: stops the timer and opens the window when a note waits.
+    // The `showBianJianTime` tick: stops the timer and posts the waiting notes.
     void postWaitingNotes();
 
-    // Opens the window on the newest waiting note; an open window is left as it is.
+    // Pops up the newest waiting notes not yet on screen into the free places, up to five windows in all.
     void openWindow();
 
-    NoteWindow* window() const { return window_; }
+    // The open windows, from the back to the front; the front one was opened last.
+    QList<NoteWindow*> windows() const;
+    // The front window, or null.
+    NoteWindow* window() const;
     QTimer* showBianJianTime() const { return showBianJianTime_; }
 
   private:
+    struct Posted {
+        QPointer<NoteWindow> window;
+        int place = 0;  // [0, kMostWindows)
+    };
+
+    int freePlace() const;
+    QPoint placeAt(int place) const;
+    void onFinished(NoteWindow* window, std::int32_t noteId, bool disposed);
+    void showMoreWaiting();
+
     StoreOpener openStore_;
     const Clock& clock_;
     QWidget& anchor_;
     QTimer* showBianJianTime_;
-    QPointer<NoteWindow> window_;
+    QList<Posted> posted_;
+    std::set<std::int32_t> setAside_;  // notes that wait for the next start
 };
 
 }  // namespace lumeo

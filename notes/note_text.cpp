@@ -28,10 +28,6 @@ std::string TrimBlanks(std::string_view text) {
     return std::string(text);
 }
 
-bool IsBlankNote(std::string_view text) {
-    return TrimBlanks(text).empty();
-}
-
 std::string TimeStamp(DateTime moment) {
     const DateTimeParts parts = SplitDateTime(moment);
     char digits[32];

@@ -15,9 +15,6 @@ namespace lumeo {
 // user's text and stay.
 std::string TrimBlanks(std::string_view text);
 
-// True when `text` holds nothing but blanks.
-bool IsBlankNote(std::string_view text);
-
 // The 14-digit local stamp yyyyMMddHHmmss of `moment`, each field below 10 with its leading "0".
 std::string TimeStamp(DateTime moment);
 

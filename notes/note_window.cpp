@@ -1,5 +1,7 @@
 #include "notes/note_window.h"
 
+#include <QCloseEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include "notes/note_text.h"
@@ -12,10 +14,11 @@
 
 namespace lumeo {
 
-NoteWindow::NoteWindow(StoreOpener openStore, const Clock& clock, QWidget* parent)
+NoteWindow::NoteWindow(const Note& note, StoreOpener openStore, const Clock& clock, QWidget* parent)
     : OutlinedWindow(pictures::kNoteShape, parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
       openStore_(std::move(openStore)),
-      clock_(clock) {
+      clock_(clock),
+      noteOnDisplay_(note) {
     setObjectName(QStringLiteral("vomraBianJian"));
     setWindowTitle(QStringLiteral("便签"));
     // Closed by the desktop, the window goes and its note waits for the next start.
@@ -24,6 +27,8 @@ NoteWindow::NoteWindow(StoreOpener openStore, const Clock& clock, QWidget* paren
     new WindowDrag(*this, [](QPoint) { return true; });  // the whole background grips
     createTextBox();
     createCloseButton();
+    createMoreWaitingLabel();
+    bjtextBox_->setPlainText(QString::fromStdString(note.bqtext));
 }
 
 void NoteWindow::createTextBox() {
@@ -46,37 +51,42 @@ void NoteWindow::createCloseButton() {
     connect(closebianqianButton_, &PictureButton::clicked, this, &NoteWindow::closeNote);
 }
 
-bool NoteWindow::loadLatestNote() {
-    const Note latest = openStore_()->LatestUnshownNote();
-    if (latest.id < 1) return false;
-    display(latest);
-    return true;
+// In the caption strip, between the window's name and the close button.
+void NoteWindow::createMoreWaitingLabel() {
+    moreWaitingLabel_ = new QLabel(this);
+    moreWaitingLabel_->setObjectName(QStringLiteral("moreWaitingLabel"));
+    moreWaitingLabel_->setGeometry(90, 7, 154, 24);
+    moreWaitingLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    moreWaitingLabel_->setFont(SongFont(10));
+    moreWaitingLabel_->setStyleSheet(QStringLiteral("color: white;"));
+    moreWaitingLabel_->hide();
+}
+
+void NoteWindow::showMoreWaiting(int count) {
+    moreWaitingLabel_->setText(QStringLiteral("还有 %1 条").arg(count));
+    moreWaitingLabel_->setVisible(count > 0);
 }
 
 void NoteWindow::closeNote() {
-    const std::int32_t closedId = noteOnDisplay_.id;
-    Note next;
-    {
-        const std::unique_ptr<Store> store = openStore_();
-        noteOnDisplay_.bqstatime = TimeStampNumber(clock_.Now());
-        store->MarkNoteShown(noteOnDisplay_);
-        store->DeleteNote(closedId);
-        if (store->CountUnshownNotes() >= 1) next = store->LatestUnshownNote();
-    }
-    // A note whose mark and deletion both failed is still the newest waiting one:
-    // showing it again would trap the user, so it waits for the next start instead.
-    if (next.id < 1 || next.id == closedId) return destroyWindow();
-    display(next);
-}
-
-void NoteWindow::display(const Note& note) {
-    noteOnDisplay_ = note;
-    bjtextBox_->setPlainText(QString::fromStdString(note.bqtext));
-}
-
-void NoteWindow::destroyWindow() {
+    const std::unique_ptr<Store> store = openStore_();
+    noteOnDisplay_.bqstatime = TimeStampNumber(clock_.Now());
+    const bool marked = store->MarkNoteShown(noteOnDisplay_);
+    const bool deleted = store->DeleteNote(noteOnDisplay_.id);
+    // A note whose mark and deletion both failed is still waiting: it comes back at the next start.
+    finish(marked || deleted);
     hide();
     deleteLater();
+}
+
+void NoteWindow::closeEvent(QCloseEvent* event) {
+    finish(false);
+    OutlinedWindow::closeEvent(event);
+}
+
+void NoteWindow::finish(bool disposed) {
+    if (finished_) return;
+    finished_ = true;
+    emit finished(noteOnDisplay_.id, disposed);
 }
 
 }  // namespace lumeo

@@ -1,7 +1,8 @@
 #pragma once
-// The note window "vomraBianJian": shows the newest waiting note in `bjtextBox`;
-// its close button `closebianqianButton` disposes of that note and brings up the
-// next waiting one, until none is left and the window destroys itself.
+// The note window "vomraBianJian": shows one waiting note in `bjtextBox`; its
+// close button `closebianqianButton` disposes of that note and destroys the
+// window. The poster opens several at once and may write "还有 N 条" into the
+// front one's caption strip.
 
 #include <QImage>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include "store/row_records.h"
 #include "store/store_opener.h"
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace lumeo {
@@ -22,31 +24,40 @@ class NoteWindow : public OutlinedWindow {
   public:
     static constexpr int kCloseButtonTag = 64;
 
-    NoteWindow(StoreOpener openStore, const Clock& clock, QWidget* parent = nullptr);
+    NoteWindow(const Note& note, StoreOpener openStore, const Clock& clock, QWidget* parent = nullptr);
 
-    // Creation: takes the newest waiting note as the note on display. False when
-    // no note waits; the caller then destroys the window.
-    bool loadLatestNote();
-
-    // The close button: marks the note shown, deletes it and shows the next
-    // waiting one, or destroys the window when none is left.
+    // The close button: marks the note shown, deletes it and destroys the window.
     void closeNote();
+
+    // Shows "还有 N 条" in the caption strip; 0 hides it.
+    void showMoreWaiting(int count);
 
     const Note& noteOnDisplay() const { return noteOnDisplay_; }
     QPlainTextEdit* bjtextBox() const { return bjtextBox_; }
     PictureButton* closebianqianButton() const { return closebianqianButton_; }
+    QLabel* moreWaitingLabel() const { return moreWaitingLabel_; }
+
+  signals:
+    // The window goes. `disposed` is false when the note still waits: the desktop closed the
+    // window, or neither marking nor deleting the note succeeded.
+    void finished(std::int32_t noteId, bool disposed);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void createTextBox();
     void createCloseButton();
-    void display(const Note& note);
-    void destroyWindow();
+    void createMoreWaitingLabel();
+    void finish(bool disposed);
 
     StoreOpener openStore_;
     const Clock& clock_;
     QPlainTextEdit* bjtextBox_ = nullptr;
     PictureButton* closebianqianButton_ = nullptr;
+    QLabel* moreWaitingLabel_ = nullptr;
     Note noteOnDisplay_;
+    bool finished_ = false;
 };
 
 }  // namespace lumeo

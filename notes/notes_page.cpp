@@ -90,30 +90,29 @@ bool NotesPage::addNote(const std::string& text) {
 }
 
 void NotesPage::saveAndPostNow() {
-    const std::string text = TrimBlanks(bianqianTextBox_->toPlainText().toStdString());
-    if (text.empty()) {
-        ShowStatus(kEmptyMessage, kEmptyMessageMs);
-        return;
-    }
-    // A failed save says so and keeps the text, so that nothing is lost unnoticed.
-    if (!addNote(text)) {
-        statusObject_ = ShowStatus(kFailedMessage, kFailedMessageMs);
-        return;
-    }
-    statusObject_ = ShowStatus(kPostedMessage, kPostedMessageMs);
-    bianqianTextBox_->clear();
-    poster_.openWindow();
+    if (saveNote(kPostedMessage, kPostedMessageMs)) poster_.openWindow();
 }
 
 void NotesPage::saveForNextStart() {
-    const std::string text = bianqianTextBox_->toPlainText().toStdString();
-    if (IsBlankNote(text)) {
+    saveNote(kSavedForNextStartMessage, kNextStartMessageMs);
+}
+
+// Both buttons store the text without the blanks at its ends. Only a save that stored its note is followed by the
+// way back to the calendar page: a failed one keeps the page, its text and its message in sight, since a store
+// briefly locked by a background write would otherwise look like a save that did nothing.
+bool NotesPage::saveNote(const QString& message, int lifetimeMs) {
+    const std::string text = TrimBlanks(bianqianTextBox_->toPlainText().toStdString());
+    if (text.empty()) {
         ShowStatus(kEmptyMessage, kEmptyMessageMs);
-        return;
+        return false;
     }
-    const bool saved = addNote(text);
-    if (saved) bianqianTextBox_->clear();
-    statusObject_ = ShowStatus(saved ? kSavedForNextStartMessage : kFailedMessage, kNextStartMessageMs);
+    if (!addNote(text)) {
+        ShowStatus(kFailedMessage, kFailedMessageMs);
+        return false;
+    }
+    statusObject_ = ShowStatus(message, lifetimeMs);
+    bianqianTextBox_->clear();
+    return true;
 }
 
 void NotesPage::clearText() {

@@ -55,6 +55,7 @@ class NotesPage : public QWidget {
   private:
     void createControls();
     PictureButton* createButton(int tag, const char* picture, const char* name, QRect place);
+    bool saveNote(const QString& message, int lifetimeMs);
     bool addNote(const std::string& text);
 
     const AnimationObject& tqTi_;

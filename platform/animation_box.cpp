@@ -22,6 +22,8 @@ const QPixmap& ShownPicture(const AnimationObject& object, int frame) {
 
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop;
 constexpr QSize kTextRoom(4096, 4096);
+// A text's outline: the text drawn once more under itself, a pixel off in each of the eight directions.
+constexpr QPoint kOutlineOffsets[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
 // The glyphs of a one-line text, laid out once for all its measures and paints
 // (they come out as drawText's would); empty for no text or several lines,
@@ -65,7 +67,7 @@ int AnimationBox::addObject(const AnimationObject& object) {
         entry.lifetimeTimer->start(object.lifetimeMs);
     }
     if (object.frames.size() > 1) startFrameTimer(handle, entry);
-    update(entry.bounds);
+    update(painted(entry.bounds));
     return handle;
 }
 
@@ -82,7 +84,7 @@ void AnimationBox::removeObject(int handle) {
         timer->stop();
         timer->deleteLater();  // it may be the timer whose tick is running now
     }
-    update(it->second.bounds);
+    update(painted(it->second.bounds));
     objects_.erase(it);
     if (hovered_ == handle) hovered_ = 0;
 }
@@ -135,7 +137,7 @@ void AnimationBox::setObjectTextColor(int handle, const QColor& colour) {
     Entry* entry = find(handle);
     if (entry == nullptr || entry->object.textColor == colour) return;
     entry->object.textColor = colour;
-    update(entry->bounds);
+    update(painted(entry->bounds));
 }
 
 void AnimationBox::setObjectFont(int handle, const QFont& font) {
@@ -186,19 +188,38 @@ void AnimationBox::paintEvent(QPaintEvent* event) {
     if (!background_.isNull()) painter.drawPixmap(0, 0, background_);
     if (!drawing_.isNull()) painter.drawImage(0, 0, drawing_);
     for (const auto& [handle, entry] : objects_) {
-        if (!entry.bounds.intersects(event->rect())) continue;
+        if (!painted(entry.bounds).intersects(event->rect())) continue;
         const AnimationObject& object = entry.object;
         const QPixmap& picture = ShownPicture(object, entry.frame);
         if (!picture.isNull()) painter.drawPixmap(object.position, picture);
         if (object.text.isEmpty()) continue;
         painter.setFont(object.font);
-        painter.setPen(object.textColor);
-        if (!entry.line.text().isEmpty()) {
-            painter.drawStaticText(object.position, entry.line);
-        } else {
-            painter.drawText(QRect(object.position, kTextRoom), kTextFlags, DisplayText(object.text));
+        if (textOutline_.isValid()) {
+            painter.setPen(textOutline_);
+            for (const QPoint& offset : kOutlineOffsets) drawObjectText(painter, entry, offset);
         }
+        painter.setPen(object.textColor);
+        drawObjectText(painter, entry, QPoint());
     }
+}
+
+void AnimationBox::drawObjectText(QPainter& painter, const Entry& entry, QPoint offset) {
+    const AnimationObject& object = entry.object;
+    if (!entry.line.text().isEmpty()) {
+        painter.drawStaticText(object.position + offset, entry.line);
+    } else {
+        painter.drawText(QRect(object.position + offset, kTextRoom), kTextFlags, DisplayText(object.text));
+    }
+}
+
+void AnimationBox::setTextOutline(const QColor& colour) {
+    if (textOutline_ == colour) return;
+    textOutline_ = colour;
+    update();
+}
+
+QRect AnimationBox::painted(const QRect& bounds) const {
+    return textOutline_.isValid() ? bounds.adjusted(-1, -1, 1, 1) : bounds;
 }
 
 void AnimationBox::mouseMoveEvent(QMouseEvent* event) {
@@ -247,10 +268,10 @@ void AnimationBox::changeBounds(Entry& entry, Repaint when) {
     const QRect old = entry.bounds;
     entry.bounds = bounds(entry);
     if (when == Repaint::Now) {
-        repaint(QRegion(old).united(entry.bounds));
+        repaint(QRegion(painted(old)).united(painted(entry.bounds)));
     } else {
-        update(old);
-        update(entry.bounds);
+        update(painted(old));
+        update(painted(entry.bounds));
     }
 }
 

@@ -13,6 +13,8 @@
 
 class QTimer;
 
+class QPainter;
+
 namespace lumeo {
 
 class AnimationBox : public QWidget {
@@ -44,6 +46,10 @@ class AnimationBox : public QWidget {
     void moveObject(int handle, const QPoint& position);
 
     void setBackground(const QPixmap& picture);
+    // Every text gets a one-pixel outline of `colour` (an invalid colour: none), which keeps it readable on a
+    // picture of any brightness.
+    void setTextOutline(const QColor& colour);
+    QColor textOutline() const { return textOutline_; }
     QPixmap background() const { return background_; }
 
     void setPenColor(const QColor& colour) { penColour_ = colour; }
@@ -77,6 +83,8 @@ class AnimationBox : public QWidget {
     // Recomputes bounds and repaints old and new places.
     void changeBounds(Entry& entry, Repaint when = Repaint::Later);
     static QRect bounds(const Entry& entry);  // of the shown picture and the text
+    QRect painted(const QRect& bounds) const;  // what drawing an object touches: its bounds and the outline
+    static void drawObjectText(QPainter& painter, const Entry& entry, QPoint offset);
     QImage& drawingLayer();
 
     std::map<int, Entry> objects_;
@@ -85,6 +93,7 @@ class AnimationBox : public QWidget {
     QPixmap background_;
     QImage drawing_;
     QColor penColour_ = Qt::black;
+    QColor textOutline_;
 };
 
 }  // namespace lumeo

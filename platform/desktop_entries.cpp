@@ -38,14 +38,18 @@ QString TextOf(const GText& text) {
 
 // The bytes are read here, capped and from a regular file only, and handed to
 // GIO: its own loader would wait for ever on a FIFO and read any size.
-KeyFile LoadEntry(const QString& entryFile) {
+KeyFile LoadEntry(const QString& entryFile, EntryProblem* problem = nullptr) {
+    auto fail = [problem](EntryProblem why) {
+        if (problem != nullptr) *problem = why;
+        return nullptr;
+    };
     const FileBytes read = ReadRegularFile(QFile::encodeName(entryFile).toStdString(), kDesktopEntryLimit);
-    if (read.problem != FileProblem::None) return nullptr;
+    if (read.problem != FileProblem::None) return fail(EntryProblem::Unreadable);
     KeyFile file(g_key_file_new());
     if (!g_key_file_load_from_data(file.get(), read.bytes.data(), read.bytes.size(), G_KEY_FILE_KEEP_TRANSLATIONS,
                                    nullptr))
-        return nullptr;
-    if (!g_key_file_has_group(file.get(), G_KEY_FILE_DESKTOP_GROUP)) return nullptr;
+        return fail(EntryProblem::NotAnEntry);
+    if (!g_key_file_has_group(file.get(), G_KEY_FILE_DESKTOP_GROUP)) return fail(EntryProblem::NotAnEntry);
     return file;
 }
 
@@ -68,11 +72,19 @@ GText ProgramOf(const GioLibrary& gio, GDesktopAppInfo* info) {
     return program;
 }
 
+bool IsApplication(GKeyFile* file) {
+    return EntryString(file, G_KEY_FILE_DESKTOP_KEY_TYPE) == QLatin1String(G_KEY_FILE_DESKTOP_TYPE_APPLICATION);
+}
+
 // GIO accepts an Application entry only when its TryExec program is installed;
-// its Exec program must be installed too.
+// its Exec program must be installed too. An entry that names no working
+// folder gets the home folder, so that its program does not start in ours.
 AppInfo ApplicationOf(GKeyFile* file) {
     const GioLibrary* gio = Gio();
     if (gio == nullptr) return nullptr;
+    if (!g_key_file_has_key(file, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_PATH, nullptr))
+        g_key_file_set_string(file, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_PATH,
+                              QFile::encodeName(QDir::homePath()).constData());
     AppInfo info(gio->desktopAppInfoNewFromKeyfile(file));
     if (!info) return nullptr;
     const GText program = ProgramOf(*gio, info.get());
@@ -121,17 +133,30 @@ bool IsDesktopEntryFile(const QString& path) {
     return path.endsWith(QLatin1String(kEntrySuffix));
 }
 
-std::optional<DesktopShortcut> ShortcutOf(const QString& entryFile) {
-    const KeyFile file = LoadEntry(entryFile);
-    if (!file || IsHidden(file.get())) return std::nullopt;
-    if (!IsLink(file.get()) && !ApplicationOf(file.get())) return std::nullopt;
+EntryRead ReadDesktopEntry(const QString& entryFile) {
+    EntryRead read;
+    const KeyFile file = LoadEntry(entryFile, &read.problem);
+    if (!file) return read;
+    if (IsHidden(file.get())) {
+        read.problem = EntryProblem::Hidden;
+        return read;
+    }
+    if (!IsLink(file.get()) && !ApplicationOf(file.get())) {
+        read.problem = IsApplication(file.get()) ? EntryProblem::ProgramMissing : EntryProblem::NotLaunchable;
+        return read;
+    }
     DesktopShortcut shortcut;
     shortcut.name = TextOf(GText(g_key_file_get_locale_string(file.get(), G_KEY_FILE_DESKTOP_GROUP,
                                                               G_KEY_FILE_DESKTOP_KEY_NAME, kChineseLocale, nullptr)));
     if (shortcut.name.isEmpty()) shortcut.name = QFileInfo(entryFile).fileName();
     shortcut.target = entryFile;
     shortcut.icon = EntryString(file.get(), G_KEY_FILE_DESKTOP_KEY_ICON);
-    return shortcut;
+    read.shortcut = std::move(shortcut);
+    return read;
+}
+
+std::optional<DesktopShortcut> ShortcutOf(const QString& entryFile) {
+    return ReadDesktopEntry(entryFile).shortcut;
 }
 
 bool OpenShortcutTarget(const QString& target) {
@@ -141,10 +166,19 @@ bool OpenShortcutTarget(const QString& target) {
     if (info.isFile() && info.isExecutable()) {
         QProcess process;
         process.setProgram(info.absoluteFilePath());
-        process.setWorkingDirectory(info.absolutePath());
+        process.setWorkingDirectory(QDir::homePath());
         return process.startDetached();
     }
     return OpenInDefaultApplication(target);
+}
+
+bool HasFolderApplication() {
+    const GioLibrary* gio = Gio();
+    if (gio == nullptr) return false;
+    GAppInfo* application = gio->appInfoGetDefaultForType("inode/directory", FALSE);
+    if (application == nullptr) return false;
+    gio->objectUnref(application);
+    return true;
 }
 
 }  // namespace lumeo

@@ -27,15 +27,33 @@ QStringList DesktopEntryFiles(const QString& folder);
 
 bool IsDesktopEntryFile(const QString& path);
 
-// The shortcut of a desktop entry; nothing when the entry cannot be read (is
-// no regular file, or is longer than kDesktopEntryLimit), is hidden, is
-// neither an Application nor a Link, or names a program (TryExec or Exec) that
-// is not installed. An entry without a name is named by its file name.
+// Why an entry gives no shortcut.
+enum class EntryProblem {
+    None,
+    Unreadable,      // no regular file, unreadable, or longer than kDesktopEntryLimit
+    NotAnEntry,      // not a key file with a [Desktop Entry] group
+    Hidden,          // Hidden=true
+    NotLaunchable,   // neither an Application nor a Link with a URL
+    ProgramMissing,  // its program (TryExec or Exec) is not installed
+};
+
+struct EntryRead {
+    std::optional<DesktopShortcut> shortcut;
+    EntryProblem problem = EntryProblem::None;
+};
+
+// The shortcut of a desktop entry, or the problem that keeps it from being one.
+// An entry without a name is named by its file name.
+EntryRead ReadDesktopEntry(const QString& entryFile);
 std::optional<DesktopShortcut> ShortcutOf(const QString& entryFile);
 
 // Opens a shortcut's target: a desktop entry is launched as the desktop
-// launches it, an executable starts with no arguments in its own folder, any
-// other file opens in its default application. False when nothing started.
+// launches it, an executable starts with no arguments, any other file opens in
+// its default application. Programs start in the home folder unless the entry
+// names another (Path=). False when nothing started.
 bool OpenShortcutTarget(const QString& target);
+
+// Whether the desktop names an application for folders (a file manager).
+bool HasFolderApplication();
 
 }  // namespace lumeo

@@ -29,6 +29,4 @@ bool FindsWindowSystem(const DisplayVariables& variables, const std::function<bo
 // FindsWindowSystem for this process's environment and file system.
 bool WindowSystemAvailable();
 
-inline constexpr const char* kNoDisplayMessage = "Lumeo needs a graphical desktop session (no X display found).\n";
-
 }  // namespace lumeo

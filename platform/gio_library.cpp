@@ -28,6 +28,7 @@ const GioLibrary* Load() {
                           Resolve(library, "g_app_info_get_commandline", gio.appInfoGetCommandline) &&
                           Resolve(library, "g_app_info_launch", gio.appInfoLaunch) &&
                           Resolve(library, "g_app_info_launch_default_for_uri", gio.appInfoLaunchDefaultForUri) &&
+                          Resolve(library, "g_app_info_get_default_for_type", gio.appInfoGetDefaultForType) &&
                           Resolve(library, "g_object_unref", gio.objectUnref);
     if (!complete) {
         std::fprintf(stderr, "Lumeo: %s lacks a call the desk launcher needs\n", kGioSoname);

@@ -16,6 +16,7 @@ struct GioLibrary {
     decltype(&g_app_info_get_commandline) appInfoGetCommandline;
     decltype(&g_app_info_launch) appInfoLaunch;
     decltype(&g_app_info_launch_default_for_uri) appInfoLaunchDefaultForUri;
+    decltype(&g_app_info_get_default_for_type) appInfoGetDefaultForType;
     decltype(&g_object_unref) objectUnref;
 };
 

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/desktop_entries.h"
 #include "platform/safe_link.h"
 
 namespace lumeo {
@@ -32,7 +33,8 @@ bool StartFirstInstalled(std::span<const char* const> candidates, const Desktop&
 
 Desktop SystemDesktop() {
     return {IsOnPath,
-            [](const QString& program, const QStringList& arguments) { return StartProgram(program, arguments); }};
+            [](const QString& program, const QStringList& arguments) { return StartProgram(program, arguments); },
+            HasFolderApplication};
 }
 
 QString FirstInstalledProgram(std::span<const char* const> candidates,
@@ -46,7 +48,7 @@ QString FirstInstalledProgram(std::span<const char* const> candidates,
 
 bool StartProgram(const QString& program, const QStringList& arguments) {
     if (program.isEmpty()) return false;
-    return QProcess::startDetached(program, arguments);
+    return QProcess::startDetached(program, arguments, QDir::homePath());
 }
 
 bool OpenAddress(const QString& address, const Desktop& desktop) {
@@ -56,8 +58,9 @@ bool OpenAddress(const QString& address, const Desktop& desktop) {
 }
 
 bool OpenFolder(const QString& path, const Desktop& desktop) {
-    // An absolute path: a name starting with "-" would be read as an option.
-    if (path.isEmpty()) return false;
+    // An absolute path: a name starting with "-" would be read as an option. Without a file manager the opener
+    // would start, find nothing to open the folder with and end without a word.
+    if (path.isEmpty() || !desktop.isInstalled(kOpener) || !desktop.hasFolderApplication()) return false;
     return desktop.start(kOpener, {QDir(path).absolutePath()});
 }
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config git ccache
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 libxcb1-dev qt6-image-formats-plugins
   libsqlite3-dev sqlite3
   liberfa-dev
   libglib2.0-dev hicolor-icon-theme adwaita-icon-theme

@@ -1,5 +1,5 @@
 #pragma once
-// The one place that knows the database file "vomra.sdb": its five tables,
+// The one place that knows the database file "vomra.sdb": its six tables,
 // the settings row and every statement the program runs against it.
 //
 // A Store is short-lived: make it, InitPaths, Open, run a few operations,
@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/app_paths.h"
 #include "store/app_settings.h"
@@ -72,10 +73,16 @@ class Store : public AppPaths {
     bool AddDeskShortcuts(std::span<const DeskShortcut> shortcuts);
     int CountDeskShortcutsByTarget(std::string_view targetPath);
     DeskShortcutLists LoadDeskShortcuts();
-    bool DeleteDeskShortcut(std::int32_t id);
+    // Deletes row `id` and remembers its target `filename` as removed, in one transaction.
+    bool RemoveDeskShortcut(std::int32_t id, std::string_view filename);
+    // The removed targets, which a scan leaves out; a target added again by hand is forgotten.
+    std::vector<std::string> LoadRemovedDeskTargets();
+    bool ForgetRemovedDeskTarget(std::string_view filename);
     bool AddNote(const Note& note);
     bool MarkNoteShown(const Note& note);
     Note LatestUnshownNote();
+    // The waiting notes, newest first, at most `limit` of them.
+    std::vector<Note> LatestUnshownNotes(int limit);
     bool DeleteNote(std::int32_t id);
     int CountUnshownNotes();
 

@@ -48,10 +48,30 @@ DeskShortcutLists Store::LoadDeskShortcuts() {
     return lists;
 }
 
-bool Store::DeleteDeskShortcut(std::int32_t id) {
+bool Store::RemoveDeskShortcut(std::int32_t id, std::string_view filename) {
+    if (!Execute("BEGIN TRANSACTION ")) return false;
     SqlStatement remove(db_, "Delete From [desktable] Where [id]=?");
     remove.BindInt64(1, id);
-    return RunInTransaction(remove);
+    SqlStatement remember(db_, "Insert Into [deskremoved] ([filename]) Select ? Where Not Exists "
+                               "(Select 1 From [deskremoved] Where [filename]=?)");
+    remember.BindText(1, filename);
+    remember.BindText(2, filename);
+    if (remove.Run() && remember.Run() && Execute("COMMIT TRANSACTION ")) return true;
+    Execute("ROLLBACK TRANSACTION ");
+    return false;
+}
+
+std::vector<std::string> Store::LoadRemovedDeskTargets() {
+    SqlStatement query(db_, "Select [filename] From [deskremoved] Order By [id] ASC");
+    std::vector<std::string> targets;
+    while (query.NextRow()) targets.push_back(query.Text(0));
+    return targets;
+}
+
+bool Store::ForgetRemovedDeskTarget(std::string_view filename) {
+    SqlStatement forget(db_, "Delete From [deskremoved] Where [filename]=?");
+    forget.BindText(1, filename);
+    return RunInTransaction(forget);
 }
 
 }  // namespace lumeo

@@ -1,5 +1,7 @@
 // The sticky notes of bianqiantable.
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "store/sql_statement.h"
 #include "store/store.h"
@@ -22,15 +24,25 @@ bool Store::MarkNoteShown(const Note& note) {
 }
 
 Note Store::LatestUnshownNote() {
-    SqlStatement query(db_, "Select * From [bianqiantable] Where [bqstatus]=0 Order By [id] DESC Limit 1");
-    Note note;
-    if (!query.NextRow()) return note;
-    note.id = static_cast<std::int32_t>(query.Int64(0));
-    note.bqtext = query.Text(1);
-    note.bqtime = query.Int64(2);
-    note.bqstatus = static_cast<std::int16_t>(query.Int64(3));
-    note.bqstatime = query.Int64(4);
-    return note;
+    std::vector<Note> latest = LatestUnshownNotes(1);
+    return latest.empty() ? Note{} : std::move(latest.front());
+}
+
+std::vector<Note> Store::LatestUnshownNotes(int limit) {
+    // Built from an integer only, so nothing in it can change the statement.
+    SqlStatement query(db_, "Select * From [bianqiantable] Where [bqstatus]=0 Order By [id] DESC Limit " +
+                                std::to_string(std::max(limit, 0)));
+    std::vector<Note> notes;
+    while (query.NextRow()) {
+        Note note;
+        note.id = static_cast<std::int32_t>(query.Int64(0));
+        note.bqtext = query.Text(1);
+        note.bqtime = query.Int64(2);
+        note.bqstatus = static_cast<std::int16_t>(query.Int64(3));
+        note.bqstatime = query.Int64(4);
+        notes.push_back(std::move(note));
+    }
+    return notes;
 }
 
 bool Store::DeleteNote(std::int32_t id) {

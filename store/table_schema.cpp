@@ -46,16 +46,25 @@ constexpr std::array<ColumnShape, 4> kWeatherplaceColumns = {{
     {"longitude", kDouble, 0},
 }};
 
-constexpr std::array<TableShape, 5> kTables = {{
+// The launchers the user removed from the desk page, by file path: a scan
+// leaves them out until one is added again by hand.
+constexpr std::array<ColumnShape, 2> kDeskremovedColumns = {{
+    {"id", kPrimaryKey, 0},
+    {"filename", kText, 0},
+}};
+
+constexpr std::array<TableShape, 6> kTables = {{
     {"systable", kSystableColumns},
     {"desktable", kDesktableColumns},
     {"bianqiantable", kBianqiantableColumns},
     {"myinfotable", kMyinfotableColumns},
     {"weatherplace", kWeatherplaceColumns},
+    {"deskremoved", kDeskremovedColumns},
 }};
 
 static_assert(kDesktableColumns.front().kind == kPrimaryKey && kBianqiantableColumns.front().kind == kPrimaryKey &&
-              kMyinfotableColumns.front().kind == kPrimaryKey && kWeatherplaceColumns.front().kind == kPrimaryKey);
+              kMyinfotableColumns.front().kind == kPrimaryKey && kWeatherplaceColumns.front().kind == kPrimaryKey &&
+              kDeskremovedColumns.front().kind == kPrimaryKey);
 
 std::string TypeWord(const ColumnShape& column) {
     switch (column.kind) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/animation_box.h"
+
 namespace lumeo {
 
 CoverGeometry CoverArea(QSize picture, QSize area) {
@@ -22,6 +24,11 @@ QPixmap CoveringBackdrop(const QImage& picture) {
     const CoverGeometry cover = CoverArea(picture.size(), kCalendarBoxSize);
     return QPixmap::fromImage(
         picture.scaled(cover.scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(cover.sourceRect));
+}
+
+void ShowUserBackdrop(AnimationBox& wnlbox, const QImage& picture) {
+    wnlbox.setBackground(CoveringBackdrop(picture));
+    wnlbox.setTextOutline(kBackdropTextOutline);
 }
 
 }  // namespace lumeo

@@ -1,6 +1,7 @@
 #include "views/month_grid.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,7 +16,6 @@
 #include "platform/song_font.h"
 #include "resources/pictures.h"
 #include "state/app_state.h"
-#include "views/today_texts.h"
 
 namespace lumeo {
 namespace {
@@ -33,6 +33,12 @@ constexpr QRect kCellTemplatePlace{-83, 42, 57, 28};
 constexpr QPoint kWarningPlace{40, 60};
 constexpr int kWarningShownMs = 3000;
 constexpr std::uint32_t kNavigationTextColour = 0x00FFFFFF;
+// The weekday names stand on a band darker than the page: on the page's own blue no colour but near-black reaches
+// 4.5:1 (white gives 4.3:1), on the band white and the two light weekend colours all do.
+constexpr ColorRef kWeekdayBandColour = 0x00664E16;     // RGB 22, 78, 102
+constexpr ColorRef kSundayHeaderColour = 0x00AAAAFF;    // light red
+constexpr ColorRef kSaturdayHeaderColour = 0x00FFD2AA;  // light blue
+constexpr int kMissingYearFontPixels = 11;
 constexpr int kCellFontPixels = 12;
 constexpr int kYearBoxFontPixels = 12;
 
@@ -94,6 +100,7 @@ MonthGrid::MonthGrid(AnimationBox& ylBox, MonthStepButtons buttons, const Animat
     createMonthMenu();
     createCellTemplate();
     createWeekdayHeaders();
+    createMissingYearLine();
 }
 
 void MonthGrid::connectStepButtons() {
@@ -148,17 +155,64 @@ void MonthGrid::createCellTemplate() {
     ylbu_->hide();
 }
 
-// The weekday names over the columns, in the cells' face; Saturday and Sunday
-// in the panel's weekend colours.
+// The weekday names over the columns, in the cells' face, on their band; Sunday and Saturday in light red and
+// light blue.
 void MonthGrid::createWeekdayHeaders() {
     for (int column = 0; column < kGridColumns; ++column) {
         const GridRect place = WeekdayHeaderRect(column);
-        QLabel* header = MakeWhiteLabel(&ylBox_, QRect(place.x, place.y, place.width, place.height),
+        QLabel* header = MakeWhiteLabel(&ylBox_, inBox(QRect(place.x, place.y, place.width, place.height)),
                                         QString::fromStdString(WeekdayHeaderText(column)));
-        header->setFont(ylbu_->font());
-        SetTextColour(*header, ToQColor(WeekendColour(column + 1, kNavigationTextColour)));
+        // Unsmoothed, so that the thin strokes of the small glyphs keep their full colour on the band.
+        QFont font = ylbu_->font();
+        font.setStyleStrategy(QFont::NoAntialias);
+        header->setFont(font);
+        header->setAutoFillBackground(true);
+        QPalette colours = header->palette();
+        colours.setColor(QPalette::Window, ToQColor(kWeekdayBandColour));
+        header->setPalette(colours);
+        const ColorRef colour = column == 0 ? kSundayHeaderColour
+                                : column == kGridColumns - 1 ? kSaturdayHeaderColour
+                                                             : kNavigationTextColour;
+        SetTextColour(*header, ToQColor(colour));
         weekdayHeaders_[static_cast<std::size_t>(column)] = header;
     }
+}
+
+// A year without holiday data says so under the last row, at the box's right edge, over the next month's days
+// that usually fill that corner; it lets the pointer through to them.
+void MonthGrid::createMissingYearLine() {
+    missingYearLine_ = new QLabel(&ylBox_);
+    missingYearLine_->setObjectName("missingYearLine");
+    QFont font = SongFont(9);
+    font.setPixelSize(kMissingYearFontPixels);
+    missingYearLine_->setFont(font);
+    missingYearLine_->setAlignment(Qt::AlignCenter);
+    missingYearLine_->setAutoFillBackground(true);
+    QPalette colours = missingYearLine_->palette();
+    colours.setColor(QPalette::Window, ToQColor(kWeekdayBandColour));
+    colours.setColor(QPalette::WindowText, ToQColor(kNavigationTextColour));
+    missingYearLine_->setPalette(colours);
+    missingYearLine_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    missingYearLine_->hide();
+}
+
+void MonthGrid::showMissingYearLine() {
+    const bool lacks = app_.showHolidays && app_.holidays.LacksYear(state_.year);
+    missingYearLine_->setVisible(lacks);
+    if (!lacks) return;
+    const QString text = QString::fromStdString(MissingYearLine(state_.year));
+    missingYearLine_->setText(text);
+    const QFontMetrics metrics(missingYearLine_->font());
+    const QSize size(metrics.horizontalAdvance(text) + 6, metrics.height() + 2);
+    missingYearLine_->setGeometry(QRect(QPoint(ylBox_.width() - size.width() - 1, ylBox_.height() - size.height()), size));
+    missingYearLine_->raise();
+}
+
+// The part of `place` left of the grid's right edge: the Saturday column reaches past the box, and its texts are
+// centred on what shows.
+QRect MonthGrid::inBox(const QRect& place) {
+    const int gridRight = GridLineAt(kGridLines - 1).x2;  // the last pixel column of the box
+    return place.intersected(QRect(0, place.y(), gridRight + 1, place.height()));
 }
 
 void MonthGrid::drawGridLines() {
@@ -178,7 +232,7 @@ void MonthGrid::makeCell(int k) {
     cell->setText(QString());
     cell->setCursor(Qt::PointingHandCursor);
     const GridRect place = CellRect(k);
-    cell->setGeometry(place.x, place.y, place.width, place.height);
+    cell->setGeometry(inBox(QRect(place.x, place.y, place.width, place.height)));
     cell->installEventFilter(this);
     cells_[static_cast<std::size_t>(k - 1)] = cell;
 }
@@ -207,6 +261,7 @@ void MonthGrid::ShowMonth(DateTime moment) {
         if (!built) label->show();
     }
     placeTodayMarker();
+    showMissingYearLine();
     built_ = true;
     applyStepRules();
 }

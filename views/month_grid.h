@@ -81,6 +81,8 @@ class MonthGrid : public QObject {
     const MonthStepButtons& buttons() const { return buttons_; }
     QMenu* yue() const { return yue_; }
     QLabel* weekdayHeader(int column) const { return weekdayHeaders_[static_cast<std::size_t>(column)]; }
+    // "2027年放假安排尚未收录" under the grid, shown while the month's year has no holiday data.
+    QLabel* missingYearLine() const { return missingYearLine_; }
     int warningObject() const { return warningObject_; }  // 0 when none was shown
     const HolidayMarks& holidayMarks() const { return holidayMarks_; }
 
@@ -93,6 +95,9 @@ class MonthGrid : public QObject {
     void createMonthMenu();
     void createCellTemplate();
     void createWeekdayHeaders();
+    void createMissingYearLine();
+    void showMissingYearLine();
+    static QRect inBox(const QRect& place);
     void drawGridLines();
     void makeCell(int k);
     void placeTodayMarker();
@@ -114,6 +119,7 @@ class MonthGrid : public QObject {
     QLabel* ylbu_ = nullptr;
     QMenu* yue_ = nullptr;
     std::array<QLabel*, kGridColumns> weekdayHeaders_{};
+    QLabel* missingYearLine_ = nullptr;
     std::array<QLabel*, kGridCells> cells_{};
     std::array<QString, kGridCells> cellTexts_;
     std::array<QString, kGridCells> cellTips_;

@@ -91,8 +91,13 @@ void TodayPanel::ApplyBackdrop() {
     // Decoded no larger than what covers the calendar box, then cut to it, centred.
     const QImage picture =
         chosen.isEmpty() ? QImage() : ReadPictureFile(chosen, kCalendarBoxSize, Qt::KeepAspectRatioByExpanding);
-    // A missing or unreadable file falls back to the built-in picture; the setting stays.
-    wnlbox_.setBackground(picture.isNull() ? BuiltInPixmap(pictures::kCalendarBackground) : CoveringBackdrop(picture));
+    // A missing or unreadable file falls back to the built-in picture, whose texts need no outline; the setting stays.
+    if (picture.isNull()) {
+        wnlbox_.setBackground(BuiltInPixmap(pictures::kCalendarBackground));
+        wnlbox_.setTextOutline(QColor());
+    } else {
+        ShowUserBackdrop(wnlbox_, picture);
+    }
 }
 
 void TodayPanel::ApplySettings() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -98,16 +100,70 @@ TEST_F(AlmanacWindowTest, TheHourBoxChoosesTheItemsHourWithTheCurrentMinuteAndSe
     EXPECT_TRUE(Page().contains("甲午年    癸酉月    己酉日    甲子时"));
 }
 
-TEST_F(AlmanacWindowTest, TheMonthCalendarChangesThePageOnly) {
+// A day clicked in the month calendar moves the date box and recomposes the page and the chart for that day at
+// the hour box's double-hour; a later hour choice keeps that day.
+TEST_F(AlmanacWindowTest, ADayOfTheMonthCalendarMovesTheDateBoxAndTheChart) {
+    struct Case {
+        QDate day;
+        const char* dun;  // the chart title's opening
+    };
+    const Case cases[] = {
+        {QDate(2026, 2, 17), "阳遁"},  // after the winter solstice
+        {QDate(2026, 8, 17), "阴遁"},  // after the summer solstice
+    };
+    for (const Case& c : cases) {
+        AlmanacWindow* window = Open(MakeDateTime(2014, 12, 14, 14, 30));  // the clock, 01:30, selects 丑时
+        window->selectCelBox()->setSelectedDate(c.day);
+        const DateTime chosen = MakeDateTime(c.day.year(), c.day.month(), c.day.day(), 2, 30);
+        EXPECT_EQ(almanacTime_, chosen) << c.dun;
+        EXPECT_EQ(window->selectDayBox()->date(), c.day);
+        EXPECT_EQ(window->selectHourBox()->currentIndex(), 1);
+        EXPECT_TRUE(Page().contains(QStringLiteral("公历%1年%2月%3日2时30分").arg(c.day.year()).arg(c.day.month()).arg(c.day.day())));
+        EXPECT_EQ(ChartTexts(), ExpectedChart(chosen));
+        EXPECT_TRUE(QString::fromStdString(ChartTexts()[9]).startsWith(QString::fromUtf8(c.dun))) << ChartTexts()[9];
+
+        window->selectHourBox()->setCurrentIndex(0);
+        emit window->selectHourBox()->activated(0);
+        EXPECT_EQ(almanacTime_, MakeDateTime(c.day.year(), c.day.month(), c.day.day(), 0, 30));
+        EXPECT_EQ(window->selectCelBox()->selectedDate(), c.day);
+        window->close();
+        DestroyClosedWindows();
+    }
+}
+
+// Six week rows and seven day columns stay inside the month calendar at every month, also with a large
+// desktop font.
+TEST_F(AlmanacWindowTest, TheMonthCalendarShowsEveryRowAndColumnInItsBox) {
+    const QFont desktopFont = QApplication::font();
+    QFont large = desktopFont;
+    large.setPointSize(16);
+    QApplication::setFont(large);
     AlmanacWindow* window = OpenFromToolButton();
-    const auto chart = ChartTexts();
-    window->selectCelBox()->setSelectedDate(QDate(2014, 10, 20));
-    EXPECT_TRUE(Page().contains("所测时间：公历2014年10月20日  星期一"));
-    EXPECT_TRUE(Page().contains("四柱：甲午年    甲戌月    甲子日    甲子时"));
-    EXPECT_EQ(almanacTime_, MakeDateTime(2014, 10, 2, 1, 30));
-    EXPECT_EQ(window->selectDayBox()->date(), QDate(2014, 10, 2));
-    EXPECT_EQ(window->selectHourBox()->currentIndex(), 1);
-    EXPECT_EQ(ChartTexts(), chart);
+    window->show();
+    auto* view = window->selectCelBox()->findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    for (int month = 1; month <= 12; ++month) {
+        window->selectCelBox()->setCurrentPage(2026, month);
+        QCoreApplication::processEvents();
+        const QRect inside = view->viewport()->rect();
+        const QRect calendar = window->selectCelBox()->rect();
+        EXPECT_TRUE(calendar.contains(view->geometry().translated(view->parentWidget()->mapTo(window->selectCelBox(), QPoint()))))
+            << month;
+        ASSERT_EQ(view->model()->rowCount(), 7);     // the weekday names and six weeks
+        ASSERT_EQ(view->model()->columnCount(), 7);  // Sunday to Saturday
+        for (int row = 0; row < 7; ++row) {
+            for (int column = 0; column < 7; ++column) {
+                const QModelIndex index = view->model()->index(row, column);
+                const QRect cell = view->visualRect(index);
+                EXPECT_TRUE(inside.contains(cell)) << "month " << month << " row " << row << " column " << column;
+                const QString text = index.data().toString();
+                const QFont font = index.data(Qt::FontRole).isValid() ? index.data(Qt::FontRole).value<QFont>() : view->font();
+                EXPECT_LE(QFontMetrics(font).horizontalAdvance(text), cell.width()) << text.toStdString();
+                EXPECT_LE(QFontMetrics(font).height(), cell.height() + 2) << text.toStdString();
+            }
+        }
+    }
+    QApplication::setFont(desktopFont);
 }
 
 TEST_F(AlmanacWindowTest, BuildsTheChartCellsOnceAndReusesThem) {

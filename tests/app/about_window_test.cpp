@@ -35,7 +35,8 @@ class AboutWindowTest : public MainWindowTest {
                              [this](const QString& program, const QStringList& arguments) {
                                  started.append(QStringList{program} + arguments);
                                  return true;
-                             }};
+                             },
+                             [] { return true; }};
     }
     void Trigger(const QString& command) const {
         for (QAction* action : window->tpcd()->actions()) {

@@ -1,9 +1,15 @@
 #include "app/chime.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QImage>
+#include <QMenu>
+#include <QSettings>
+#include <fstream>
 
 #include "app/chime_window.h"
 #include "app/hourly_chime.h"
+#include "app/panel_options.h"
 #include "resources/pictures.h"
 #include "tests/app/main_window_fixture.h"
 
@@ -30,6 +36,56 @@ TEST(ChimePlacement, AboveTheVisibleMainWindowElseAboveTheScreenBottom) {
 }
 
 using ChimeWindowTest = MainWindowTest;
+
+QAction* ChimeItem(const QMenu* menu) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("整点报时")) return action;
+    }
+    return nullptr;
+}
+
+// 整点报时 in the tray menu switches the chime and is remembered in data/lumeo.ini as [Panel] HourlyChime.
+TEST_F(ChimeWindowTest, TheTrayItemSwitchesTheChimeAndTheFileRemembersIt) {
+    const QString ini = application().iniPath();
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Panel/HourlyChime").toString(), "true");
+    QAction* item = ChimeItem(window->tpcd());
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isCheckable());
+    window->onTrayEvent(3);  // the menu shows the state
+    EXPECT_TRUE(item->isChecked());
+    window->tpcd()->hide();
+
+    item->trigger();
+    EXPECT_FALSE(timer("zhentime")->isActive());
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Panel/HourlyChime").toString(), "false");
+    window->onTrayEvent(3);
+    EXPECT_FALSE(item->isChecked());
+    window->tpcd()->hide();
+    EXPECT_FALSE(LoadPanelOptions(ini).hourlyChime);  // what the next start reads
+
+    item->trigger();
+    EXPECT_TRUE(timer("zhentime")->isActive());
+    EXPECT_EQ(timer("zhentime")->interval(), (54 * 60 + 51) * 1000);
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Panel/HourlyChime").toString(), "true");
+}
+
+// Switched off in the file, the chime is not armed at the start.
+class ChimeSwitchedOffTest : public MainWindowTest {
+  protected:
+    void WriteDataFiles(const std::string& dataDirectory) override {
+        std::ofstream(dataDirectory + "lumeo.ini") << kOfflineAddresses << "[Panel]\nHourlyChime=false\n";
+    }
+};
+
+TEST_F(ChimeSwitchedOffTest, StartsUnarmed) {
+    EXPECT_FALSE(timer("zhentime")->isActive());
+    EXPECT_FALSE(window->chime()->isOn());
+    window->chime()->chimeTick();  // a tick that was already due still shows its hour
+    ASSERT_NE(window->chime()->chimeWindow(), nullptr);
+    QMetaObject::invokeMethod(window->chime()->chimeWindow()->closeTimer(), "timeout");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(timer("zhentime")->isActive());  // and does not re-arm
+}
 
 TEST_F(ChimeWindowTest, CreationArmsTheChimeForTheNextHour) {
     EXPECT_TRUE(timer("zhentime")->isActive());

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QDir>
 #include <QSettings>
 #include <filesystem>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "app/app_instance.h"
 #include "app/application.h"
 #include "app/calendar_options.h"
+#include "app/panel_options.h"
 #include "app/main_window.h"
 #include "app/user_holidays.h"
 #include "calendar/holiday_file.h"
@@ -43,6 +45,23 @@ TEST(CalendarOptions, FalseSwitchesTheMarksOff) {
     WriteFile(ini, "[Calendar]\nShowHolidays=false\n");
     EXPECT_FALSE(LoadCalendarOptions(ini).showHolidays);
     EXPECT_FALSE(LoadCalendarOptions(ini).showHolidays);  // not rewritten
+}
+
+TEST(PanelOptions, HourlyChimeDefaultsToOnIsWrittenIntoTheFileAndSavedBack) {
+    test_support::TempDir dir;
+    const QString ini = QString::fromStdString(dir.str() + "/lumeo.ini");
+    WriteFile(ini, "[Calendar]\nShowHolidays=false\n");
+    EXPECT_TRUE(LoadPanelOptions(ini).hourlyChime);
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Panel/HourlyChime").toString(), "true");
+    ASSERT_TRUE(SavePanelOptions(ini, PanelOptions{false}));
+    EXPECT_FALSE(LoadPanelOptions(ini).hourlyChime);
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Calendar/ShowHolidays").toString(), "false");  // kept
+    WriteFile(ini, "[Panel]\nHourlyChime=false\n");
+    EXPECT_FALSE(LoadPanelOptions(ini).hourlyChime);
+    // A file that cannot be written is reported, not claimed saved.
+    const QString folder = QString::fromStdString(dir.str() + "/folder.ini");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_FALSE(SavePanelOptions(folder, PanelOptions{false}));
 }
 
 TEST(UserHolidays, FileIsLaidOverTheTableAndBadLinesAreReportedOnce) {

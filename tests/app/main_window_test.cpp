@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include "platform/animation_box.h"
 #include "platform/balloon_tip.h"
 #include "platform/picture_button.h"
+#include "tests/store/temp_run_directory.h"
 #include "tests/app/main_window_fixture.h"
 #include "views/month_grid.h"
 #include "views/today_panel.h"
@@ -127,8 +129,8 @@ TEST_F(MainWindowTest, TrayDoubleClickTogglesTheWindow) {
 TEST_F(MainWindowTest, TrayMenuListsItsCommandsInOrder) {
     EXPECT_EQ(window->tpcd()->objectName(), "tpcd");
     EXPECT_EQ(MenuTexts(window->tpcd()),
-              QStringList({"显示日历", "显示月历", "置顶", "导出日历 (.ics)…", "自动更新日历文件…", "-", "关于本软件",
-                           "使用帮助", "-", "安全退出"}));
+              QStringList({"显示日历", "显示月历", "置顶", "整点报时", "导出日历 (.ics)…", "自动更新日历文件…", "-",
+                           "关于本软件", "使用帮助", "-", "安全退出"}));
 }
 
 TEST_F(MainWindowTest, ExportCommandOpensOneExportDialog) {
@@ -227,6 +229,30 @@ TEST_F(MainWindowTest, ASaveMessageEndingReturnsToTheCalendarAndTheStartTickPost
     delete note;
 }
 
+// The lost 保存并贴出: a background job's write held the store past the window's short wait, the save failed, and the
+// end of its message took the panel back to the calendar page, hiding the kept text.
+TEST_F(MainWindowTest, ASaveThatMeetsABackgroundWriteStaysOnTheNotesPage) {
+    NotesPage* notes = window->notesPage();
+    window->buttonOfTag(16)->click();
+    RawConnection backgroundWrite(databaseFile());
+    ASSERT_TRUE(backgroundWrite.Execute("BEGIN IMMEDIATE"));
+    notes->bianqianTextBox()->setPlainText(QStringLiteral("买菜"));
+    notes->saveBianQianButton()->click();
+    const int message = notes->bjtsBox()->handles().last();
+    EXPECT_EQ(notes->bjtsBox()->object(message)->text, QStringLiteral("保存便签失败……"));
+    notes->bjtsBox()->removeObject(message);  // its lifetime is over
+    EXPECT_EQ(window->mainproject()->currentIndex(), MainWindow::kNotesPage);
+    EXPECT_EQ(notes->bianqianTextBox()->toPlainText(), QStringLiteral("买菜"));
+    ASSERT_TRUE(backgroundWrite.Execute("COMMIT"));
+
+    notes->saveBianQianButton()->click();
+    ASSERT_NE(notes->poster().window(), nullptr);
+    EXPECT_EQ(notes->poster().window()->bjtextBox()->toPlainText(), QStringLiteral("买菜"));
+    notes->bjtsBox()->removeObject(notes->statusObject());
+    EXPECT_EQ(window->mainproject()->currentIndex(), MainWindow::kCalendarPage);
+    delete notes->poster().window();
+}
+
 TEST_F(MainWindowTest, WithoutATrayTheMonthLabelKeepsItsOwnRightClick) {
     window->showMonthCommand();
     QLabel* label = window->monthGrid()->celMonthBox();
@@ -257,7 +283,8 @@ class ToolButtonsTest : public MainWindowTest {
                              [this](const QString& program, const QStringList& arguments) {
                                  started.append(QStringList{program} + arguments);
                                  return true;
-                             }};
+                             },
+                             [this] { return fileManager; }};
     }
     void click(int tag) { window->buttonOfTag(tag)->click(); }
     QString hintText() const {
@@ -268,6 +295,7 @@ class ToolButtonsTest : public MainWindowTest {
     std::string homePage = "http://home.test/a b>c";
     std::string onlineTv = "https://tv.test/";
     QStringList installed;
+    bool fileManager = false;
     QList<QStringList> started;
 };
 
@@ -342,6 +370,19 @@ TEST_F(ToolButtonsTest, EveryButtonWhoseOpenerFindsNoProgramSaysSo) {
         EXPECT_EQ(hintText(), "未找到可用的程序") << tag;
         window->qqts()->closeHint();
     }
+}
+
+// 打开我的电脑 with the opener but no file manager: the opener would find nothing to open the folder with.
+TEST_F(ToolButtonsTest, TheComputerButtonWithoutAFileManagerSaysSo) {
+    installed = {"xdg-open"};
+    click(19);
+    EXPECT_EQ(hintText(), "未找到可用的程序");
+    EXPECT_TRUE(started.isEmpty());
+    window->qqts()->closeHint();
+    fileManager = true;
+    click(19);
+    EXPECT_EQ(started, (QList<QStringList>{{"xdg-open", QDir::homePath()}}));
+    EXPECT_EQ(hintText(), "");
 }
 
 TEST_F(ToolButtonsTest, ASystemToolWithNoProgramInstalledSaysSo) {

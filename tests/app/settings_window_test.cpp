@@ -1,7 +1,9 @@
 #include "app/settings_window.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -52,7 +54,7 @@ TEST_F(SettingsWindowTest, OpensBesideTheMainWindowShowingTheCurrentSettings) {
     EXPECT_EQ(settings->pathLabel()->text(), "/pictures/sky.png");
     EXPECT_FALSE(settings->zqdSelect()->isChecked());  // the setting says yes, but no entry exists yet
     EXPECT_EQ(settings->cityBox()->text(), "合肥");
-    EXPECT_EQ(settings->pathLabel()->geometry(), QRect(80, 341, 150, 24));
+    EXPECT_EQ(settings->pathLabel()->geometry(), QRect(80, 341, 106, 24));
     EXPECT_EQ(settings->selectFileButton()->geometry(), QRect(235, 341, 60, 28));
 
     // A second click brings the open window forward instead of opening another.
@@ -97,6 +99,15 @@ TEST_F(SettingsWindowTest, ControlsStandInTheirPlaces) {
     EXPECT_EQ(settings->RestoreDefaultButton()->geometry(), QRect(37, 450, 88, 28));
     EXPECT_EQ(settings->closesetButton()->geometry(), QRect(269, 5, 22, 22));
     EXPECT_EQ(settings->tss()->geometry(), QRect(8, 496, 280, 16));
+    // The picture row: the path, 清除 and the chooser's button side by side inside the border.
+    const QRect path = settings->pathLabel()->geometry();
+    const QRect clear = settings->clearPictureButton()->geometry();
+    const QRect choose = settings->selectFileButton()->geometry();
+    EXPECT_EQ(path, QRect(80, 341, 106, 24));
+    EXPECT_GT(clear.left(), path.right());
+    EXPECT_GT(choose.left(), clear.right());
+    EXPECT_LE(choose.right(), 296);
+    EXPECT_LE(settings->clearPictureButton()->fontMetrics().horizontalAdvance(QStringLiteral("清除")), clear.width());
 }
 
 TEST_F(SettingsWindowTest, APickedColourShowsOnItsOwnSampleAndNothingIsSavedYet) {
@@ -258,6 +269,73 @@ TEST_F(SettingsWindowTest, TheChooserStartsInThePicturesFolderAndOnlyFillsThePat
     qputenv("HOME", savedHome);
 }
 
+// The chooser lists the kinds the installed image plug-ins read: a phone's .jpeg and a .webp among them.
+TEST(PictureChooserFilter, ListsTheReadableKindsOfTheSix) {
+    EXPECT_EQ(PictureChooserFilter({"bmp", "gif", "jpeg", "jpg", "png", "svg", "webp"}),
+              "图片文件 (*.jpg *.jpeg *.png *.bmp *.gif *.webp)");
+    EXPECT_EQ(PictureChooserFilter({"bmp", "jpeg", "jpg", "png"}), "图片文件 (*.jpg *.jpeg *.png *.bmp)");
+    const QString installed = PictureChooserFilter(QImageReader::supportedImageFormats());
+    const QString patterns = installed.section(QLatin1Char('('), 1).chopped(1);
+    for (const char* name : {"手机照片.jpeg", "photo.jpg", "shot.png", "anim.gif", "old.bmp", "web.webp"})
+        EXPECT_TRUE(QDir::match(patterns.split(QLatin1Char(' ')), QString::fromUtf8(name))) << name;
+}
+
+// 清除 empties the path; saved, the panel goes back to its own picture and its texts lose their outline.
+TEST_F(SettingsWindowTest, ClearRemovesThePictureOnceSaved) {
+    const QString white = QString::fromStdString(configHome.str() + "/white.png");
+    QImage picture(390, 220, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ASSERT_TRUE(picture.save(white));
+    state().settings.bqbackdrop = white.toStdString();
+    window->todayPanel()->ApplyBackdrop();
+    EXPECT_TRUE(window->wnlbox()->textOutline().isValid());
+
+    SettingsWindow* settings = OpenSettingsWindow();
+    EXPECT_TRUE(settings->clearPictureButton()->isEnabled());
+    settings->clearPictureButton()->click();
+    EXPECT_EQ(settings->picturePath(), "");
+    EXPECT_EQ(settings->pathLabel()->text(), "");
+    EXPECT_FALSE(settings->clearPictureButton()->isEnabled());
+    EXPECT_EQ(settings->tss()->text(), SettingsWindow::kPictureCleared);
+    EXPECT_EQ(state().settings.bqbackdrop, white.toStdString());  // nothing changes before Save
+    settings->save();
+    EXPECT_EQ(state().settings.bqbackdrop, "");
+    EXPECT_EQ(StoredSettings().bqbackdrop, "");
+    EXPECT_FALSE(window->wnlbox()->textOutline().isValid());
+    EXPECT_NE(window->wnlbox()->background().toImage().pixelColor(10, 10), QColor(Qt::white));
+}
+
+// On a white picture every text of the panel reads: its outline gives it 4.5:1 or more against the white.
+TEST_F(SettingsWindowTest, ThePanelsTextsReadOnAWhitePicture) {
+    const QString white = QString::fromStdString(configHome.str() + "/white.png");
+    QImage picture(390, 220, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ASSERT_TRUE(picture.save(white));
+    state().settings.bqbackdrop = white.toStdString();
+    window->todayPanel()->ApplySettings();
+    AnimationBox* wnlbox = window->wnlbox();
+    // The strongest contrast against the white around each text, as drawn.
+    const auto weakest = [wnlbox] {
+        const QImage shot = wnlbox->grab().toImage();
+        double weakest = 21;
+        for (const int handle : wnlbox->handles()) {
+            const AnimationObject* object = wnlbox->object(handle);
+            if (object->text.trimmed().isEmpty() || !object->picture.isNull()) continue;
+            const QRect drawn = wnlbox->objectRect(handle).adjusted(-1, -1, 1, 1).intersected(shot.rect());
+            double best = 1;
+            for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+                for (int x = drawn.left(); x <= drawn.right(); ++x)
+                    best = std::max(best, ContrastRatio(ToColorRef(shot.pixelColor(x, y)), 0x00FFFFFF));
+            }
+            weakest = std::min(weakest, best);
+        }
+        return weakest;
+    };
+    EXPECT_GE(weakest(), 4.5);
+    wnlbox->setTextOutline(QColor());  // as the panel drew them before: the yellow texts fade into the white
+    EXPECT_LT(weakest(), 4.5);
+}
+
 TEST_F(SettingsWindowTest, ALongPathLosesItsMiddleButIsKeptWhole) {
     const QString path = QStringLiteral("/home/user/pictures/holidays/2014/national day/family/beach sunset.jpg");
     SettingsWindow settings(
@@ -266,8 +344,8 @@ TEST_F(SettingsWindowTest, ALongPathLosesItsMiddleButIsKeptWhole) {
     settings.choosePicture();
     const QString shown = settings.pathLabel()->text();
     EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
-    EXPECT_TRUE(shown.startsWith("/home/")) << shown.toStdString();
-    EXPECT_TRUE(shown.endsWith("sunset.jpg")) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith("/h")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("set.jpg")) << shown.toStdString();
     EXPECT_LE(settings.pathLabel()->fontMetrics().horizontalAdvance(shown), settings.pathLabel()->width());
     EXPECT_EQ(settings.pathLabel()->toolTip(), path);
     settings.save();

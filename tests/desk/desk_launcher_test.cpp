@@ -129,21 +129,32 @@ TEST_F(DeskLauncherTest, MarkersPageThroughTenShortcutsAtATime) {
     EXPECT_EQ(StoredIconCount(openStore()->LoadSettings().deskpic), 21);
 }
 
-TEST_F(DeskLauncherTest, AddingWhatIsListedOrCannotRunSaysSoOnThePagesMessageLine) {
+TEST_F(DeskLauncherTest, AddingWhatIsListedOrCannotRunSaysWhyOnThePagesMessageLine) {
     const QString entry = addEntry(QStringLiteral("a.desktop"), QStringLiteral("甲"));
     const QString text = desktop + QStringLiteral("/notes.txt");
     writeFile(text, "not a program");
     load(false);
+    const QString broken =
+        addEntry(QStringLiteral("broken.desktop"), QStringLiteral("坏"), QStringLiteral("no-such-program-anywhere"));
+    const QString garbage = desktop + QStringLiteral("/garbage.desktop");
+    writeFile(garbage, "\x7f" "ELF garbage");
     const struct {
         QString file;
         QString message;
-    } cases[] = {{entry, QStringLiteral("甲已存在")}, {text, QStringLiteral("notes.txt已存在")}};
+    } cases[] = {
+        {entry, QStringLiteral("甲已存在")},
+        {text, QStringLiteral("无法加入：不是启动器或可执行程序")},
+        {broken, QStringLiteral("无法加入：启动器的程序未安装")},
+        {garbage, QStringLiteral("无法加入：不是有效的启动器文件")},
+        {desktop + QStringLiteral("/gone.desktop"), QStringLiteral("无法加入：文件无法读取")},
+    };
     for (const auto& c : cases) {
         launcher->addProgram(c.file);
         EXPECT_EQ(page->message()->text(), c.message);
         EXPECT_FALSE(page->message()->isHidden());
         EXPECT_EQ(page->message()->palette().color(QPalette::WindowText), QColor(Qt::white));
         EXPECT_GE(page->message()->font().pointSize(), 10);
+        EXPECT_LE(page->message()->fontMetrics().horizontalAdvance(c.message), page->message()->width());
     }
     // It stays three seconds.
     QTest::qWait(DeskPage::kMessageMs - 500);
@@ -287,9 +298,77 @@ TEST_F(DeskLauncherTest, AnItemsMenuRemovesItWithItsStoredRowAndIcon) {
     EXPECT_EQ(page->biao()->count(), 2);
     EXPECT_EQ(openStore()->LoadDeskShortcuts().desknames.size(), 2u);
     EXPECT_EQ(StoredIconCount(openStore()->LoadSettings().deskpic), 2);
-    // A later listing keeps it gone; a refresh finds the launcher on the desktop again.
+    // Later listings and refreshes keep it gone, until it is added again by hand.
     load(false);
     EXPECT_EQ(launcher->desknames().size(), 2);
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        page->shuaButton()->click();
+        ASSERT_TRUE(waitForLoad());
+        EXPECT_FALSE(launcher->desknames().contains(second));
+    }
+    launcher->addProgram(desktop + QStringLiteral("/app02.desktop"));
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_TRUE(launcher->desknames().contains(second));
+    EXPECT_TRUE(openStore()->LoadRemovedDeskTargets().empty());
+    page->shuaButton()->click();
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_EQ(launcher->desknames().size(), 3);
+}
+
+// The launchers a scan could not read are counted on the page; the tip names the first three and why.
+TEST_F(DeskLauncherTest, LaunchersThatCannotBeReadAreCountedWithATipNamingThem) {
+    addEntries(1, 2);
+    load(false);
+    EXPECT_TRUE(page->unreadNote()->isHidden());
+
+    addEntry(QStringLiteral("b1.desktop"), QStringLiteral("坏"), QStringLiteral("no-such-program-anywhere"));
+    writeFile(desktop + QStringLiteral("/b2.desktop"), "no group\n");
+    writeFile(desktop + QStringLiteral("/b3.desktop"), "[Desktop Entry]\nType=Directory\nName=D\n");
+    writeFile(desktop + QStringLiteral("/b4.desktop"), "[Desktop Entry]\nType=Application\nName=N\n");
+    addEntry(QStringLiteral("hidden.desktop"), QStringLiteral("藏"), QStringLiteral("true"),
+             QStringLiteral("Hidden=true\n"));  // asks not to be shown: not counted
+    page->shuaButton()->click();
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_FALSE(page->unreadNote()->isHidden());
+    EXPECT_EQ(page->unreadNote()->text(), QStringLiteral("4 个启动器无法读取"));
+    const QStringList tip = page->unreadNote()->toolTip().split(QLatin1Char('\n'));
+    ASSERT_EQ(tip.size(), 4);
+    for (int line = 0; line < 3; ++line) EXPECT_TRUE(tip[line].startsWith(QStringLiteral("b"))) << tip[line].toStdString();
+    EXPECT_EQ(tip[3], QStringLiteral("等 4 个"));
+    // Left of the marker and fully shown.
+    EXPECT_LT(page->unreadNote()->geometry().right(), launcher->markers().isEmpty() ? 390 : 183);
+    EXPECT_GE(page->unreadNote()->width(), page->unreadNote()->fontMetrics().horizontalAdvance(page->unreadNote()->text()));
+
+    for (const char* name : {"b1", "b2", "b3", "b4"}) QFile::remove(desktop + QLatin1Char('/') + name + ".desktop");
+    page->shuaButton()->click();
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_TRUE(page->unreadNote()->isHidden());
+}
+
+// A launcher whose program is gone, and a folder with no file manager, say so instead of doing nothing.
+TEST_F(DeskLauncherTest, OpenersThatFindNoProgramSaySo) {
+    const QString entry = addEntry(QStringLiteral("a.desktop"), QStringLiteral("甲"));
+    load(false);
+    QList<QStringList> started;
+    launcher->desktop = {[](const QString&) { return true; },
+                         [&started](const QString& program, const QStringList& arguments) {
+                             started.append(QStringList{program} + arguments);
+                             return true;
+                         },
+                         [] { return false; }};
+    launcher->itemMenu(0)->actions().back()->trigger();  // 打开文件位置
+    EXPECT_EQ(page->message()->text(), QStringLiteral("未找到可用的程序"));
+    EXPECT_FALSE(page->message()->isHidden());
+    EXPECT_TRUE(started.isEmpty());
+    launcher->desktop.hasFolderApplication = [] { return true; };
+    launcher->itemMenu(0)->actions().back()->trigger();
+    EXPECT_EQ(started, (QList<QStringList>{{"xdg-open", desktop}}));
+
+    page->message()->hide();
+    QFile::remove(entry);
+    emit page->biao()->itemActivated(page->biao()->item(0));
+    EXPECT_EQ(page->message()->text(), QStringLiteral("未找到可用的程序"));
+    EXPECT_FALSE(page->message()->isHidden());
 }
 
 TEST_F(DeskLauncherTest, ManyPagesCollapseIntoStepsThatKeepTheButtonsInside) {

@@ -13,6 +13,8 @@ installed_files() {
     echo "share/icons/hicolor/scalable/apps/$id.svg"
     echo share/man/man1/lumeo.1.gz
     echo share/man/man1/lumeo-cal.1.gz
+    echo share/man/zh_CN/man1/lumeo.1.gz
+    echo share/man/zh_CN/man1/lumeo-cal.1.gz
     echo share/doc/lumeo/changelog.gz
     echo share/doc/lumeo/copyright
   } | LC_ALL=C sort

@@ -32,12 +32,20 @@ for size in 16 24 32 48 64 128 256; do
 done
 grep -q '<svg ' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is no SVG"
 
-for page in lumeo lumeo-cal; do
-  gzip -dc "$prefix/share/man/man1/$page.1.gz" | grep -q '^\.TH' || fail "$page.1.gz is no manual page"
-  gzip -dc "$prefix/share/man/man1/$page.1.gz" | head -1 | grep -q 'coding: UTF-8' ||
+for page in man1/lumeo man1/lumeo-cal zh_CN/man1/lumeo zh_CN/man1/lumeo-cal; do
+  gzip -dc "$prefix/share/man/$page.1.gz" | grep -q '^\.TH' || fail "$page.1.gz is no manual page"
+  gzip -dc "$prefix/share/man/$page.1.gz" | head -1 | grep -q 'coding: UTF-8' ||
     fail "$page.1.gz does not declare its encoding"
 done
 # The page renders its Chinese text, as man shows it in a UTF-8 locale.
 LANG=C.UTF-8 LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$prefix/share/man/man1/lumeo.1.gz" 2>/dev/null | grep -q '农历' ||
   fail "lumeo.1 does not render 农历"
+# man -L zh_CN finds the Chinese pages beside the English ones, which stay the default.
+in_chinese() { MANPATH="$prefix/share/man" LANG=C.UTF-8 LC_ALL=C.UTF-8 MANWIDTH=80 man -L zh_CN "$1" 2>&1; }
+in_chinese lumeo | grep -q '显示此帮助并退出' || fail "man -L zh_CN lumeo is not the Chinese page"
+in_chinese lumeo | grep -q '^名称' || fail "the Chinese page of lumeo keeps English headings"
+! in_chinese lumeo | grep -q 'warning' || fail "the Chinese page of lumeo does not set cleanly: $(in_chinese lumeo | grep warning)"
+in_chinese lumeo-cal | grep -q '输出 Lumeo 历法引擎的计算结果' || fail "man -L zh_CN lumeo-cal is not the Chinese page"
+MANPATH="$prefix/share/man" LANG=C.UTF-8 LC_ALL=C.UTF-8 man -L C lumeo 2>/dev/null | grep -q 'Show this help and exit' ||
+  fail "the English page of lumeo is not the default"
 echo "staged files: ok"

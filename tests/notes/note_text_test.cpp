@@ -15,10 +15,7 @@ TEST(TrimBlanksTest, DropsBlanksAtTheEndsAndKeepsTheUsersInnerBlanks) {
         {"", ""},
         {"\xE3\x80\x81", "\xE3\x80\x81"},  // the ideographic comma is not a blank
     };
-    for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(TrimBlanks(text), expected) << text;
-        EXPECT_EQ(IsBlankNote(text), expected.empty()) << text;
-    }
+    for (const auto& [text, expected] : cases) EXPECT_EQ(TrimBlanks(text), expected) << text;
 }
 
 TEST(TimeStampTest, KeepsTheLeadingZeroOfEveryField) {

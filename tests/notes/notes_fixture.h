@@ -30,7 +30,7 @@ class NotesTest : public ::testing::Test {
             tqTi, [this] { return openStore(); }, clock, *poster, host.get());
         host->show();
     }
-    void TearDown() override { delete page->poster().window(); }
+    void TearDown() override { qDeleteAll(page->poster().windows()); }
 
     std::unique_ptr<Store> openStore() const {
         auto store = std::make_unique<Store>();

@@ -34,7 +34,7 @@ TEST_F(NotesPageTest, ControlsStandAtTheirPlaces) {
     }
 }
 
-TEST_F(NotesPageTest, PostingNowTrimsTheEndsAndNextStartKeepsTheTextAsTyped) {
+TEST_F(NotesPageTest, BothButtonsTrimTheEndsOnly) {
     page->bianqianTextBox()->setPlainText(QStringLiteral(" \u3000买菜 buy vegetables\n"));
     page->saveBianQianButton()->click();
     EXPECT_EQ(openStore()->LatestUnshownNote().bqtext, "买菜 buy vegetables");
@@ -47,14 +47,13 @@ TEST_F(NotesPageTest, PostingNowTrimsTheEndsAndNextStartKeepsTheTextAsTyped) {
     ASSERT_NE(page->poster().window(), nullptr);
     EXPECT_EQ(page->poster().window()->bjtextBox()->toPlainText(), QStringLiteral("买菜 buy vegetables"));
 
-    page->bianqianTextBox()->setPlainText(QStringLiteral(" a b "));
+    page->bianqianTextBox()->setPlainText(QStringLiteral(" \u3000a b \n"));
     page->nextOpenSaveButton()->click();
-    EXPECT_EQ(openStore()->LatestUnshownNote().bqtext, " a b ");
+    EXPECT_EQ(openStore()->LatestUnshownNote().bqtext, "a b");
     EXPECT_EQ(statusText(page->statusObject()), kSavedForNextStart);
     EXPECT_EQ(page->bjtsBox()->object(page->statusObject())->lifetimeMs, 2000);
     EXPECT_TRUE(page->bianqianTextBox()->toPlainText().isEmpty());
-    EXPECT_EQ(page->poster().window()->bjtextBox()->toPlainText(),
-              QStringLiteral("买菜 buy vegetables"));  // not reloaded
+    EXPECT_EQ(page->poster().windows().size(), 1);  // not posted now
     EXPECT_EQ(rowCount(), 2);
 }
 
@@ -91,21 +90,32 @@ TEST_F(NotesPageTest, ClearEmptiesTheBoxAndFocusesIt) {
     EXPECT_EQ(host->focusWidget(), page->bianqianTextBox());
 }
 
-TEST_F(NotesPageTest, AFailedSaveSaysSoAndKeepsTheText) {
-    // Another connection holds the write lock and the store gives up at once.
+// A write of another connection outlasting the window's short wait made a save fail; its message used to count as a
+// save's, so its end took the panel back to the calendar page and hid the kept text: a save that seemed to do nothing.
+TEST_F(NotesPageTest, AFailedSaveSaysSoAndKeepsThePageAndTheText) {
+    QSignalSpy ended(page, &NotesPage::saveMessageEnded);
     const auto locker = raw();
     ASSERT_TRUE(locker->Execute("BEGIN IMMEDIATE"));
     failFast = true;
     for (PictureButton* button : {page->saveBianQianButton(), page->nextOpenSaveButton()}) {
         page->bianqianTextBox()->setPlainText(QStringLiteral("keep me"));
         button->click();
-        EXPECT_EQ(statusText(page->statusObject()), kFailed) << button->objectName().toStdString();
-        EXPECT_EQ(page->bjtsBox()->object(page->statusObject())->lifetimeMs, 2000);
+        EXPECT_EQ(statusText(lastStatus()), kFailed) << button->objectName().toStdString();
+        EXPECT_EQ(page->bjtsBox()->object(lastStatus())->lifetimeMs, 2000);
+        EXPECT_EQ(page->statusObject(), -1);
+        page->bjtsBox()->removeObject(lastStatus());
         EXPECT_EQ(page->bianqianTextBox()->toPlainText(), QStringLiteral("keep me"));
     }
+    EXPECT_EQ(ended.count(), 0);
     EXPECT_EQ(page->poster().window(), nullptr);
     ASSERT_TRUE(locker->Execute("COMMIT"));
     EXPECT_EQ(rowCount(), 0);
+
+    failFast = false;
+    page->saveBianQianButton()->click();
+    EXPECT_EQ(statusText(page->statusObject()), kPosted);
+    ASSERT_NE(page->poster().window(), nullptr);
+    EXPECT_EQ(page->poster().window()->bjtextBox()->toPlainText(), QStringLiteral("keep me"));
 }
 
 TEST_F(NotesPageTest, ASaveWaitsForABriefLockAndFailsPastTheWindowsShortBusyTimeout) {
@@ -128,7 +138,7 @@ TEST_F(NotesPageTest, ASaveWaitsForABriefLockAndFailsPastTheWindowsShortBusyTime
     const auto start = std::chrono::steady_clock::now();
     page->saveBianQianButton()->click();
     EXPECT_LT(std::chrono::steady_clock::now() - start, Store::kBusyTimeout);
-    EXPECT_EQ(statusText(page->statusObject()), kFailed);
+    EXPECT_EQ(statusText(lastStatus()), kFailed);
     EXPECT_EQ(page->bianqianTextBox()->toPlainText(), QStringLiteral("refused"));
     ASSERT_TRUE(locker->Execute("COMMIT"));
     EXPECT_EQ(rowCount(), 1);

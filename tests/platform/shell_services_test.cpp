@@ -25,13 +25,15 @@ TEST(ShellServices, TakesTheFirstInstalledCandidateInOrder) {
 // A desktop that records what it is asked to start and has only `installed`.
 struct StandInDesktop {
     QStringList installed;
+    bool fileManager = false;
     QList<QStringList> started;  // program, then its arguments
     Desktop desktop() {
         return {[this](const QString& program) { return installed.contains(program); },
                 [this](const QString& program, const QStringList& arguments) {
                     started.append(QStringList{program} + arguments);
                     return true;
-                }};
+                },
+                [this] { return fileManager; }};
     }
 };
 
@@ -75,6 +77,26 @@ TEST(ShellServices, SystemToolsStartTheFirstInstalledCandidateOrReportNone) {
     EXPECT_TRUE(OpenTextEditor(stand.desktop()));
     EXPECT_TRUE(OpenControlPanel(stand.desktop()));
     EXPECT_EQ(stand.started, (QList<QStringList>{{"kate"}, {"lxqt-config"}}));
+}
+
+// Without a file manager the folder openers start nothing and say so by their answer.
+TEST(ShellServices, FoldersOpenOnlyWithAFileManager) {
+    struct Case {
+        QStringList installed;
+        bool fileManager;
+        bool opened;
+    };
+    const Case cases[] = {
+        {{"xdg-open"}, true, true},
+        {{"xdg-open"}, false, false},
+        {{}, true, false},
+    };
+    for (const Case& c : cases) {
+        StandInDesktop stand{c.installed, c.fileManager, {}};
+        EXPECT_EQ(OpenFolder(QStringLiteral("/tmp"), stand.desktop()), c.opened);
+        EXPECT_EQ(OpenComputerFolder(stand.desktop()), c.opened);
+        EXPECT_EQ(stand.started.size(), c.opened ? 2 : 0);
+    }
 }
 
 TEST(ShellServices, AMissingProgramFailsQuietly) {

@@ -34,7 +34,7 @@ class StoreTest : public testing::Test {
     Store store_;
 };
 
-TEST_F(StoreTest, FreshFileHoldsTheFiveTablesAndOneDefaultSettingsRow) {
+TEST_F(StoreTest, FreshFileHoldsTheSixTablesAndOneDefaultSettingsRow) {
     const AppSettings loaded = store_.LoadSettings();
     EXPECT_EQ(loaded, DefaultAppSettings());
     EXPECT_EQ(loaded.deskpic, EmptyIconList());
@@ -42,9 +42,9 @@ TEST_F(StoreTest, FreshFileHoldsTheFiveTablesAndOneDefaultSettingsRow) {
 
     RawConnection raw(dir_.DatabaseFile());
     EXPECT_EQ(raw.Number("SELECT count(*) FROM sqlite_master WHERE type='table' AND name IN "
-                         "('systable','desktable','bianqiantable','myinfotable','weatherplace')"),
-              5);
-    EXPECT_EQ(raw.Number("SELECT count(*) FROM sqlite_master"), 5);
+                         "('systable','desktable','bianqiantable','myinfotable','weatherplace','deskremoved')"),
+              6);
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM sqlite_master"), 6);
     EXPECT_EQ(raw.Number("SELECT count(*) FROM systable"), 1);
     EXPECT_EQ(raw.Number("SELECT count(*) FROM systable WHERE ymcolour=65535 AND daycolour=16777215 AND "
                          "weekdaycolour=16776960 AND timecolour=65535 AND nlrqcolour=16776960 AND sizhucolour=65280 "
@@ -215,8 +215,32 @@ TEST_F(StoreTest, DeskShortcutsComeBackInIdOrderOrAsOneEmptyTextEach) {
     ASSERT_EQ(lists.ids.size(), 2u);
     EXPECT_LT(lists.ids[0], lists.ids[1]);
 
-    ASSERT_TRUE(store_.DeleteDeskShortcut(lists.ids[0]));
+    ASSERT_TRUE(store_.RemoveDeskShortcut(lists.ids[0], "/usr/bin/gedit"));
     EXPECT_EQ(store_.LoadDeskShortcuts().desknames, std::vector<std::string>{"计算器"});
+}
+
+TEST_F(StoreTest, RemovedDeskTargetsAreRememberedOnceUntilForgotten) {
+    EXPECT_TRUE(store_.LoadRemovedDeskTargets().empty());
+    for (const char* target : {"/home/u/Desktop/a.desktop", "/home/u/Desktop/b'c.desktop"}) {
+        ASSERT_TRUE(store_.AddDeskShortcut({0, "x", target}));
+        ASSERT_TRUE(store_.RemoveDeskShortcut(store_.LoadDeskShortcuts().ids.front(), target));
+    }
+    ASSERT_TRUE(store_.AddDeskShortcut({0, "again", "/home/u/Desktop/a.desktop"}));
+    ASSERT_TRUE(store_.RemoveDeskShortcut(store_.LoadDeskShortcuts().ids.front(), "/home/u/Desktop/a.desktop"));
+    EXPECT_EQ(store_.LoadRemovedDeskTargets(),
+              (std::vector<std::string>{"/home/u/Desktop/a.desktop", "/home/u/Desktop/b'c.desktop"}));
+    EXPECT_EQ(store_.CountDeskShortcutsByTarget("/home/u/Desktop/a.desktop"), 0);
+
+    ASSERT_TRUE(store_.ForgetRemovedDeskTarget("/home/u/Desktop/a.desktop"));
+    EXPECT_EQ(store_.LoadRemovedDeskTargets(), std::vector<std::string>{"/home/u/Desktop/b'c.desktop"});
+}
+
+TEST_F(StoreTest, ARemovalThatCannotRememberItsTargetKeepsTheRow) {
+    ASSERT_TRUE(store_.AddDeskShortcut({0, "x", "/d/x.desktop"}));
+    RawConnection raw(dir_.DatabaseFile());
+    ASSERT_TRUE(raw.Execute("DROP TABLE deskremoved"));
+    EXPECT_FALSE(store_.RemoveDeskShortcut(store_.LoadDeskShortcuts().ids.front(), "/d/x.desktop"));
+    EXPECT_EQ(store_.CountDeskShortcutsByTarget("/d/x.desktop"), 1);
 }
 
 TEST_F(StoreTest, AnIconListOverTheLimitIsNotReadAndTheRestOfTheSettingsAre) {

@@ -8,8 +8,8 @@
 namespace lumeo {
 namespace {
 
-TEST(TableSchema, BuildsTheFiveCreateStatementsExactly) {
-    const std::array<std::string, 5> expected = {
+TEST(TableSchema, BuildsTheSixCreateStatementsExactly) {
+    const std::array<std::string, 6> expected = {
         "CREATE TABLE systable (ymcolour INTEGER, daycolour INTEGER, weekdaycolour INTEGER, timecolour INTEGER, "
         "nlrqcolour INTEGER, sizhucolour INTEGER, taisuicolour INTEGER, richongcolour INTEGER, jiericolour INTEGER, "
         "weathercolour INTEGER, bqbackdrop TEXT, isstart INTEGER, weathercity TEXT(30), opcount INTEGER, deskpic "
@@ -19,6 +19,7 @@ TEST(TableSchema, BuildsTheFiveCreateStatementsExactly) {
         "bqstatime INTEGER)",
         "CREATE TABLE myinfotable (id INTEGER PRIMARY KEY, infoline INTEGER)",
         "CREATE TABLE weatherplace (id INTEGER PRIMARY KEY, city TEXT(30), latitude NUMERIC, longitude NUMERIC)",
+        "CREATE TABLE deskremoved (id INTEGER PRIMARY KEY, filename TEXT)",
     };
     ASSERT_EQ(StoreTables().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(CreateTableStatement(StoreTables()[i]), expected[i]);

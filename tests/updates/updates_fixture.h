@@ -55,7 +55,8 @@ class UpdatesTest : public ::testing::Test {
                     [this](const QString& program, const QStringList& arguments) {
                         opened << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
                         return true;
-                    }};
+                    },
+                    [] { return true; }};
     bool connected = true;
     QWidget anchor;
     QTimer* upDatetime = nullptr;  // the feature's, in the anchor

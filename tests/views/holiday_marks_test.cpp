@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <map>
+#include <set>
 
 #include "calendar/holiday_file.h"
 #include "platform/colorref.h"
@@ -98,6 +99,39 @@ TEST_F(HolidayMarksTest, MarksSitInTheTopRightCornerAndLeaveTheCellTextsInPlace)
         for (const QRect& line : LineRects(*label, grid.cellText(k)))
             EXPECT_FALSE(line.intersects(mark)) << k << " " << grid.cellText(k).toStdString();
     }
+}
+
+// The day number's ink as drawn, in ylBox: the cell rendered alone, its first line's non-blank pixels.
+QRect DrawnDayNumber(const QLabel& label) {
+    QImage drawn(label.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    const_cast<QLabel&>(label).render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect ink;
+    for (int y = 0; y < drawn.height() / 2; ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qAlpha(drawn.pixel(x, y)) > 0) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink.translated(label.pos());
+}
+
+// Rendered: in every column, the Saturday one cut by the box's edge included, the badge keeps two pixels from the
+// day number's ink.
+TEST_F(HolidayMarksTest, BadgesStayClearOfTheDrawnDayNumbersInEveryColumn) {
+    ShowOctober2025();
+    std::set<int> columns;
+    for (int k = 1; k <= kGridCells; ++k) {
+        const int handle = grid.holidayMarks().objectOf(k);
+        if (handle == 0) continue;
+        columns.insert((k - 1) % kGridColumns);
+        const QRect number = DrawnDayNumber(*grid.cell(k));
+        ASSERT_FALSE(number.isEmpty()) << k;
+        const QRect mark = ylBox.objectRect(handle);
+        EXPECT_FALSE(number.adjusted(-2, -2, 2, 2).intersects(mark))
+            << k << ": number " << number.x() << ".." << number.right() << ", badge from " << mark.x();
+        EXPECT_LE(mark.right(), ylBox.width() - 1) << k;
+    }
+    EXPECT_EQ(columns.size(), 7u);
 }
 
 // Each badge holds two colours only, its fill and its glyph's, and the glyph

@@ -147,7 +147,7 @@ TEST_F(MonthGridTest, WeekdayNamesHeadTheColumnsFromSunday) {
         EXPECT_EQ(header->text(), QString::fromUtf8(names[column]));
         const QRect place = header->geometry();
         EXPECT_EQ(place.left(), CellRect(column + 1).x) << column;
-        EXPECT_EQ(place.width(), CellRect(column + 1).width) << column;
+        EXPECT_EQ(place.right(), std::min(CellRect(column + 1).x + CellRect(column + 1).width, 390) - 1) << column;
         EXPECT_GE(place.top(), 21);     // below the navigation row
         EXPECT_LE(place.bottom(), 39);  // above the first grid line
         const QRect ink = header->fontMetrics().boundingRect(header->text());
@@ -156,9 +156,50 @@ TEST_F(MonthGridTest, WeekdayNamesHeadTheColumnsFromSunday) {
     const auto colour = [this](int column) {
         return ToColorRef(grid.weekdayHeader(column)->palette().color(QPalette::WindowText));
     };
-    EXPECT_EQ(colour(0), 0x00000080u);  // Sunday
-    EXPECT_EQ(colour(6), 0x00FF0000u);  // Saturday
+    EXPECT_EQ(colour(0), 0x00AAAAFFu);  // Sunday, light red
+    EXPECT_EQ(colour(6), 0x00FFD2AAu);  // Saturday, light blue
     for (int column = 1; column <= 5; ++column) EXPECT_EQ(colour(column), 0x00FFFFFFu) << column;
+}
+
+// Rendered: every weekday name, the weekend ones included, reads at 4.5:1 or more on its band.
+TEST_F(MonthGridTest, WeekdayNamesReadOnTheirBand) {
+    ylBox.show();
+    const QImage shot = ylBox.grab().toImage();
+    for (int column = 0; column < kGridColumns; ++column) {
+        const QRect place = grid.weekdayHeader(column)->geometry();
+        const ColorRef band = ToColorRef(shot.pixelColor(place.topLeft() + QPoint(1, 1)));
+        double best = 1;  // the glyph's strongest pixel against the band
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x)
+                best = std::max(best, ContrastRatio(ToColorRef(shot.pixelColor(x, y)), band));
+        }
+        EXPECT_GE(best, 4.5) << column;
+        EXPECT_GE(ContrastRatio(ToColorRef(grid.weekdayHeader(column)->palette().color(QPalette::WindowText)), band),
+                  4.5)
+            << column;
+    }
+    // On the page's own blue the old weekend colours, and even white, fall short.
+    for (const ColorRef old : {0x00000080u, 0x00FF0000u, 0x00FFFFFFu}) EXPECT_LT(ContrastRatio(old, kThemeColour), 4.5);
+}
+
+// A month of a year without holiday data says so in one short line under the grid, inside the box.
+TEST_F(MonthGridTest, AYearWithoutHolidayDataSaysSoUnderTheGrid) {
+    Show(2026, 6);
+    EXPECT_TRUE(grid.missingYearLine()->isHidden());
+    Show(2027, 3);
+    const QLabel* line = grid.missingYearLine();
+    EXPECT_FALSE(line->isHidden());
+    EXPECT_EQ(line->text(), QStringLiteral("2027年放假安排尚未收录"));
+    EXPECT_TRUE(QRect(0, 0, 390, 220).contains(line->geometry()));
+    EXPECT_GE(line->geometry().top(), CellRect(kGridCells).y);  // over the last row's foot, not the first rows
+    EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(line->text()));
+    EXPECT_GE(line->height(), line->fontMetrics().height());
+    EXPECT_GE(ContrastRatio(ToColorRef(line->palette().color(QPalette::WindowText)),
+                            ToColorRef(line->palette().color(QPalette::Window))),
+              4.5);
+    state.showHolidays = false;
+    Show(2027, 3);
+    EXPECT_TRUE(grid.missingYearLine()->isHidden());
 }
 
 TEST_F(MonthGridTest, SteppingBackFromJanuary1902ReachesDecember1901) {

@@ -113,5 +113,18 @@ TEST_F(ViewsSnapshotTest, HolidayMarksChangeNothingButTheirOwnCorners) {
     EXPECT_GT(changedInMarks, 10 * 10);  // every mark drew some ink
 }
 
+// A month of a year without holiday data: its line sits in the bottom right corner, inside the window.
+TEST_F(ViewsSnapshotTest, TheMissingYearLineStaysInTheWindow) {
+    window->showMonthCommand();
+    MonthGrid* grid = window->monthGrid();
+    grid->ShowMonth(MakeDateTime(2027, 3, 1, 1, 1, 1));
+    Snapshot(window, "views_month_missing_year");
+    const QLabel* line = grid->missingYearLine();
+    ASSERT_TRUE(line->isVisible());
+    const QRect inWindow(line->mapTo(window, QPoint(0, 0)), line->size());
+    EXPECT_TRUE(window->rect().contains(inWindow));
+    EXPECT_TRUE(window->mainproject()->geometry().contains(inWindow));
+}
+
 }  // namespace
 }  // namespace lumeo

@@ -1,5 +1,6 @@
 // lumeo-cal: prints what the calendar engine computes, one result per line.
-// --help lists the commands on standard output; --version prints the version.
+// --help lists the commands on standard output (in Chinese under a Chinese
+// locale); --version prints the version.
 
 #include <array>
 #include <iomanip>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/message_language.h"
 #include "tools/lumeo_cal/command.h"
 
 namespace {
@@ -28,23 +30,60 @@ constexpr std::array<Command, 9> kCommands = {{
      lumeo::cal::RunWeather},
 }};
 
-void Help(std::ostream& out) {
-    out << "Usage: lumeo-cal COMMAND ARGUMENTS...\n"
-           "Prints what the Lumeo calendar engine computes, one result per line.\n"
-           "\n"
-           "Commands:\n";
-    for (const Command& each : kCommands) out << "  " << std::left << std::setw(10) << each.name << each.usage << "\n";
-    out << "\n"
-           "Options:\n"
-           "  -h, --help     Show this help and exit.\n"
-           "  -v, --version  Show the version and exit.\n";
+// The commands' argument lines for a Chinese locale, in the commands' order; the names and the notation stay.
+constexpr std::array<std::pair<std::string_view, std::string_view>, kCommands.size()> kChineseUsages = {{
+    {"days", "起 止  (YYYY-MM-DD)"},
+    {"terms", "年1 年2  (1880-2079)"},
+    {"pillars", "'YYYY-MM-DD HH:MM:SS'"},
+    {"page", "[--home 网址] [--section 网址]  (标准输入上的时刻 'YYYY-MM-DD HH:MM:SS')"},
+    {"qimen", "(标准输入上的时刻 'YYYY-MM-DD HH:MM:SS')"},
+    {"holidays", "年1 年2 [--file 文件]"},
+    {"month", "YYYY-MM  (1901-01 .. 2048-12)"},
+    {"ics", "年1 年2 [--only terms,festivals,holidays,lunar] [--file 文件] [--stamp YYYYMMDDTHHMMSSZ]"},
+    {"weather", "--city 城市 --at 'YYYY-MM-DD HH:MM:SS'  (标准输入上的天气预报应答，JSON)"},
+}};
+
+constexpr bool ChineseUsagesFollowTheCommands() {
+    for (std::size_t i = 0; i < kCommands.size(); ++i) {
+        if (kChineseUsages[i].first != kCommands[i].name) return false;
+    }
+    return true;
+}
+static_assert(ChineseUsagesFollowTheCommands());
+
+std::string_view UsageOf(const Command& command, bool chinese) {
+    if (!chinese) return command.usage;
+    const auto index = static_cast<std::size_t>(&command - kCommands.data());  // [0, kCommands.size())
+    return kChineseUsages[index].second;
 }
 
-int Usage(const Command* command) {
+void Help(std::ostream& out, bool chinese) {
+    out << (chinese ? "用法：lumeo-cal 命令 参数...\n"
+                      "输出 Lumeo 历法引擎的计算结果，每行一条。\n"
+                      "\n"
+                      "命令：\n"
+                    : "Usage: lumeo-cal COMMAND ARGUMENTS...\n"
+                      "Prints what the Lumeo calendar engine computes, one result per line.\n"
+                      "\n"
+                      "Commands:\n");
+    for (const Command& each : kCommands)
+        out << "  " << std::left << std::setw(10) << each.name << UsageOf(each, chinese) << "\n";
+    out << (chinese ? "\n"
+                      "选项：\n"
+                      "  -h, --help     显示此帮助并退出。\n"
+                      "  -v, --version  显示版本并退出。\n"
+                    : "\n"
+                      "Options:\n"
+                      "  -h, --help     Show this help and exit.\n"
+                      "  -v, --version  Show the version and exit.\n");
+}
+
+int Usage(const Command* command, bool chinese) {
+    const char* usage = chinese ? "用法：lumeo-cal" : "usage: lumeo-cal";
     if (command) {
-        std::cerr << "usage: lumeo-cal " << command->name << " " << command->usage << "\n";
+        std::cerr << usage << " " << command->name << " " << UsageOf(*command, chinese) << "\n";
     } else {
-        std::cerr << "usage: lumeo-cal";
+        std::cerr << usage;
         std::string_view separator = " ";
         for (const Command& each : kCommands) std::cerr << std::exchange(separator, " | ") << each.name;
         std::cerr << " ARGUMENTS...\n";
@@ -55,10 +94,11 @@ int Usage(const Command* command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Usage(nullptr);
+    const bool chinese = lumeo::MessagesInChinese();
+    if (argc < 2) return Usage(nullptr, chinese);
     const std::string_view name = argv[1];
     if (argc == 2 && (name == "--help" || name == "-h")) {
-        Help(std::cout);
+        Help(std::cout, chinese);
         return 0;
     }
     if (argc == 2 && (name == "--version" || name == "-v")) {
@@ -77,7 +117,7 @@ int main(int argc, char** argv) {
             case lumeo::cal::Outcome::BadArguments:
                 break;
         }
-        return Usage(&command);
+        return Usage(&command, chinese);
     }
-    return Usage(nullptr);
+    return Usage(nullptr, chinese);
 }
