@@ -39,7 +39,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, kCommands.si
     {"qimen", "(标准输入上的时刻 'YYYY-MM-DD HH:MM:SS')"},
     {"holidays", "年1 年2 [--file 文件]"},
     {"month", "YYYY-MM  (1901-01 .. 2048-12)"},
-    {"ics", "年1 年2 [--only terms,festivals,holidays,lunar] [--file 文件] [--stamp YYYYMMDDTHHMMSSZ]"},
+    {"ics", "年1 年2 [--only terms,festivals,observances,rest,work,lunar] [--file 文件] [--stamp YYYYMMDDTHHMMSSZ]"},
     {"weather", "--city 城市 --at 'YYYY-MM-DD HH:MM:SS'  (标准输入上的天气预报应答，JSON)"},
 }};
 
