@@ -30,6 +30,10 @@ std::unique_ptr<Store> Application::OpenStore(std::chrono::steady_clock::time_po
     return store;
 }
 
+void Application::savePanelSwitches() const {
+    SavePanelSwitches(QString::fromStdString(instance_.DataDirectory()) + "lumeo.ini", panelOptions_);
+}
+
 int Application::StartProgram() {
     instance_.CreateDataDirectory();  // once per run; later stores only open the file
     std::unique_ptr<Store> store = MakeStore(std::chrono::steady_clock::now() + Store::kBusyTimeout);
@@ -41,7 +45,9 @@ int Application::StartProgram() {
     store->CreateMissingTables();
     state_.settings = store->LoadSettings();
     const QString dataDirectory = QString::fromStdString(instance_.DataDirectory());
+    instanceListener_.listen(instance_.HandOffSocket());  // without it, a second start only ends
     addresses_ = LoadAddresses(dataDirectory + "lumeo.ini");
+    panelOptions_ = LoadPanelOptions(dataDirectory + "lumeo.ini");
     state_.showHolidays = LoadCalendarOptions(dataDirectory + "lumeo.ini").showHolidays;
     std::vector<int> skippedLines;
     state_.holidays = LoadUserHolidays(dataDirectory + "holidays.txt", std::cerr, &skippedLines);
@@ -51,6 +57,8 @@ int Application::StartProgram() {
     StartMark("main window built");
     mainWindow_->show();
     StartMark("main window shown");
+    QObject::connect(&instanceListener_, &InstanceListener::showRequested, mainWindow_.get(),
+                     &MainWindow::showPanelCommand);
     // The network state asks the system bus: the window shows first. Until
     // the answer comes the state counts as connected, and the weather and
     // update checks that ask it come seconds later.

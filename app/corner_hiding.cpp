@@ -61,6 +61,7 @@ void CornerHiding::placeWindow() {
 }
 
 void CornerHiding::hideToCorner() {
+    shownByCommand_ = false;
     window_.setVisible(false);
     if (!hiddenMode_) tips_.showHint(places().hintPoint, kHidingHint, kHintDisplayMs);
     hiddenMode_ = true;
@@ -70,6 +71,7 @@ void CornerHiding::hideToCorner() {
 void CornerHiding::reappearWatchTick(QPoint pointer) {
     if (!places().reappearStrip.contains(pointer)) return;
     stopWatchingReappearStrip();
+    shownByCommand_ = false;
     window_.setVisible(true);
     window_.activateWindow();
     SetTimerPeriod(*suiyinTime_, kWatchPeriodMs);
@@ -83,7 +85,14 @@ void CornerHiding::hideWatchTick(QPoint pointer) {
 }
 
 void CornerHiding::onWindowActivated() {
-    if (hiddenMode_) SetTimerPeriod(*suiyinTime_, kWatchPeriodMs);
+    if (hiddenMode_ && !shownByCommand_) SetTimerPeriod(*suiyinTime_, kWatchPeriodMs);
+}
+
+void CornerHiding::showByCommand() {
+    stopWatchingReappearStrip();
+    SetTimerPeriod(*suiyinTime_, 0);
+    shownByCommand_ = true;
+    window_.setVisible(true);
 }
 
 }  // namespace lumeo

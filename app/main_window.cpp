@@ -24,6 +24,7 @@
 #include "app/corner_hiding.h"
 #include "app/hourly_chime.h"
 #include "app/ics_export_dialog.h"
+#include "app/panel_options.h"
 #include "app/tool_buttons.h"
 #include "app/tray_menu.h"
 #include "desk/desk_launcher.h"
@@ -50,7 +51,6 @@
 namespace lumeo {
 namespace {
 
-constexpr int kAutoHidePeriodMs = 60000;
 constexpr int kRefusalDisplayMs = 5000;
 constexpr int kReportDisplayMs = 8000;
 constexpr int kStorageHintDisplayMs = 30000;
@@ -349,7 +349,8 @@ void MainWindow::buildTodayPanel() {
 void MainWindow::createAutoHideClock() {
     autoHideTime_ = CreateNamedTimer(this, QStringLiteral("自动隐藏时钟"));
     connect(autoHideTime_, &QTimer::timeout, this, &MainWindow::hideToCorner);
-    new AutoHideWatch(*this, *autoHideTime_, kAutoHidePeriodMs);  // arms it, and holds it while the panel is in use
+    // Arms it, and holds it while the panel is in use.
+    autoHideWatch_ = new AutoHideWatch(*this, *autoHideTime_, AutoHidePeriodMs(application_.panelOptions()));
 }
 
 // It follows the tips: the first hide shows its hint balloon through them.
@@ -434,14 +435,18 @@ void MainWindow::onTrayEvent(int code) {
     }
 }
 
+void MainWindow::showPanelCommand() {
+    showAndActivate();
+}
+
 void MainWindow::showCalendarCommand() {
     if (mainproject_->currentIndex() != kCalendarPage) mainproject_->setCurrentIndex(kCalendarPage);
-    if (!isVisible()) showAndActivate();
+    showAndActivate();
 }
 
 void MainWindow::showMonthCommand() {
     showTodaysMonthPage();
-    if (!isVisible()) showAndActivate();
+    showAndActivate();
 }
 
 void MainWindow::toggleTopmostCommand() {
@@ -456,9 +461,11 @@ bool MainWindow::isTopmost() const {
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
+// A command shows the panel for the whole countdown from now, wherever the pointer is.
 void MainWindow::showAndActivate() {
-    setVisible(true);
-    activateWindow();
+    cornerHiding_->showByCommand();
+    autoHideWatch_->restart();
+    raiseWindow();
 }
 
 void MainWindow::raiseWindow() {

@@ -21,6 +21,7 @@ namespace lumeo {
 
 class AnimationBox;
 class Application;
+class AutoHideWatch;
 class BalloonTip;
 class Clock;
 class CornerHiding;
@@ -75,6 +76,7 @@ class MainWindow : public OutlinedWindow {
     void reappearWatchTick(QPoint pointer);  // suixianTime
     void hideWatchTick(QPoint pointer);      // suiyinTime
     void onTrayEvent(int code);
+    void showPanelCommand();      // a second start: the panel as it is, raised
     void showCalendarCommand();   // "显示日历"
     void showMonthCommand();      // "显示月历"
     void toggleTopmostCommand();  // "置顶" / "取消置顶"
@@ -141,6 +143,7 @@ class MainWindow : public OutlinedWindow {
     Desktop desktop_;
 
     QTimer* autoHideTime_ = nullptr;
+    AutoHideWatch* autoHideWatch_ = nullptr;
 
     HourlyChime* chime_ = nullptr;
     TodayPanel* todayPanel_ = nullptr;

@@ -1,5 +1,7 @@
 #include "app/corner_watch.h"
 
+#include <functional>
+
 #include "platform/balloon_tip.h"
 #include "tests/app/main_window_fixture.h"
 
@@ -112,6 +114,31 @@ TEST_F(HideAndReappearTest, ActivationInHiddenModeStartsTheHideWatch) {
     window->hideToCorner();  // hidden mode from now on
     QCoreApplication::sendEvent(window, &activate);
     EXPECT_TRUE(timer("suiyinTime")->isActive());
+}
+
+// The tray may sit at the top edge: the pointer there, above the panel, must
+// not hide a panel that a command showed.
+TEST_F(HideAndReappearTest, APanelShownByACommandStaysWhereverThePointerIs) {
+    const QRect frame = window->frameGeometry();
+    const std::function<void()> commands[] = {[this] { window->showCalendarCommand(); },
+                                              [this] { window->showMonthCommand(); },
+                                              [this] { window->showPanelCommand(); }};
+    for (const auto& command : commands) {
+        window->hideToCorner();
+        command();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(timer("suixianTime")->isActive());
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window, &activate);
+        EXPECT_FALSE(timer("suiyinTime")->isActive());  // nothing watches the pointer leave
+        EXPECT_TRUE(window->isVisible());
+    }
+    // Back through the corner, leaving it hides it again.
+    window->hideToCorner();
+    window->reappearWatchTick(window->frameGeometry().bottomRight() + QPoint(-10, 20));
+    ASSERT_TRUE(window->isVisible());
+    window->hideWatchTick({frame.center().x(), 0});
+    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace
