@@ -102,6 +102,7 @@ MainWindow::MainWindow(Application& application)
     attachToolTips();
     createCornerHiding();
     createAutoHideClock();
+    setTopmost(application_.panelOptions().topmost);
     showStartupWarnings();
 }
 
@@ -154,7 +155,8 @@ void MainWindow::createTrayMenu() {
     trayMenu_ = new TrayMenu(
         *this, {[this] { showCalendarCommand(); }, [this] { showMonthCommand(); }, [this] { toggleTopmostCommand(); },
                 [this] { return isTopmost(); }, [this] { secondaryWindows_.openAboutWindow(); },
-                [this] { secondaryWindows_.openHelp(); }, [this] { exitProgram(); }, [this] { icsExporter_->open(); }});
+                [this] { secondaryWindows_.openHelp(); }, [this] { exitProgram(); }, [this] { icsExporter_->open(); },
+                [this](bool on) { setAutoHideCommand(on); }, [this] { return autoHides(); }});
 }
 
 void MainWindow::createTrayIcon() {
@@ -450,11 +452,21 @@ void MainWindow::showMonthCommand() {
 }
 
 void MainWindow::toggleTopmostCommand() {
-    if (!isVisible()) {
-        setVisible(true);
-        keepTopmostOnActivation_ = true;
-    }
+    if (!isVisible()) showAndActivate();
     setTopmost(!isTopmost());
+    application_.panelOptions().topmost = isTopmost();
+    application_.savePanelSwitches();
+}
+
+void MainWindow::setAutoHideCommand(bool on) {
+    PanelOptions& options = application_.panelOptions();
+    options.autoHide = on;
+    application_.savePanelSwitches();
+    autoHideWatch_->setPeriod(AutoHidePeriodMs(options));
+}
+
+bool MainWindow::autoHides() const {
+    return AutoHidePeriodMs(application_.panelOptions()) > 0;
 }
 
 bool MainWindow::isTopmost() const {
@@ -482,15 +494,10 @@ void MainWindow::setTopmost(bool on) {
     if (QWindow* handle = windowHandle()) handle->setFlags(flags);
 }
 
+// Activation raises the window; a topmost one stays so until the user turns it off.
 void MainWindow::onActivated() {
-    // Activation raises the window without leaving it topmost.
     raise();
     cornerHiding_->onWindowActivated();
-    if (keepTopmostOnActivation_) {
-        keepTopmostOnActivation_ = false;
-        return;
-    }
-    setTopmost(false);
 }
 
 bool MainWindow::event(QEvent* event) {

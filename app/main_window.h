@@ -80,6 +80,8 @@ class MainWindow : public OutlinedWindow {
     void showCalendarCommand();   // "显示日历"
     void showMonthCommand();      // "显示月历"
     void toggleTopmostCommand();  // "置顶" / "取消置顶"
+    void setAutoHideCommand(bool on);  // "自动隐藏"
+    bool autoHides() const;
     UpdateMessages* updateMessages() const { return updateMessages_; }
     bool isTopmost() const;
 
@@ -156,9 +158,6 @@ class MainWindow : public OutlinedWindow {
     WeatherFeature* weather_ = nullptr;
     UpdateMessages* updateMessages_ = nullptr;
     SecondaryWindows secondaryWindows_;
-    // A window shown by the "置顶" command keeps its topmost state through the
-    // activation that its showing brings.
-    bool keepTopmostOnActivation_ = false;
 };
 
 }  // namespace lumeo

@@ -27,16 +27,26 @@ TrayMenu::TrayMenu(QWidget& window, TrayCommands commands)
     add(QStringLiteral("显示月历"), commands_.showMonth);
     topmostAction_ = add(kTopmostCaption, commands_.toggleTopmost);
     add(QStringLiteral("导出日历 (.ics)…"), commands_.exportCalendar);
+    autoHideAction_ = menu_->addAction(QStringLiteral("自动隐藏"));
+    autoHideAction_->setCheckable(true);
+    connect(autoHideAction_, &QAction::triggered, this, [this](bool on) { commands_.setAutoHide(on); });
     menu_->addSeparator();
     add(QStringLiteral("关于本软件"), commands_.openAbout);
     add(QStringLiteral("使用帮助"), commands_.openHelp);
     menu_->addSeparator();
     add(QStringLiteral("安全退出"), commands_.exit);
+    // Brought up to date however it opens: by this program or drawn by the tray's host.
+    connect(menu_, &QMenu::aboutToShow, this, &TrayMenu::refresh);
     window.installEventFilter(this);
 }
 
-void TrayMenu::popUp(QPoint screenPoint) {
+void TrayMenu::refresh() {
     topmostAction_->setText(commands_.isTopmost() ? kNotTopmostCaption : kTopmostCaption);
+    autoHideAction_->setChecked(commands_.autoHides());
+}
+
+void TrayMenu::popUp(QPoint screenPoint) {
+    refresh();
     menu_->popup(screenPoint);
 }
 

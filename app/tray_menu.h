@@ -24,6 +24,8 @@ struct TrayCommands {
     std::function<void()> exit;       // "安全退出"
 
     std::function<void()> exportCalendar;  // "导出日历 (.ics)…", listed after "置顶"
+    std::function<void(bool)> setAutoHide;  // "自动隐藏" (checkable), listed after the export
+    std::function<bool()> autoHides;
 };
 
 class TrayMenu : public QObject {
@@ -43,11 +45,13 @@ class TrayMenu : public QObject {
 
   private:
     bool hasOwnRightClick(const QWidget* widget) const;
+    void refresh();
 
     QWidget& window_;
     TrayCommands commands_;
     QMenu* menu_;
     QAction* topmostAction_;
+    QAction* autoHideAction_;
     QList<QPointer<QWidget>> ownRightClick_;
 };
 

@@ -44,6 +44,7 @@ class MainWindowTest : public ::testing::Test {
     QTimer* timer(const char* name) const { return window->findChild<QTimer*>(QString::fromUtf8(name)); }
     static QSize screenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
     AppState& state() { return application_->state(); }
+    QString iniPath() const { return QString::fromStdString(instance_->DataDirectory()) + "lumeo.ini"; }
 
     FixedClock clock{MakeDateTime(2014, 10, 2, 13, 5, 9)};
     MainWindow* window = nullptr;

@@ -13,6 +13,7 @@
 
 #include "app/address_buttons.h"
 #include "app/ics_export_dialog.h"
+#include "app/panel_options.h"
 #include "app/tool_buttons.h"
 #include "notes/note_window.h"
 #include "notes/notes_page.h"
@@ -123,8 +124,8 @@ TEST_F(MainWindowTest, TrayDoubleClickTogglesTheWindow) {
 TEST_F(MainWindowTest, TrayMenuListsItsCommandsInOrder) {
     EXPECT_EQ(window->tpcd()->objectName(), "tpcd");
     EXPECT_EQ(MenuTexts(window->tpcd()),
-              QStringList({"显示日历", "显示月历", "置顶", "导出日历 (.ics)…", "-", "关于本软件", "使用帮助", "-",
-                           "安全退出"}));
+              QStringList({"显示日历", "显示月历", "置顶", "导出日历 (.ics)…", "自动隐藏", "-", "关于本软件", "使用帮助",
+                           "-", "安全退出"}));
 }
 
 TEST_F(MainWindowTest, ExportCommandOpensOneExportDialog) {
@@ -138,32 +139,62 @@ TEST_F(MainWindowTest, ExportCommandOpensOneExportDialog) {
     dialog->reject();
 }
 
-TEST_F(MainWindowTest, TopmostCaptionFollowsTheStateAndActivationClearsIt) {
+TEST_F(MainWindowTest, TopmostStaysThroughClicksUntilTurnedOffAndIsWrittenDown) {
     QMenu* menu = window->tpcd();
+    window->hide();
     MenuAction(menu, "置顶")->trigger();
+    EXPECT_TRUE(window->isVisible());  // a hidden panel comes up
+    EXPECT_TRUE(window->isTopmost());
+    EXPECT_TRUE(LoadPanelOptions(iniPath()).topmost);
+    QEvent activate(QEvent::WindowActivate);
+    for (int click = 0; click < 2; ++click) QCoreApplication::sendEvent(window, &activate);
     EXPECT_TRUE(window->isTopmost());
     window->onTrayEvent(3);
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_NE(MenuAction(menu, "取消置顶"), nullptr);
+    ASSERT_NE(MenuAction(menu, "取消置顶"), nullptr);
     menu->hide();
 
-    QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(window, &activate);
+    MenuAction(menu, "取消置顶")->trigger();
     EXPECT_FALSE(window->isTopmost());
+    EXPECT_FALSE(LoadPanelOptions(iniPath()).topmost);
     window->onTrayEvent(3);
     EXPECT_NE(MenuAction(menu, "置顶"), nullptr);
     menu->hide();
 }
 
-TEST_F(MainWindowTest, TopmostCommandShowsAHiddenWindowAndKeepsItTopmostThroughItsActivation) {
-    window->hide();
-    window->toggleTopmostCommand();
-    EXPECT_TRUE(window->isVisible());
-    QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(window, &activate);
+TEST_F(MainWindowTest, AutoHideSwitchStopsAndRestartsTheCountdownAndIsWrittenDown) {
+    QAction* autoHide = MenuAction(window->tpcd(), "自动隐藏");
+    ASSERT_NE(autoHide, nullptr);
+    ASSERT_TRUE(autoHide->isCheckable());
+    window->onTrayEvent(3);
+    EXPECT_TRUE(autoHide->isChecked());
+    window->tpcd()->hide();
+    autoHide->trigger();
+    EXPECT_FALSE(timer("自动隐藏时钟")->isActive());
+    EXPECT_FALSE(LoadPanelOptions(iniPath()).autoHide);
+    EXPECT_EQ(LoadPanelOptions(iniPath()).autoHideSeconds, 60);  // the delay stays for the next switch-on
+    autoHide->trigger();
+    EXPECT_TRUE(timer("自动隐藏时钟")->isActive());
+    EXPECT_EQ(timer("自动隐藏时钟")->interval(), 60000);
+    EXPECT_TRUE(LoadPanelOptions(iniPath()).autoHide);
+}
+
+// A panel set topmost with its own delay in lumeo.ini, as the last run left it.
+class PanelOptionsAtStartTest : public MainWindowTest {
+    void WriteDataFiles(const std::string& dataDirectory) override {
+        std::ofstream(dataDirectory + "lumeo.ini") << kOfflineAddresses << "[Panel]\nAutoHideSeconds=0\nTopmost=true\n";
+    }
+};
+
+TEST_F(PanelOptionsAtStartTest, StartsTopmostAndNeverHidesWithADelayOfNought) {
     EXPECT_TRUE(window->isTopmost());
-    QCoreApplication::sendEvent(window, &activate);  // a later activation (a click) clears it
-    EXPECT_FALSE(window->isTopmost());
+    EXPECT_FALSE(timer("自动隐藏时钟")->isActive());
+    window->hideToCorner();
+    window->showPanelCommand();
+    EXPECT_FALSE(timer("自动隐藏时钟")->isActive());
+    window->onTrayEvent(3);
+    EXPECT_FALSE(MenuAction(window->tpcd(), "自动隐藏")->isChecked());
+    window->tpcd()->hide();
 }
 
 TEST_F(MainWindowTest, MenuCommandsShowTheirPageAndTheHiddenWindow) {
