@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -26,6 +27,7 @@
 #include "app/ics_export_dialog.h"
 #include "app/panel_options.h"
 #include "app/tool_buttons.h"
+#include "app/tray_activation.h"
 #include "app/tray_menu.h"
 #include "desk/desk_launcher.h"
 #include "desk/desk_page.h"
@@ -36,10 +38,12 @@
 #include "platform/built_in_picture.h"
 #include "platform/named_timer.h"
 #include "platform/picture_button.h"
+#include "platform/platform_plugin.h"
 #include "platform/shell_services.h"
 #include "platform/song_font.h"
 #include "platform/theme.h"
 #include "platform/tray_icon.h"
+#include "platform/window_place.h"
 #include "resources/pictures.h"
 #include "store/store.h"
 #include "updates/update_messages.h"
@@ -162,6 +166,7 @@ void MainWindow::createTrayMenu() {
 void MainWindow::createTrayIcon() {
     tray_ = new TrayIcon(QIcon(BuiltInPixmap(pictures::kTrayIcon)), QStringLiteral("Lumeo V8.1"), this);
     connect(tray_, &TrayIcon::trayEvent, this, &MainWindow::onTrayEvent);
+    tray_->setMenu(trayMenu_->menu());
     tray_->show();
 }
 
@@ -424,17 +429,35 @@ void MainWindow::hideWatchTick(QPoint pointer) {
 }
 
 void MainWindow::onTrayEvent(int code) {
-    switch (static_cast<TrayEvent>(code)) {
-        case TrayEvent::LeftDoubleClick:
-            setVisible(!isVisible());
-            if (isVisible()) raiseWindow();
-            break;
-        case TrayEvent::RightRelease:
-            trayMenu_->popUp(QCursor::pos());
-            break;
-        case TrayEvent::LeftRelease:
-            break;
+    const auto event = static_cast<TrayEvent>(code);
+    if (event == TrayEvent::RightRelease) {
+        // An XEmbed tray has had Qt open the menu at the click; a host that draws no menu asks here.
+        if (!trayMenu_->menu()->isVisible()) trayMenu_->popUp(trayMenuPlace());
+        return;
     }
+    using std::chrono::milliseconds;
+    const auto now = std::chrono::steady_clock::now();
+    std::optional<milliseconds> sinceLast;
+    if (lastTrayToggle_) sinceLast = std::chrono::duration_cast<milliseconds>(now - *lastTrayToggle_);
+    if (!TrayEventToggles(event, sinceLast, milliseconds(QApplication::doubleClickInterval()))) return;
+    lastTrayToggle_ = now;
+    if (isVisible()) {
+        hideToCorner();
+    } else {
+        showPanelCommand();
+    }
+}
+
+// Next to the icon where the tray tells its place; else at the pointer, except
+// under Xwayland, whose pointer may be a place it only remembers: there, at
+// the panel's corner.
+QPoint MainWindow::trayMenuPlace() const {
+    const QRect icon = tray_ != nullptr ? tray_->geometry() : QRect();
+    const QSize size = trayMenu_->menu()->sizeHint();
+    const QRect area = FreeScreenArea(*this);
+    if (icon.isValid()) return NextTo(icon, size, area);
+    if (!RunsUnderXWayland()) return QCursor::pos();
+    return NextTo(QRect(cornerHiding_->places().hintPoint, QSize(1, 1)), size, area);
 }
 
 void MainWindow::showPanelCommand() {

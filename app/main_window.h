@@ -5,6 +5,8 @@
 // It builds, places and wires the features, which own their timers and workers.
 
 #include <QWidget>
+#include <chrono>
+#include <optional>
 
 #include "app/secondary_windows.h"
 #include "calendar/date_time.h"
@@ -122,6 +124,7 @@ class MainWindow : public OutlinedWindow {
     void raiseWindow();
     void setTopmost(bool on);
     void onActivated();
+    QPoint trayMenuPlace() const;
     void layoutPages();
 
     void openAlmanac(DateTime moment);
@@ -146,6 +149,8 @@ class MainWindow : public OutlinedWindow {
 
     QTimer* autoHideTime_ = nullptr;
     AutoHideWatch* autoHideWatch_ = nullptr;
+    // When a tray click last showed or hid the panel.
+    std::optional<std::chrono::steady_clock::time_point> lastTrayToggle_;
 
     HourlyChime* chime_ = nullptr;
     TodayPanel* todayPanel_ = nullptr;

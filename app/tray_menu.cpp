@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "platform/tray_icon.h"
 
 namespace lumeo {
 namespace {
@@ -62,7 +61,7 @@ bool TrayMenu::hasOwnRightClick(const QWidget* widget) const {
 }
 
 bool TrayMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &window_ || event->type() != QEvent::ContextMenu || TrayIcon::isAvailable()) return false;
+    if (watched != &window_ || event->type() != QEvent::ContextMenu) return false;
     const auto* click = static_cast<QContextMenuEvent*>(event);
     if (hasOwnRightClick(window_.childAt(click->pos()))) return false;
     popUp(click->globalPos());

@@ -1,7 +1,8 @@
 #pragma once
 // The tray menu "tpcd" with its commands, and how it is reached: the tray
-// icon's right click or, without a notification area, a right click on the
-// main window, except on the controls that have a right click of their own.
+// icon's menu and, on every desktop (a tray's host may draw no menu, or there
+// may be no tray), a right click on the main window, except on the controls
+// that have a right click of their own.
 
 #include <QList>
 #include <QObject>
@@ -31,8 +32,7 @@ struct TrayCommands {
 class TrayMenu : public QObject {
     Q_OBJECT
   public:
-    // The menu belongs to `window`, whose right clicks it answers when the
-    // desktop has no notification area.
+    // The menu belongs to `window`, whose right clicks it answers.
     TrayMenu(QWidget& window, TrayCommands commands);
 
     QMenu* menu() const { return menu_; }

@@ -5,6 +5,8 @@
 # - 显示日历 and 显示月历 from the tray menu, with the pointer left up at the
 #   tray (above the panel), keep the panel shown until the countdown has run
 #   from the command, then it hides;
+# - the menu opens next to the icon; a click on the icon shows the hidden
+#   panel and hides the shown one, a double-click toggles it once;
 # - 置顶 survives a click on the panel and a restart;
 # - AutoHideSeconds=0 keeps the panel shown.
 # Arguments: the program, then the window manager and the tray executables.
@@ -56,6 +58,34 @@ for entry in 1:显示日历 2:显示月历; do
   panel_mapped || fail "${entry#*:}: the panel hid again at once"
   wait_panel unmapped $(( delay * 10 + 30 )) || fail "${entry#*:}: the countdown did not hide the panel"
 done
+
+# The open menu: a mapped window of the program's, neither the panel nor the icon; prints "X Y W H".
+menu_geometry() {
+  for id in $(xwininfo -root -tree | awk '/\("lumeo" "Lumeo"\)/ { print $1 }'); do
+    xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+      /Width:/ { w = $NF } /Height:/ { h = $NF } /Map State: IsViewable/ { v = 1 }
+      END { if (v && h > 64 && !(w == 400 && h == 288)) print x, y, w, h }'
+  done | head -1
+}
+xdotool mousemove $icon click 3
+sleep 0.5
+read -r mx my mw mh <<< "$(menu_geometry)"
+read -r ix iy <<< "$icon"
+[ -n "${mh:-}" ] || fail "the icon's right click opened no menu"
+[ "$my" -ge "$iy" ] && [ "$my" -le $(( iy + 40 )) ] && [ "$ix" -ge $(( mx - 40 )) ] && [ "$ix" -le $(( mx + mw + 40 )) ] ||
+  fail "the menu ($mx $my ${mw}x$mh) is not next to the icon ($ix $iy)"
+xdotool key Escape
+
+xdotool mousemove $icon click 1
+wait_panel mapped 20 || fail "a click on the icon did not show the hidden panel"
+sleep 1
+xdotool click 1
+wait_panel unmapped 20 || fail "a click on the icon did not hide the shown panel"
+sleep 1
+xdotool click --repeat 2 --delay 100 1
+sleep 1
+panel_mapped || fail "a double-click on the icon did not leave the panel shown"
+wait_panel unmapped $(( delay * 10 + 30 )) || fail "the panel shown by the icon did not hide after the countdown"
 
 tray_menu_pick 3  # 置顶, which shows the hidden panel
 wait_panel mapped 20 || fail "置顶 did not show the panel"

@@ -1,13 +1,14 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QThread>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <fstream>
 
@@ -111,14 +112,18 @@ TEST_F(MainWindowTest, PageButtonsSwitchPagesAndTheCloseButtonHides) {
     EXPECT_TRUE(window->isHiddenMode());
 }
 
-TEST_F(MainWindowTest, TrayDoubleClickTogglesTheWindow) {
+TEST_F(MainWindowTest, ATrayClickHidesAShownPanelAndShowsAHiddenOne) {
     ASSERT_TRUE(window->isVisible());
-    window->onTrayEvent(2);
+    window->onTrayEvent(1);
     EXPECT_FALSE(window->isVisible());
-    window->onTrayEvent(2);
-    EXPECT_TRUE(window->isVisible());
+    window->onTrayEvent(2);  // the rest of a double-click
+    window->onTrayEvent(1);
+    EXPECT_FALSE(window->isVisible());
+    QThread::msleep(QApplication::doubleClickInterval() + 50);
     window->onTrayEvent(1);
     EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(timer("自动隐藏时钟")->isActive());
+    EXPECT_FALSE(timer("suixianTime")->isActive());
 }
 
 TEST_F(MainWindowTest, TrayMenuListsItsCommandsInOrder) {
@@ -214,8 +219,8 @@ TEST_F(MainWindowTest, SafeExitEndsTheMessageLoop) {
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
-TEST_F(MainWindowTest, WithoutATrayTheMenuOpensOnARightClick) {
-    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());  // offscreen has no notification area
+// Whether or not there is a tray, and whatever its host does with the menu.
+TEST_F(MainWindowTest, ARightClickOnThePanelOpensTheMenu) {
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(200, 20), window->mapToGlobal(QPoint(200, 20)));
     QCoreApplication::sendEvent(window, &click);
     EXPECT_TRUE(window->tpcd()->isVisible());
@@ -241,7 +246,7 @@ TEST_F(MainWindowTest, ASaveMessageEndingReturnsToTheCalendarAndTheStartTickPost
     delete note;
 }
 
-TEST_F(MainWindowTest, WithoutATrayTheMonthLabelKeepsItsOwnRightClick) {
+TEST_F(MainWindowTest, TheMonthLabelKeepsItsOwnRightClick) {
     window->showMonthCommand();
     QLabel* label = window->monthGrid()->celMonthBox();
     ASSERT_TRUE(label->isVisible());
