@@ -13,7 +13,7 @@ packages=(
   fonts-noto-cjk fonts-arphic-uming qt6-translations-l10n
   xdg-utils
   xvfb xauth x11-utils procps dbus-daemon
-  openbox trayer xdotool
+  openbox trayer xdotool xcompmgr
   help2man man-db dpkg-dev file desktop-file-utils appstream lintian
 )
 
