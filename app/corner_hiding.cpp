@@ -15,6 +15,11 @@ namespace {
 
 constexpr int kWatchPeriodMs = 100;
 constexpr int kHintDisplayMs = 15000;
+constexpr int kPlacementSettleMs = 1000;  // the window manager has placed the window by then
+constexpr int kPlacementHintDisplayMs = 30000;
+const QString kPlacementHint = QStringLiteral(
+    "窗口管理器没有让 Lumeo 停在屏幕右下角，移到角落唤回日历可能无效。"
+    "在 sway 中可为 Lumeo 加一条 for_window 规则，写法见 README 的“What works on which desktop”一节。");
 const QString kHidingHint =
     QStringLiteral("Hi,Lumeo已为您隐藏在这里，您要看我只需鼠标移动到这里，我将为您随隐随现哦！");
 
@@ -86,6 +91,17 @@ void CornerHiding::hideWatchTick(QPoint pointer) {
 
 void CornerHiding::onWindowActivated() {
     if (hiddenMode_ && !shownByCommand_) SetTimerPeriod(*suiyinTime_, kWatchPeriodMs);
+}
+
+void CornerHiding::onWindowShown() {
+    if (placementLooked_) return;
+    placementLooked_ = true;
+    QTimer::singleShot(kPlacementSettleMs, this, &CornerHiding::checkPlacement);
+}
+
+void CornerHiding::checkPlacement() {
+    if (!window_.isVisible() || !PlacementRefused(places().window.topLeft(), window_.frameGeometry().topLeft())) return;
+    tips_.showHint(window_.frameGeometry().center(), kPlacementHint, kPlacementHintDisplayMs);
 }
 
 void CornerHiding::showByCommand() {

@@ -38,6 +38,10 @@ class CornerHiding : public QObject {
     // Shown by a command (the tray, a second start): the window stays until the
     // auto-hide countdown hides it; the pointer leaving it does not.
     void showByCommand();
+    // The first show starts a look, a moment later, at whether the window is
+    // where it was put; if the window manager moved it, one tip says what to do.
+    void onWindowShown();
+    void checkPlacement();
 
   private:
     // The reappear strip is watched by the X server where it can be, else by suixianTime.
@@ -51,6 +55,7 @@ class CornerHiding : public QObject {
     std::unique_ptr<PointerStrip> strip_;
     bool hiddenMode_ = false;  // set once the window has been hidden to the corner
     bool shownByCommand_ = false;  // since it last came back, by a command rather than the corner
+    bool placementLooked_ = false;
 };
 
 }  // namespace lumeo

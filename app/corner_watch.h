@@ -17,6 +17,10 @@ struct CornerPlaces {
 
 CornerPlaces CornerPlacesIn(const QRect& available, QSize window);
 
+// Whether a window manager has put the window elsewhere than the program
+// asked (sway centres floating windows): more than a few pixels off.
+bool PlacementRefused(QPoint wanted, QPoint actual);
+
 // The pointer has left the window across its left or top edge (the right and
 // bottom edges are not watched).
 bool LeftAcrossLeftOrTop(QPoint pointer, const QRect& window);

@@ -527,6 +527,7 @@ bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) onActivated();
     // The hint of a hidden window ends when the window comes back.
     if (event->type() == QEvent::Show && isHiddenMode()) qqts_->closeHint();
+    if (event->type() == QEvent::Show) cornerHiding_->onWindowShown();
     return QWidget::event(event);
 }
 
