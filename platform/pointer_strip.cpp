@@ -11,6 +11,8 @@
 namespace lumeo {
 namespace {
 
+constexpr std::uint32_t kStripEvents = XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_POINTER_MOTION;
+
 // A 32-bit TrueColor visual of the screen (with alpha); 0 when it has none.
 xcb_visualid_t ArgbVisual(const xcb_screen_t& screen) {
     for (auto depths = xcb_screen_allowed_depths_iterator(&screen); depths.rem; xcb_depth_next(&depths)) {
@@ -81,8 +83,8 @@ void PointerStrip::makeWindow(Kind kind) {
     const xcb_visualid_t argb = kind == Kind::kTransparent ? ArgbVisual(*screen) : 0;
     if (argb == 0) {
         kind_ = Kind::kInputOnly;
-        // Unmanaged by the window manager, and only enter events: nothing is drawn and no click is taken.
-        const std::uint32_t values[] = {1, XCB_EVENT_MASK_ENTER_WINDOW};
+        // Unmanaged by the window manager, and only pointer crossings and moves: nothing is drawn and no click is taken.
+        const std::uint32_t values[] = {1, kStripEvents};
         xcb_create_window(connection_, 0, window_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
         return;
@@ -91,7 +93,7 @@ void PointerStrip::makeWindow(Kind kind) {
     // whose depth differs from its parent's needs a colormap and a border pixel.
     const xcb_colormap_t colormap = xcb_generate_id(connection_);
     xcb_create_colormap(connection_, XCB_COLORMAP_ALLOC_NONE, colormap, root_, argb);
-    const std::uint32_t values[] = {0, 0, 1, XCB_EVENT_MASK_ENTER_WINDOW, colormap};
+    const std::uint32_t values[] = {0, 0, 1, kStripEvents, colormap};
     xcb_create_window(connection_, 32, window_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, argb,
                       XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK |
                           XCB_CW_COLORMAP,
@@ -110,8 +112,24 @@ void PointerStrip::watch(const QRect& area) {
                              XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_STACK_MODE,
                          place);
     xcb_map_window(connection_, window_);
+    restingPointer_.reset();
+    xcb_query_pointer_reply_t* pointer =
+        xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr);
+    if (pointer != nullptr && area.contains(pointer->root_x, pointer->root_y)) {
+        restingPointer_ = QPoint(pointer->root_x, pointer->root_y);
+    }
+    std::free(pointer);
     xcb_flush(connection_);
     watching_ = true;
+}
+
+// An enter or a move at `pointer`: the strip reports it unless the pointer is
+// still where it rested when the strip was mapped.
+bool PointerStrip::report(QPoint pointer) {
+    if (restingPointer_ == pointer) return true;
+    restingPointer_.reset();
+    emit entered(pointer);
+    return true;
 }
 
 void PointerStrip::stopWatching() {
@@ -140,8 +158,12 @@ bool PointerStrip::nativeEventFilter(const QByteArray& eventType, void* message,
         case XCB_ENTER_NOTIFY: {
             const auto* enter = static_cast<const xcb_enter_notify_event_t*>(message);
             if (enter->event != window_) return false;
-            emit entered(QPoint(enter->root_x, enter->root_y));
-            return true;
+            return report(QPoint(enter->root_x, enter->root_y));
+        }
+        case XCB_MOTION_NOTIFY: {
+            const auto* motion = static_cast<const xcb_motion_notify_event_t*>(message);
+            if (motion->event != window_) return false;
+            return report(QPoint(motion->root_x, motion->root_y));
         }
         case XCB_CONFIGURE_NOTIFY: {
             const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);

@@ -12,6 +12,11 @@
 // an ARGB window would show black, so the strip is an input-only window,
 // which plain X11 serves. Either kind is raised again when other windows are
 // stacked above it.
+//
+// A pointer the X server places inside the strip when it is mapped does not
+// count until it moves: Xwayland keeps the last place it saw the pointer at
+// after the real one has gone to a Wayland window, and would otherwise call
+// the panel back the moment it hides.
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
@@ -19,6 +24,7 @@
 #include <QRect>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 struct xcb_connection_t;
 struct xcb_screen_t;
@@ -50,6 +56,7 @@ class PointerStrip : public QObject, public QAbstractNativeEventFilter {
     bool compositorRuns() const;
     void makeWindow(Kind kind);
     void raiseLater();
+    bool report(QPoint pointer);
 
     xcb_connection_t* connection_;
     std::uint32_t root_;
@@ -58,6 +65,7 @@ class PointerStrip : public QObject, public QAbstractNativeEventFilter {
     Kind kind_ = Kind::kInputOnly;
     bool watching_ = false;
     bool raisePending_ = false;
+    std::optional<QPoint> restingPointer_;  // inside the strip when it was mapped, not moved since
 };
 
 }  // namespace lumeo
