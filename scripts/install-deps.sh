@@ -14,6 +14,7 @@ packages=(
   xdg-utils
   xvfb xauth x11-utils procps dbus-daemon
   openbox trayer xdotool xcompmgr
+  gnome-shell gnome-shell-extension-appindicator gjs xwayland
   help2man man-db dpkg-dev file desktop-file-utils appstream lintian
 )
 

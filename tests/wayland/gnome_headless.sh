@@ -39,7 +39,7 @@ fail() { echo "FAIL: $*"; echo "--- program log"; tail -5 "$XDG_RUNTIME_DIR/lume
 gsettings set org.gnome.shell disable-user-extensions false 2>/dev/null
 # The top-left hot corner would open the overview, which hides every window.
 gsettings set org.gnome.desktop.interface enable-hot-corners false 2>/dev/null
-gsettings set org.gnome.shell enabled-extensions "['appindicatorsupport@rgcjonas.gmail.com']" 2>/dev/null
+gsettings set org.gnome.shell enabled-extensions "['ubuntu-appindicators@ubuntu.com']" 2>/dev/null
 gnome-shell --headless --wayland --virtual-monitor 1280x800 >"$XDG_RUNTIME_DIR/shell.log" 2>&1 & shell=$!
 trap 'kill $shell $lumeo_pid 2>/dev/null; wait $shell 2>/dev/null' EXIT
 for _ in $(seq 300); do
@@ -109,15 +109,22 @@ echo "ok: a second start shows the panel and ends with 0"
 watcher=$(gdbus call --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
   --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems 2>&1)
 echo "AppIndicator extension's items: $watcher"
-item=$(echo "$watcher" | grep -o "[:.0-9a-zA-Z_-]*/StatusNotifierItem" | head -1)
+item=$(echo "$watcher" | grep -o "[:.0-9a-zA-Z_-]*@/[/0-9a-zA-Z_]*" | head -1)  # bus name@object path
 if [ -n "$item" ]; then
   wait_panel unmapped 60 || fail "the panel did not hide before the icon's click"
-  gdbus call --session --dest "${item%%/*}" --object-path "/${item#*/}" \
+  # What the extension sends on a click. (A real click along the top bar is
+  # no use: the shell's remote-control indicator sits there, and a click on
+  # it ends the pointer's RemoteDesktop session.)
+  gdbus call --session --dest "${item%%@*}" --object-path "${item#*@}" \
     --method org.kde.StatusNotifierItem.Activate 1200 10 >/dev/null || fail "the icon refused Activate"
   wait_panel mapped 20 || fail "Activate on the icon did not show the panel"
-  menu=$(gdbus call --session --dest "${item%%/*}" --object-path "/${item#*/}" \
+  menu=$(gdbus call --session --dest "${item%%@*}" --object-path "${item#*@}" \
     --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem Menu 2>&1)
-  echo "ok: the icon's Activate shows the panel; its menu is exported at $menu"
+  menu_path=$(echo "$menu" | grep -o "'/[^']*'" | tr -d "'")
+  layout=$(gdbus call --session --dest "${item%%@*}" --object-path "$menu_path" \
+    --method com.canonical.dbusmenu.GetLayout 0 'int32 -1' '@as []' 2>&1)
+  echo "$layout" | grep -q '安全退出' || fail "the icon's exported menu has no 安全退出: $layout"
+  echo "ok: the icon's Activate shows the panel; its menu (for the extension to draw) holds 安全退出"
 else
   echo "NOTE: no StatusNotifierItem registered with the AppIndicator extension"
 fi
