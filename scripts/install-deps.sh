@@ -15,6 +15,7 @@ packages=(
   xvfb xauth x11-utils procps dbus-daemon
   openbox trayer xdotool xcompmgr
   gnome-shell gnome-shell-extension-appindicator gjs xwayland
+  sway libwayland-dev libwayland-bin
   help2man man-db dpkg-dev file desktop-file-utils appstream lintian
 )
 
