@@ -1,6 +1,8 @@
 #include "app/corner_hiding.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -8,6 +10,7 @@
 
 #include "platform/balloon_tip.h"
 #include "platform/named_timer.h"
+#include "platform/platform_plugin.h"
 #include "platform/pointer_strip.h"
 
 namespace lumeo {
@@ -40,6 +43,13 @@ CornerHiding::CornerHiding(QWidget& window, BalloonTip& tips)
     connect(suiyinTime_, &QTimer::timeout, this, [this] { hideWatchTick(QCursor::pos()); });
     strip_ = PointerStrip::create();
     if (strip_ != nullptr) connect(strip_.get(), &PointerStrip::entered, this, &CornerHiding::reappearWatchTick);
+    window.installEventFilter(this);
+}
+
+bool CornerHiding::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Enter) pointerOutside_ = false;
+    if (watched == &window_ && event->type() == QEvent::Leave) pointerOutside_ = true;
+    return QObject::eventFilter(watched, event);
 }
 
 CornerHiding::~CornerHiding() = default;
@@ -83,7 +93,13 @@ void CornerHiding::reappearWatchTick(QPoint pointer) {
 }
 
 void CornerHiding::hideWatchTick(QPoint pointer) {
-    if (!LeftAcrossLeftOrTop(pointer, window_.frameGeometry())) return;
+    const QRect frame = window_.frameGeometry();
+    // Under Xwayland a pointer gone to a Wayland window stays where it was last
+    // seen, inside the window: the Leave says it has gone (a menu of the
+    // window's own takes the pointer too, and is not a leave).
+    const bool leftUnseen = pointerOutside_ && frame.contains(pointer) && RunsUnderXWayland() &&
+                            QApplication::activePopupWidget() == nullptr && NearerLeftOrTop(pointer, frame);
+    if (!leftUnseen && !LeftAcrossLeftOrTop(pointer, frame)) return;
     SetTimerPeriod(*suiyinTime_, 0);
     window_.setVisible(false);
     watchReappearStrip();

@@ -43,6 +43,9 @@ class CornerHiding : public QObject {
     void onWindowShown();
     void checkPlacement();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     // The reappear strip is watched by the X server where it can be, else by suixianTime.
     void watchReappearStrip();
@@ -56,6 +59,7 @@ class CornerHiding : public QObject {
     bool hiddenMode_ = false;  // set once the window has been hidden to the corner
     bool shownByCommand_ = false;  // since it last came back, by a command rather than the corner
     bool placementLooked_ = false;
+    bool pointerOutside_ = true;  // the window had a Leave and no Enter since
 };
 
 }  // namespace lumeo

@@ -1,5 +1,6 @@
 #include "app/corner_watch.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace lumeo {
@@ -21,6 +22,12 @@ CornerPlaces CornerPlacesIn(const QRect& available, QSize window) {
 bool PlacementRefused(QPoint wanted, QPoint actual) {
     const QPoint off = actual - wanted;
     return std::abs(off.x()) > kPlacementSlack || std::abs(off.y()) > kPlacementSlack;
+}
+
+bool NearerLeftOrTop(QPoint lastSeen, const QRect& window) {
+    const int toLeftOrTop = std::min(lastSeen.x() - window.left(), lastSeen.y() - window.top());
+    const int toRightOrBottom = std::min(window.right() - lastSeen.x(), window.bottom() - lastSeen.y());
+    return toLeftOrTop < toRightOrBottom;
 }
 
 bool LeftAcrossLeftOrTop(QPoint pointer, const QRect& window) {

@@ -25,4 +25,10 @@ bool PlacementRefused(QPoint wanted, QPoint actual);
 // bottom edges are not watched).
 bool LeftAcrossLeftOrTop(QPoint pointer, const QRect& window);
 
+// The same for a pointer that has left the window while the X server still
+// reports it inside (Xwayland, once the pointer is over a Wayland window):
+// the last place seen is next to the edge it crossed, so the nearest edge is
+// taken for the one crossed.
+bool NearerLeftOrTop(QPoint lastSeen, const QRect& window);
+
 }  // namespace lumeo

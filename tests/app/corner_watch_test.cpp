@@ -61,6 +61,18 @@ TEST(CornerWatch, APlacementMoreThanAFewPixelsOffIsRefused) {
         EXPECT_EQ(PlacementRefused(wanted, actual), refused) << actual.x() << "," << actual.y();
 }
 
+TEST(CornerWatch, APointerLastSeenInsideLeftByTheNearestEdge) {
+    const std::pair<QPoint, bool> cases[] = {
+        {{1521, 900}, true},   // by the left edge
+        {{1700, 753}, true},   // by the top edge
+        {{1918, 900}, false},  // by the right edge
+        {{1700, 1038}, false}, // by the bottom edge
+        {{1522, 1030}, true},  // in the bottom-left corner, nearer the left
+    };
+    for (const auto& [lastSeen, left] : cases)
+        EXPECT_EQ(NearerLeftOrTop(lastSeen, kWindow), left) << lastSeen.x() << "," << lastSeen.y();
+}
+
 using HideAndReappearTest = MainWindowTest;
 
 TEST_F(HideAndReappearTest, PointerInTheCornerShowsTheWindowAndLeavingLeftHidesItAgain) {

@@ -69,7 +69,7 @@ echo "GNOME Shell $(gnome-shell --version | awk '{print $3}') headless, Xwayland
 run_dir=$(mktemp -d "$XDG_RUNTIME_DIR/run.XXXXXX")
 cp "$program" "$run_dir/lumeo"
 mkdir -p "$run_dir/data"
-printf '[Addresses]\nWeatherServerUrl=\nForecastApiUrl=\nGeocodingApiUrl=\nUpdateBaseUrl=\nOnlineTvUrl=\n[Panel]\nAutoHideSeconds=2\n' \
+printf '[Addresses]\nWeatherServerUrl=\nForecastApiUrl=\nGeocodingApiUrl=\nUpdateBaseUrl=\nOnlineTvUrl=\n[Panel]\nAutoHideSeconds=4\n' \
   > "$run_dir/data/lumeo.ini"
 
 coproc POINTER { gjs "$here/remote_pointer.js" 2>&1; }
@@ -87,7 +87,7 @@ wait_panel mapped 150 || fail "no panel"
 place=$(xwininfo -id "$(panel_window)" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x "," y }')
 echo "panel placed at $place (the corner is 880,472)"
 [ "$place" = "880,472" ] || fail "the panel is not in the corner"
-wait_panel unmapped 60 || fail "the panel did not hide itself"
+wait_panel unmapped 80 || fail "the panel did not hide itself"
 sleep 0.5
 # Along the bottom edge into the bottom-right corner, in steps as a hand moves it.
 for _ in $(seq 16); do pointer rel 80 0; sleep 0.02; done
@@ -98,8 +98,12 @@ if ! wait_panel mapped 50; then
   fail "the real pointer in the corner did not bring the panel back"
 fi
 echo "ok: the real pointer in the corner brings the panel back"
-pointer rel -900 -600    # away, over the desktop
-wait_panel unmapped 60 || fail "the panel did not hide again"
+# Into the panel, then out across its left edge onto the desktop (a Wayland
+# surface): it hides at once, well before its countdown.
+pointer rel -200 -150
+for _ in $(seq 8); do pointer rel -40 0; sleep 0.03; done
+wait_panel unmapped 15 || fail "the panel did not hide when the pointer left it across its left edge"
+echo "ok: leaving the panel across its left edge hides it"
 
 timeout 10 "$run_dir/lumeo"; status=$?
 [ $status -eq 0 ] || fail "the second start ended with $status"
@@ -111,7 +115,7 @@ watcher=$(gdbus call --session --dest org.kde.StatusNotifierWatcher --object-pat
 echo "AppIndicator extension's items: $watcher"
 item=$(echo "$watcher" | grep -o "[:.0-9a-zA-Z_-]*@/[/0-9a-zA-Z_]*" | head -1)  # bus name@object path
 if [ -n "$item" ]; then
-  wait_panel unmapped 60 || fail "the panel did not hide before the icon's click"
+  wait_panel unmapped 80 || fail "the panel did not hide before the icon's click"
   # What the extension sends on a click. (A real click along the top bar is
   # no use: the shell's remote-control indicator sits there, and a click on
   # it ends the pointer's RemoteDesktop session.)
