@@ -6,7 +6,8 @@
 #   gnome_headless.sh <lumeo executable> [--bench]
 # Checks that the panel is placed in the corner, hides itself, comes back when
 # the real pointer enters the bottom-right corner, and that a second start
-# shows it; with the AppIndicator extension, that the icon is registered and
+# shows it (also over a maximised native Wayland window, cover_window.js);
+# with the AppIndicator extension, that the icon is registered and
 # its Activate call (what the extension sends on a click) shows the panel.
 # With --bench, also prints the second-start bench (median of 5).
 # Exits 77 (skipped) with the reason printed when GNOME Shell cannot run here.
@@ -104,6 +105,19 @@ pointer rel -200 -150
 for _ in $(seq 8); do pointer rel -40 0; sleep 0.03; done
 wait_panel unmapped 15 || fail "the panel did not hide when the pointer left it across its left edge"
 echo "ok: leaving the panel across its left edge hides it"
+
+# A maximised native Wayland window over the corner: the strip still hears the real pointer.
+GDK_BACKEND=wayland gjs "$here/cover_window.js" >/dev/null 2>&1 & cover=$!
+sleep 2
+kill -0 $cover 2>/dev/null || fail "the Wayland window did not start"
+wait_panel unmapped 80 || fail "the panel did not hide with the Wayland window open"
+pointer rel -4000 4000
+for _ in $(seq 16); do pointer rel 80 0; sleep 0.02; done
+wait_panel mapped 50 || fail "over a maximised Wayland window, the real pointer in the corner did not bring the panel back"
+echo "ok: over a maximised Wayland window too"
+kill $cover
+pointer rel -900 -600
+wait_panel unmapped 80 || fail "the panel did not hide before the second start"
 
 timeout 10 "$run_dir/lumeo"; status=$?
 [ $status -eq 0 ] || fail "the second start ended with $status"

@@ -6,7 +6,8 @@
 #   sway_headless.sh <lumeo executable> <virtual_pointer executable>
 # Checks where sway puts the panel (and that the tip about it shows), that the
 # panel hides itself and the real pointer in the bottom-right corner brings it
-# back, that a second start shows it, and that in swaybar's tray a click on
+# back (also over a native Wayland window filling the workspace,
+# cover_window.js), that a second start shows it, and that in swaybar's tray a click on
 # the icon shows the panel and a right click opens the menu. sway runs as the
 # user `nobody` when started as root, in a fresh runtime folder with its own
 # session bus, bounded by a timeout. Exits 77 (skipped) with the reason
@@ -51,6 +52,17 @@ if [ "${1:-}" = --inside ]; then
   pointer abs 300 300 1280 800
   wait_panel unmapped 60 || fail "the panel did not hide again"
 
+  # A native Wayland window filling the workspace over the corner: the strip still hears the real pointer.
+  GDK_BACKEND=wayland gjs "$runtime/cover_window.js" >/dev/null 2>&1 & cover=$!
+  sleep 2
+  kill -0 $cover 2>/dev/null || fail "the Wayland window did not start"
+  for x in $(seq 100 80 1279) 1279; do pointer abs "$x" 799 1280 800; sleep 0.02; done
+  wait_panel mapped 50 || fail "over a Wayland window, the real pointer in the corner did not bring the panel back"
+  echo "ok: over a Wayland window filling the workspace too"
+  kill $cover
+  pointer abs 300 300 1280 800
+  wait_panel unmapped 60 || fail "the panel did not hide before the second start"
+
   timeout 10 "$run_dir/lumeo"; status=$?
   [ $status -eq 0 ] || fail "the second start ended with $status"
   wait_panel mapped 20 || fail "a second start did not show the panel within 2 s"
@@ -81,7 +93,7 @@ fi
 
 program=$(realpath "${1:?usage: sway_headless.sh <lumeo executable> <virtual_pointer executable>}")
 pointer_client=$(realpath "${2:?usage: sway_headless.sh <lumeo executable> <virtual_pointer executable>}")
-for tool in sway swaybar swaymsg dbus-run-session xwininfo Xwayland; do
+for tool in sway swaybar swaymsg dbus-run-session xwininfo Xwayland gjs; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
 done
 user=$(id -un)
@@ -97,7 +109,7 @@ mkdir -p "$runtime/run/data"
 cp "$program" "$runtime/run/lumeo"
 cp "$pointer_client" "$runtime/virtual_pointer"
 cp "$0" "$runtime/sway_headless.sh"
-cp "$(dirname "$0")/../app/e2e_panel_window.sh" "$runtime/"
+cp "$(dirname "$0")/../app/e2e_panel_window.sh" "$(dirname "$0")/cover_window.js" "$runtime/"
 printf '[Addresses]\nWeatherServerUrl=\nForecastApiUrl=\nGeocodingApiUrl=\nUpdateBaseUrl=\nOnlineTvUrl=\n[Panel]\nAutoHideSeconds=2\n' \
   > "$runtime/run/data/lumeo.ini"
 cat > "$runtime/config" <<CONFIG
