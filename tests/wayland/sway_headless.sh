@@ -7,7 +7,7 @@
 # Checks where sway puts the panel (and that the tip about it shows), that the
 # panel hides itself and the real pointer in the bottom-right corner brings it
 # back (also over a native Wayland window filling the workspace,
-# cover_window.js), that a second start shows it, and that in swaybar's tray a click on
+# cover_window.js, and over an X window doing the same), that a second start shows it, and that in swaybar's tray a click on
 # the icon shows the panel and a right click opens the menu. sway runs as the
 # user `nobody` when started as root, in a fresh runtime folder with its own
 # session bus, bounded by a timeout. Exits 77 (skipped) with the reason
@@ -60,6 +60,18 @@ if [ "${1:-}" = --inside ]; then
   wait_panel mapped 50 || fail "over a Wayland window, the real pointer in the corner did not bring the panel back"
   echo "ok: over a Wayland window filling the workspace too"
   kill $cover
+  pointer abs 300 300 1280 800
+  wait_panel unmapped 60 || fail "the panel did not hide before the second start"
+
+  # An X window that sway tiles over the workspace, corner included: the
+  # strip still hears the real pointer.
+  xmessage -geometry 1280x800+0+0 cover >/dev/null 2>&1 & x_cover=$!
+  sleep 2
+  wait_panel unmapped 60 || fail "the panel did not hide with the X window open"
+  for x in $(seq 100 80 1279) 1279; do pointer abs "$x" 799 1280 800; sleep 0.02; done
+  wait_panel mapped 50 || fail "over an X window, the real pointer in the corner did not bring the panel back"
+  echo "ok: over an X window filling the workspace too"
+  kill $x_cover
   pointer abs 300 300 1280 800
   wait_panel unmapped 60 || fail "the panel did not hide before the second start"
 
