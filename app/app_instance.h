@@ -23,6 +23,9 @@ public:
     virtual bool PassesStartupTest();          // exactly AcquireSingleInstanceLock
     virtual bool AcquireSingleInstanceLock();  // "login.txt" held exclusively, 4 bytes long
     virtual std::string FileVersionText() const;
+    // Where the copy holding the lock listens for a second start (see
+    // platform/instance_channel.h): in XDG_RUNTIME_DIR, else the data directory.
+    std::string HandOffSocket() const;
 
 private:
     FileVersionInfo version_;

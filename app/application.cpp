@@ -34,6 +34,10 @@ QString Application::iniPath() const {
     return QString::fromStdString(instance_.DataDirectory()) + "lumeo.ini";
 }
 
+bool Application::savePanelSwitches() const {
+    return SavePanelSwitches(iniPath(), panelOptions_);
+}
+
 int Application::StartProgram() {
     instance_.CreateDataDirectory();  // once per run; later stores only open the file
     std::unique_ptr<Store> store = MakeStore(std::chrono::steady_clock::now() + Store::kBusyTimeout);
@@ -45,6 +49,7 @@ int Application::StartProgram() {
     store->CreateMissingTables();
     state_.settings = store->LoadSettings();
     const QString dataDirectory = QString::fromStdString(instance_.DataDirectory());
+    instanceListener_.listen(instance_.HandOffSocket());  // without it, a second start only ends
     addresses_ = LoadAddresses(iniPath());
     const CalendarOptions calendarOptions = LoadCalendarOptions(iniPath());
     state_.showHolidays = calendarOptions.showHolidays;
@@ -58,6 +63,8 @@ int Application::StartProgram() {
     StartMark("main window built");
     mainWindow_->show();
     StartMark("main window shown");
+    QObject::connect(&instanceListener_, &InstanceListener::showRequested, mainWindow_.get(),
+                     &MainWindow::showPanelCommand);
     // The network state asks the system bus: the window shows first. Until
     // the answer comes the state counts as connected, and the weather and
     // update checks that ask it come seconds later.

@@ -6,9 +6,10 @@
 #include <memory>
 
 #include "app/addresses.h"
-#include "app/panel_options.h"
 #include "app/app_instance.h"
+#include "app/panel_options.h"
 #include "platform/clock.h"
+#include "platform/instance_channel.h"
 #include "platform/network_state.h"
 #include "state/app_state.h"
 #include "updates/update_record.h"
@@ -29,9 +30,9 @@ class Application {
     // Creates the data directory, opens the database, takes the single-instance
     // lock, creates the missing tables, loads the settings, the addresses, the
     // calendar options and the user's holidays, opens the main window and,
-    // once it has painted, starts following the network state. 0 when the
-    // window was opened; 1 when the program must end at once (another copy
-    // runs). Waits for another connection's lock one busy timeout in all, then
+    // once it has painted, starts following the network state. Listens for
+    // a second start, which shows the panel. 0 when the window was opened;
+    // 1 when the program must end at once (another copy runs). Waits for another connection's lock one busy timeout in all, then
     // goes on with what it could read.
     int StartProgram();
 
@@ -47,7 +48,10 @@ class Application {
     UpdateRecord& updateRecord() { return updateRecord_; }
     Clock& clock() const { return clock_; }
     const Addresses& addresses() const { return addresses_; }
+    // [Panel] of lumeo.ini: read at start, its switches written when flipped
+    // (false when the file could not be written).
     PanelOptions& panelOptions() { return panelOptions_; }
+    bool savePanelSwitches() const;
     QString iniPath() const;  // data/lumeo.ini
     // Whether the machine is connected; the weather and update workers ask it.
     const NetworkState& network() const { return network_; }
@@ -69,6 +73,7 @@ class Application {
     UpdateRecord updateRecord_;
     Addresses addresses_;
     PanelOptions panelOptions_;
+    InstanceListener instanceListener_;
     NetworkState network_;
     QString unsavedDataFolder_;
     QString skippedHolidayLines_;

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/named_timer.h"
 
@@ -49,10 +50,23 @@ bool HoldsAutoHide(Qt::WindowType type) {
     return type != Qt::ToolTip && type != Qt::Desktop;
 }
 
+bool HoldsAutoHide(const QWidget& window) {
+    return HoldsAutoHide(window.windowType()) && !window.inherits("QSystemTrayIconSys");
+}
+
 AutoHideWatch::AutoHideWatch(QWidget& panel, QTimer& countdown, int periodMs)
     : QObject(&panel), panel_(panel), countdown_(countdown), periodMs_(periodMs) {
     qApp->installEventFilter(this);
     waiting_ = AutoHideWaits(facts());
+    restart();
+}
+
+void AutoHideWatch::setPeriod(int periodMs) {
+    periodMs_ = periodMs;
+    restart();
+}
+
+void AutoHideWatch::restart() {
     SetTimerPeriod(countdown_, waiting_ ? 0 : periodMs_);
 }
 
@@ -63,7 +77,7 @@ AutoHideFacts AutoHideWatch::facts() const {
     facts.editingInPanel =
         focus != nullptr && panel_.isActiveWindow() && panel_.isAncestorOf(focus) && IsTextEntry(*focus);
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != &panel_ && window->isVisible() && HoldsAutoHide(window->windowType())) {
+        if (window != &panel_ && window->isVisible() && HoldsAutoHide(*window)) {
             facts.otherWindowOpen = true;
             break;
         }
@@ -74,10 +88,16 @@ AutoHideFacts AutoHideWatch::facts() const {
 bool AutoHideWatch::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == &panel_) {
-        if (type == QEvent::Enter) pointerOver_ = true;
+        if (type == QEvent::Enter) entered_ = true;
         // A hidden panel has no pointer over it, whether or not a Leave came.
-        if (type == QEvent::Leave || type == QEvent::Hide) pointerOver_ = false;
-        if (type == QEvent::Enter || type == QEvent::Leave) reconsiderLater();
+        if (type == QEvent::Leave || type == QEvent::Hide) entered_ = pointerOver_ = false;
+        if (type == QEvent::Leave) reconsiderLater();
+        if (type == QEvent::Show) restart();
+    }
+    // Every pointer move over the panel reaches its window, whichever child is under it.
+    if (type == QEvent::MouseMove && entered_ && !pointerOver_ && watched == panel_.windowHandle()) {
+        pointerOver_ = true;
+        reconsiderLater();
     }
     if (MayChangeTheFacts(type) && watched->isWidgetType()) reconsiderLater();
     return QObject::eventFilter(watched, event);
@@ -95,7 +115,7 @@ void AutoHideWatch::reconsider() {
     if (waiting == waiting_) return;
     waiting_ = waiting;
     // Waiting stops the countdown; the end of the wait starts it afresh.
-    SetTimerPeriod(countdown_, waiting ? 0 : periodMs_);
+    restart();
 }
 
 }  // namespace lumeo

@@ -4,7 +4,10 @@
 // the keyboard focus (the year box, the note box), or a window or dialog of the
 // program is open (settings, almanac, a file chooser, a colour dialog, a
 // message, a menu). When the last of these ends, the countdown starts again
-// from its full period.
+// from its full period; it also starts afresh whenever the panel shows.
+// The pointer counts as resting on the panel once it has moved over it: an
+// Enter alone may come from a pointer position the window system only
+// remembers (Xwayland's, after the real pointer went to a Wayland window).
 
 #include <QObject>
 
@@ -24,15 +27,23 @@ bool AutoHideWaits(const AutoHideFacts& facts);
 // Whether an open top-level window of this type holds the countdown: tips and
 // hint balloons come and go by themselves and do not.
 bool HoldsAutoHide(Qt::WindowType type);
+// Whether the open top-level `window` holds the countdown: as its type says,
+// except that the tray icon's own window (in an XEmbed tray) never does.
+bool HoldsAutoHide(const QWidget& window);
 
 class AutoHideWatch : public QObject {
     Q_OBJECT
   public:
-    // Arms `countdown` with `periodMs` unless the panel is already in use.
+    // Arms `countdown` with `periodMs` unless the panel is already in use;
+    // a period of 0 never arms it.
     AutoHideWatch(QWidget& panel, QTimer& countdown, int periodMs);
 
     AutoHideFacts facts() const;
     bool isWaiting() const { return waiting_; }
+    // A new period, from now (0: the panel no longer hides by itself).
+    void setPeriod(int periodMs);
+    // The countdown runs again from its full period, unless the panel is in use.
+    void restart();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,7 +57,8 @@ class AutoHideWatch : public QObject {
     QWidget& panel_;
     QTimer& countdown_;
     int periodMs_;
-    bool pointerOver_ = false;
+    bool entered_ = false;      // an Enter came, and no Leave since
+    bool pointerOver_ = false;  // and the pointer has moved over the panel since
     bool waiting_ = false;
     bool reconsiderPending_ = false;
 };

@@ -35,6 +35,16 @@ class CornerHiding : public QObject {
     void reappearWatchTick(QPoint pointer);  // suixianTime
     void hideWatchTick(QPoint pointer);      // suiyinTime
     void onWindowActivated();
+    // Shown by a command (the tray, a second start): the window stays until the
+    // auto-hide countdown hides it; the pointer leaving it does not.
+    void showByCommand();
+    // The first show starts a look, a moment later, at whether the window is
+    // where it was put; if the window manager moved it, one tip says what to do.
+    void onWindowShown();
+    void checkPlacement();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The reappear strip is watched by the X server where it can be, else by suixianTime.
@@ -47,6 +57,9 @@ class CornerHiding : public QObject {
     QTimer* suiyinTime_;
     std::unique_ptr<PointerStrip> strip_;
     bool hiddenMode_ = false;  // set once the window has been hidden to the corner
+    bool shownByCommand_ = false;  // since it last came back, by a command rather than the corner
+    bool placementLooked_ = false;
+    bool pointerOutside_ = true;  // the window had a Leave and no Enter since
 };
 
 }  // namespace lumeo

@@ -17,8 +17,18 @@ struct CornerPlaces {
 
 CornerPlaces CornerPlacesIn(const QRect& available, QSize window);
 
+// Whether a window manager has put the window elsewhere than the program
+// asked (sway centres floating windows): more than a few pixels off.
+bool PlacementRefused(QPoint wanted, QPoint actual);
+
 // The pointer has left the window across its left or top edge (the right and
 // bottom edges are not watched).
 bool LeftAcrossLeftOrTop(QPoint pointer, const QRect& window);
+
+// The same for a pointer that has left the window while the X server still
+// reports it inside (Xwayland, once the pointer is over a Wayland window):
+// the last place seen is next to the edge it crossed, so the nearest edge is
+// taken for the one crossed.
+bool NearerLeftOrTop(QPoint lastSeen, const QRect& window);
 
 }  // namespace lumeo

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/display_session.h"
 #include "platform/message_language.h"
+#include "platform/instance_channel.h"
 #include "platform/platform_plugin.h"
 #include "platform/qt_translations.h"
 #include "platform/start_marks.h"
@@ -42,6 +43,15 @@ int AnswerCommandLine(int argc, char* argv[]) {
     return -1;
 }
 
+// A copy started while another runs over the same run directory asks that one
+// to show its panel, so that a start from the application menu always shows it.
+int ShowRunningCopy(const lumeo::AppInstance& instance) {
+    using namespace std::chrono_literals;
+    if (lumeo::AskRunningCopyToShow(instance.HandOffSocket(), 5s) == lumeo::HandOff::kShown) return 0;
+    std::fputs("Lumeo is already running but does not answer; it was not shown.\n", stderr);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -70,6 +80,6 @@ int main(int argc, char* argv[]) {
 
     lumeo::SystemClock clock;
     lumeo::Application application(instance, clock);
-    if (application.StartProgram() != 0) return 1;  // another copy runs: end silently
+    if (application.StartProgram() != 0) return ShowRunningCopy(instance);
     return qtApplication.exec();
 }

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -26,7 +27,9 @@
 #include "app/ics_export_dialog.h"
 #include "app/kept_calendar_dialog.h"
 #include "app/kept_calendar_keeper.h"
+#include "app/panel_options.h"
 #include "app/tool_buttons.h"
+#include "app/tray_activation.h"
 #include "app/tray_menu.h"
 #include "desk/desk_launcher.h"
 #include "desk/desk_page.h"
@@ -37,10 +40,12 @@
 #include "platform/built_in_picture.h"
 #include "platform/named_timer.h"
 #include "platform/picture_button.h"
+#include "platform/platform_plugin.h"
 #include "platform/shell_services.h"
 #include "platform/song_font.h"
 #include "platform/theme.h"
 #include "platform/tray_icon.h"
+#include "platform/window_place.h"
 #include "resources/pictures.h"
 #include "store/store.h"
 #include "updates/update_messages.h"
@@ -52,7 +57,6 @@
 namespace lumeo {
 namespace {
 
-constexpr int kAutoHidePeriodMs = 60000;
 constexpr int kRefusalDisplayMs = 5000;
 constexpr int kReportDisplayMs = 8000;
 const QString kOptionNotKeptHint = QStringLiteral("无法写入 data/lumeo.ini：此设置在下次启动时不会保留");
@@ -108,6 +112,7 @@ MainWindow::MainWindow(Application& application)
     attachToolTips();
     createCornerHiding();
     createAutoHideClock();
+    setTopmost(application_.panelOptions().topmost);
     showStartupWarnings();
 }
 
@@ -168,12 +173,14 @@ void MainWindow::createTrayMenu() {
                 [this] { return isTopmost(); }, [this] { secondaryWindows_.openAboutWindow(); },
                 [this] { secondaryWindows_.openHelp(); }, [this] { exitProgram(); }, [this] { icsExporter_->open(); },
                 [this] { keptCalendarCommand_->open(); }, [this] { toggleHourlyChime(); },
-                [this] { return chime_->isOn(); }});
+                [this] { return chime_->isOn(); }, [this](bool on) { setAutoHideCommand(on); },
+                [this] { return autoHides(); }});
 }
 
 void MainWindow::createTrayIcon() {
     tray_ = new TrayIcon(QIcon(BuiltInPixmap(pictures::kTrayIcon)), QStringLiteral("Lumeo V8.1"), this);
     connect(tray_, &TrayIcon::trayEvent, this, &MainWindow::onTrayEvent);
+    tray_->setMenu(trayMenu_->menu());
     tray_->show();
 }
 
@@ -364,7 +371,8 @@ void MainWindow::buildTodayPanel() {
 void MainWindow::createAutoHideClock() {
     autoHideTime_ = CreateNamedTimer(this, QStringLiteral("自动隐藏时钟"));
     connect(autoHideTime_, &QTimer::timeout, this, &MainWindow::hideToCorner);
-    new AutoHideWatch(*this, *autoHideTime_, kAutoHidePeriodMs);  // arms it, and holds it while the panel is in use
+    // Arms it, and holds it while the panel is in use.
+    autoHideWatch_ = new AutoHideWatch(*this, *autoHideTime_, AutoHidePeriodMs(application_.panelOptions()));
 }
 
 // It follows the tips: the first hide shows its hint balloon through them.
@@ -436,27 +444,49 @@ void MainWindow::hideWatchTick(QPoint pointer) {
 }
 
 void MainWindow::onTrayEvent(int code) {
-    switch (static_cast<TrayEvent>(code)) {
-        case TrayEvent::LeftDoubleClick:
-            setVisible(!isVisible());
-            if (isVisible()) raiseWindow();
-            break;
-        case TrayEvent::RightRelease:
-            trayMenu_->popUp(QCursor::pos());
-            break;
-        case TrayEvent::LeftRelease:
-            break;
+    const auto event = static_cast<TrayEvent>(code);
+    if (event == TrayEvent::RightRelease) {
+        // An XEmbed tray has had Qt open the menu at the click; a host that draws no menu asks here.
+        if (!trayMenu_->menu()->isVisible()) trayMenu_->popUp(trayMenuPlace());
+        return;
     }
+    using std::chrono::milliseconds;
+    const auto now = std::chrono::steady_clock::now();
+    std::optional<milliseconds> sinceLast;
+    if (lastTrayToggle_) sinceLast = std::chrono::duration_cast<milliseconds>(now - *lastTrayToggle_);
+    if (!TrayEventToggles(event, sinceLast, milliseconds(QApplication::doubleClickInterval()))) return;
+    lastTrayToggle_ = now;
+    if (isVisible()) {
+        hideToCorner();
+    } else {
+        showPanelCommand();
+    }
+}
+
+// Next to the icon where the tray tells its place; else at the pointer, except
+// under Xwayland, whose pointer may be a place it only remembers: there, at
+// the panel's corner.
+QPoint MainWindow::trayMenuPlace() const {
+    const QRect icon = tray_ != nullptr ? tray_->geometry() : QRect();
+    const QSize size = trayMenu_->menu()->sizeHint();
+    const QRect area = FreeScreenArea(*this);
+    if (icon.isValid()) return NextTo(icon, size, area);
+    if (!RunsUnderXWayland()) return QCursor::pos();
+    return NextTo(QRect(cornerHiding_->places().hintPoint, QSize(1, 1)), size, area);
+}
+
+void MainWindow::showPanelCommand() {
+    showAndActivate();
 }
 
 void MainWindow::showCalendarCommand() {
     if (mainproject_->currentIndex() != kCalendarPage) mainproject_->setCurrentIndex(kCalendarPage);
-    if (!isVisible()) showAndActivate();
+    showAndActivate();
 }
 
 void MainWindow::showMonthCommand() {
     showTodaysMonthPage();
-    if (!isVisible()) showAndActivate();
+    showAndActivate();
 }
 
 void MainWindow::toggleHourlyChime() {
@@ -468,20 +498,32 @@ void MainWindow::toggleHourlyChime() {
 }
 
 void MainWindow::toggleTopmostCommand() {
-    if (!isVisible()) {
-        setVisible(true);
-        keepTopmostOnActivation_ = true;
-    }
+    if (!isVisible()) showAndActivate();
     setTopmost(!isTopmost());
+    application_.panelOptions().topmost = isTopmost();
+    application_.savePanelSwitches();
+}
+
+void MainWindow::setAutoHideCommand(bool on) {
+    PanelOptions& options = application_.panelOptions();
+    options.autoHide = on;
+    application_.savePanelSwitches();
+    autoHideWatch_->setPeriod(AutoHidePeriodMs(options));
+}
+
+bool MainWindow::autoHides() const {
+    return AutoHidePeriodMs(application_.panelOptions()) > 0;
 }
 
 bool MainWindow::isTopmost() const {
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
+// A command shows the panel for the whole countdown from now, wherever the pointer is.
 void MainWindow::showAndActivate() {
-    setVisible(true);
-    activateWindow();
+    cornerHiding_->showByCommand();
+    autoHideWatch_->restart();
+    raiseWindow();
 }
 
 void MainWindow::raiseWindow() {
@@ -498,21 +540,17 @@ void MainWindow::setTopmost(bool on) {
     if (QWindow* handle = windowHandle()) handle->setFlags(flags);
 }
 
+// Activation raises the window; a topmost one stays so until the user turns it off.
 void MainWindow::onActivated() {
-    // Activation raises the window without leaving it topmost.
     raise();
     cornerHiding_->onWindowActivated();
-    if (keepTopmostOnActivation_) {
-        keepTopmostOnActivation_ = false;
-        return;
-    }
-    setTopmost(false);
 }
 
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) onActivated();
     // The hint of a hidden window ends when the window comes back.
     if (event->type() == QEvent::Show && isHiddenMode()) qqts_->closeHint();
+    if (event->type() == QEvent::Show) cornerHiding_->onWindowShown();
     return QWidget::event(event);
 }
 

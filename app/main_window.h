@@ -5,6 +5,8 @@
 // It builds, places and wires the features, which own their timers and workers.
 
 #include <QWidget>
+#include <chrono>
+#include <optional>
 
 #include "app/secondary_windows.h"
 #include "calendar/date_time.h"
@@ -21,6 +23,7 @@ namespace lumeo {
 
 class AnimationBox;
 class Application;
+class AutoHideWatch;
 class BalloonTip;
 class Clock;
 class CornerHiding;
@@ -79,10 +82,13 @@ class MainWindow : public OutlinedWindow {
     void reappearWatchTick(QPoint pointer);  // suixianTime
     void hideWatchTick(QPoint pointer);      // suiyinTime
     void onTrayEvent(int code);
+    void showPanelCommand();      // a second start: the panel as it is, raised
     void showCalendarCommand();   // "显示日历"
     void showMonthCommand();      // "显示月历"
     void toggleTopmostCommand();  // "置顶" / "取消置顶"
-    void toggleHourlyChime();     // "整点报时": switched and remembered in data/lumeo.ini
+    void toggleHourlyChime();          // "整点报时": switched and remembered in data/lumeo.ini
+    void setAutoHideCommand(bool on);  // "自动隐藏"
+    bool autoHides() const;
     UpdateMessages* updateMessages() const { return updateMessages_; }
     bool isTopmost() const;
 
@@ -123,6 +129,7 @@ class MainWindow : public OutlinedWindow {
     void raiseWindow();
     void setTopmost(bool on);
     void onActivated();
+    QPoint trayMenuPlace() const;
     void layoutPages();
 
     void openAlmanac(DateTime moment);
@@ -148,6 +155,9 @@ class MainWindow : public OutlinedWindow {
     Desktop desktop_;
 
     QTimer* autoHideTime_ = nullptr;
+    AutoHideWatch* autoHideWatch_ = nullptr;
+    // When a tray click last showed or hid the panel.
+    std::optional<std::chrono::steady_clock::time_point> lastTrayToggle_;
 
     HourlyChime* chime_ = nullptr;
     TodayPanel* todayPanel_ = nullptr;
@@ -160,9 +170,6 @@ class MainWindow : public OutlinedWindow {
     WeatherFeature* weather_ = nullptr;
     UpdateMessages* updateMessages_ = nullptr;
     SecondaryWindows secondaryWindows_;
-    // A window shown by the "置顶" command keeps its topmost state through the
-    // activation that its showing brings.
-    bool keepTopmostOnActivation_ = false;
 };
 
 }  // namespace lumeo

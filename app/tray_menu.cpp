@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "platform/tray_icon.h"
 
 namespace lumeo {
 namespace {
@@ -30,17 +29,27 @@ TrayMenu::TrayMenu(QWidget& window, TrayCommands commands)
     chimeAction_->setCheckable(true);
     add(QStringLiteral("导出日历 (.ics)…"), commands_.exportCalendar);
     add(QStringLiteral("自动更新日历文件…"), commands_.keepCalendar);
+    autoHideAction_ = menu_->addAction(QStringLiteral("自动隐藏"));
+    autoHideAction_->setCheckable(true);
+    connect(autoHideAction_, &QAction::triggered, this, [this](bool on) { commands_.setAutoHide(on); });
     menu_->addSeparator();
     add(QStringLiteral("关于本软件"), commands_.openAbout);
     add(QStringLiteral("使用帮助"), commands_.openHelp);
     menu_->addSeparator();
     add(QStringLiteral("安全退出"), commands_.exit);
+    // Brought up to date however it opens: by this program or drawn by the tray's host.
+    connect(menu_, &QMenu::aboutToShow, this, &TrayMenu::refresh);
     window.installEventFilter(this);
 }
 
-void TrayMenu::popUp(QPoint screenPoint) {
+void TrayMenu::refresh() {
     topmostAction_->setText(commands_.isTopmost() ? kNotTopmostCaption : kTopmostCaption);
     chimeAction_->setChecked(commands_.isHourlyChimeOn());
+    autoHideAction_->setChecked(commands_.autoHides());
+}
+
+void TrayMenu::popUp(QPoint screenPoint) {
+    refresh();
     menu_->popup(screenPoint);
 }
 
@@ -56,7 +65,7 @@ bool TrayMenu::hasOwnRightClick(const QWidget* widget) const {
 }
 
 bool TrayMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &window_ || event->type() != QEvent::ContextMenu || TrayIcon::isAvailable()) return false;
+    if (watched != &window_ || event->type() != QEvent::ContextMenu) return false;
     const auto* click = static_cast<QContextMenuEvent*>(event);
     if (hasOwnRightClick(window_.childAt(click->pos()))) return false;
     popUp(click->globalPos());

@@ -1,7 +1,8 @@
 #pragma once
 // The tray menu "tpcd" with its commands, and how it is reached: the tray
-// icon's right click or, without a notification area, a right click on the
-// main window, except on the controls that have a right click of their own.
+// icon's menu and, on every desktop (a tray's host may draw no menu, or there
+// may be no tray), a right click on the main window, except on the controls
+// that have a right click of their own.
 
 #include <QList>
 #include <QObject>
@@ -28,13 +29,14 @@ struct TrayCommands {
 
     std::function<void()> toggleHourlyChime;  // "整点报时", checkable, listed after "置顶"
     std::function<bool()> isHourlyChimeOn;
+    std::function<void(bool)> setAutoHide;  // "自动隐藏" (checkable), listed after "自动更新日历文件…"
+    std::function<bool()> autoHides;
 };
 
 class TrayMenu : public QObject {
     Q_OBJECT
   public:
-    // The menu belongs to `window`, whose right clicks it answers when the
-    // desktop has no notification area.
+    // The menu belongs to `window`, whose right clicks it answers.
     TrayMenu(QWidget& window, TrayCommands commands);
 
     QMenu* menu() const { return menu_; }
@@ -47,12 +49,14 @@ class TrayMenu : public QObject {
 
   private:
     bool hasOwnRightClick(const QWidget* widget) const;
+    void refresh();
 
     QWidget& window_;
     TrayCommands commands_;
     QMenu* menu_;
     QAction* topmostAction_;
     QAction* chimeAction_;
+    QAction* autoHideAction_;
     QList<QPointer<QWidget>> ownRightClick_;
 };
 

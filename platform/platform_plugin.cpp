@@ -1,5 +1,6 @@
 #include "platform/platform_plugin.h"
 
+#include <QGuiApplication>
 #include <cstdlib>
 
 namespace lumeo {
@@ -27,6 +28,10 @@ bool PreferPlainX11Images() {
     if (std::getenv("QT_XCB_NO_MITSHM") != nullptr) return false;  // a value already set stays
     ::setenv("QT_XCB_NO_MITSHM", "1", 1);
     return true;
+}
+
+bool RunsUnderXWayland() {
+    return QGuiApplication::platformName() == QLatin1String("xcb") && IsSet(std::getenv("WAYLAND_DISPLAY"));
 }
 
 void ForgetQtStartVariables(bool x11Plugin, bool plainImages) {

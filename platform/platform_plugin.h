@@ -20,6 +20,11 @@ bool ChooseX11PluginUnderXWayland();
 // created.
 bool PreferPlainX11Images();
 
+// Whether the program runs under Xwayland: its X server hears of the pointer
+// only over X windows, and keeps the last place it saw after the pointer has
+// gone to a Wayland window. Call once the QApplication exists.
+bool RunsUnderXWayland();
+
 // Qt reads both variables while the QApplication is created. Once it exists,
 // the ones set above are removed again, so that the programs Lumeo starts (a
 // browser, a desktop launcher) get the environment Lumeo was given.

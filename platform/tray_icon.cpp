@@ -23,8 +23,8 @@ TrayIcon::TrayIcon(const QIcon& icon, const QString& tip, QObject* parent)
     });
 }
 
-bool TrayIcon::isAvailable() {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+void TrayIcon::setMenu(QMenu* menu) {
+    icon_->setContextMenu(menu);
 }
 
 void TrayIcon::show() {

@@ -19,10 +19,13 @@ class TrayIcon : public QObject {
   public:
     TrayIcon(const QIcon& icon, const QString& tip, QObject* parent = nullptr);
 
-    // Whether the desktop shows notification-area icons at all.
-    static bool isAvailable();
     void show();
     QString tip() const { return icon_->toolTip(); }
+    // The menu of the icon: a StatusNotifierItem host draws it itself, an
+    // XEmbed tray has Qt open it at the right click.
+    void setMenu(QMenu* menu);
+    // The icon's place on the screen; empty where the host does not tell it.
+    QRect geometry() const { return icon_->geometry(); }
 
   signals:
     void trayEvent(int code);

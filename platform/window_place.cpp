@@ -18,6 +18,12 @@ QPoint LeftOfBottomAligned(const QRect& anchor, const QSize& size, const QRect& 
     return KeptInside(QRect(beside, size), area);
 }
 
+QPoint NextTo(const QRect& anchor, const QSize& size, const QRect& area) {
+    const bool upper = anchor.center().y() < area.center().y();
+    const QPoint place(anchor.left(), upper ? anchor.bottom() + 1 : anchor.top() - size.height());
+    return KeptInside(QRect(place, size), area);
+}
+
 QRect FreeScreenArea(const QWidget& widget) {
     const QScreen* screen = widget.screen();
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();

@@ -18,6 +18,11 @@ QPoint KeptInside(const QRect& window, const QRect& area);
 // Just left of `anchor`, one pixel apart, with the bottoms aligned, kept inside `area`.
 QPoint LeftOfBottomAligned(const QRect& anchor, const QSize& size, const QRect& area);
 
+// Where a menu of `size` opens next to `anchor` (a tray icon): under it when
+// the anchor is in the upper half of `area`, else above it, left edges
+// aligned, kept inside `area`.
+QPoint NextTo(const QRect& anchor, const QSize& size, const QRect& area);
+
 // The free area of the screen that shows `widget` (the primary screen's when
 // it shows on none yet).
 QRect FreeScreenArea(const QWidget& widget);

@@ -13,6 +13,9 @@ packages=(
   fonts-noto-cjk fonts-arphic-uming qt6-translations-l10n
   xdg-utils
   xvfb xauth x11-utils procps dbus-daemon
+  openbox trayer xdotool xcompmgr
+  gnome-shell gnome-shell-extension-appindicator gjs xwayland
+  sway libwayland-dev libwayland-bin
   help2man man-db dpkg-dev file desktop-file-utils appstream lintian
 )
 

@@ -2,8 +2,10 @@
 #include <QColorDialog>
 #include <QEnterEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QWindow>
 
 #include "app/auto_hide_watch.h"
 #include "notes/notes_page.h"
@@ -44,6 +46,13 @@ class AutoHideTest : public MainWindowTest {
         QCoreApplication::sendEvent(window, &event);
         settle();
     }
+    // A pointer move over the panel reaches its window, as the window system sends it.
+    void move() {
+        QMouseEvent event(QEvent::MouseMove, QPointF(210, 100), window->mapToGlobal(QPointF(210, 100)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->windowHandle(), &event);
+        settle();
+    }
     void leave() {
         QEvent event(QEvent::Leave);
         QCoreApplication::sendEvent(window, &event);
@@ -60,13 +69,36 @@ class AutoHideTest : public MainWindowTest {
 
 TEST_F(AutoHideTest, WaitsWhileThePointerRestsOnThePanel) {
     enter();
+    move();
     EXPECT_FALSE(countdown->isActive());
     leave();
     expectCountingAfresh();
 }
 
+// Xwayland enters a window shown under the pointer position it last saw,
+// though the real pointer is elsewhere: no move follows.
+TEST_F(AutoHideTest, AnEnterWithNoMoveAfterItDoesNotHoldTheCountdown) {
+    move();  // a move with no Enter before it: not over the panel as far as the watch knows
+    enter();
+    EXPECT_TRUE(countdown->isActive());
+    leave();
+    enter();
+    move();
+    EXPECT_FALSE(countdown->isActive());
+}
+
+TEST_F(AutoHideTest, ShowingThePanelStartsTheCountdownAfresh) {
+    countdown->start(5);  // as if it were about to end
+    window->hideToCorner();
+    window->showCalendarCommand();
+    settle();
+    expectCountingAfresh();
+    EXPECT_GT(countdown->remainingTime(), 59000);
+}
+
 TEST_F(AutoHideTest, HidingThePanelEndsThePointersWait) {
     enter();
+    move();
     window->hideToCorner();
     settle();
     expectCountingAfresh();
@@ -79,6 +111,7 @@ TEST_F(AutoHideTest, WaitsForTheLastOpenDialogAndThePointerAlike) {
     settle();
     EXPECT_FALSE(countdown->isActive());
     enter();
+    move();
     second->show();
     settle();
     leave();

@@ -1,7 +1,11 @@
 #include "app/corner_watch.h"
 
+#include <QThread>
+#include <functional>
+
 #include "platform/balloon_tip.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace lumeo {
 namespace {
@@ -45,6 +49,28 @@ TEST(CornerWatch, OnlyTheLeftAndTopEdgesAreWatched) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(LeftAcrossLeftOrTop(c.pointer, kWindow), c.left) << c.pointer.x() << "," << c.pointer.y();
+}
+
+TEST(CornerWatch, APlacementMoreThanAFewPixelsOffIsRefused) {
+    const QPoint wanted(880, 472);
+    const std::pair<QPoint, bool> cases[] = {
+        {{880, 472}, false}, {{888, 464}, false}, {{872, 480}, false},  // a frame's worth
+        {{889, 472}, true},  {{880, 463}, true},  {{440, 256}, true},   // centred by sway
+    };
+    for (const auto& [actual, refused] : cases)
+        EXPECT_EQ(PlacementRefused(wanted, actual), refused) << actual.x() << "," << actual.y();
+}
+
+TEST(CornerWatch, APointerLastSeenInsideLeftByTheNearestEdge) {
+    const std::pair<QPoint, bool> cases[] = {
+        {{1521, 900}, true},   // by the left edge
+        {{1700, 753}, true},   // by the top edge
+        {{1918, 900}, false},  // by the right edge
+        {{1700, 1038}, false}, // by the bottom edge
+        {{1522, 1030}, true},  // in the bottom-left corner, nearer the left
+    };
+    for (const auto& [lastSeen, left] : cases)
+        EXPECT_EQ(NearerLeftOrTop(lastSeen, kWindow), left) << lastSeen.x() << "," << lastSeen.y();
 }
 
 using HideAndReappearTest = MainWindowTest;
@@ -112,6 +138,53 @@ TEST_F(HideAndReappearTest, ActivationInHiddenModeStartsTheHideWatch) {
     window->hideToCorner();  // hidden mode from now on
     QCoreApplication::sendEvent(window, &activate);
     EXPECT_TRUE(timer("suiyinTime")->isActive());
+}
+
+// A window manager that centres the panel (sway) is found out once, a moment after the start.
+TEST_F(HideAndReappearTest, APanelPutElsewhereByTheWindowManagerBringsOneTip) {
+    const QPoint corner = window->pos();
+    window->move(corner / 2);
+    const auto hint = [this] { return window->qqts()->hint(); };
+    EXPECT_TRUE(test_support::WaitUntil([&] { return hint() != nullptr && hint()->isVisible(); }, 3000));
+    ASSERT_NE(hint(), nullptr);
+    EXPECT_TRUE(hint()->text().contains("for_window")) << hint()->text().toStdString();
+    const_cast<HintBalloon*>(hint())->hide();
+    window->hide();
+    window->show();  // only the first show is looked at
+    QThread::msleep(1200);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(hint()->isVisible());
+}
+
+TEST_F(HideAndReappearTest, APanelLeftInItsCornerBringsNoTip) {
+    QThread::msleep(1200);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->qqts()->hint() == nullptr || !window->qqts()->hint()->isVisible());
+}
+
+// The tray may sit at the top edge: the pointer there, above the panel, must
+// not hide a panel that a command showed.
+TEST_F(HideAndReappearTest, APanelShownByACommandStaysWhereverThePointerIs) {
+    const QRect frame = window->frameGeometry();
+    const std::function<void()> commands[] = {[this] { window->showCalendarCommand(); },
+                                              [this] { window->showMonthCommand(); },
+                                              [this] { window->showPanelCommand(); }};
+    for (const auto& command : commands) {
+        window->hideToCorner();
+        command();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(timer("suixianTime")->isActive());
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window, &activate);
+        EXPECT_FALSE(timer("suiyinTime")->isActive());  // nothing watches the pointer leave
+        EXPECT_TRUE(window->isVisible());
+    }
+    // Back through the corner, leaving it hides it again.
+    window->hideToCorner();
+    window->reappearWatchTick(window->frameGeometry().bottomRight() + QPoint(-10, 20));
+    ASSERT_TRUE(window->isVisible());
+    window->hideWatchTick({frame.center().x(), 0});
+    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ class MainWindowTest : public ::testing::Test {
     AppState& state() { return application_->state(); }
     std::string databaseFile() const { return instance_->DatabaseFile(); }
     Application& application() const { return *application_; }
+    QString iniPath() const { return QString::fromStdString(instance_->DataDirectory()) + "lumeo.ini"; }
 
     FixedClock clock{MakeDateTime(2014, 10, 2, 13, 5, 9)};
     MainWindow* window = nullptr;

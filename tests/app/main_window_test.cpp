@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -9,8 +10,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <fstream>
 
@@ -18,6 +19,7 @@
 #include "app/ics_export_dialog.h"
 #include "app/kept_calendar_dialog.h"
 #include "app/kept_calendar_keeper.h"
+#include "app/panel_options.h"
 #include "app/tool_buttons.h"
 #include "notes/note_window.h"
 #include "notes/notes_page.h"
@@ -116,21 +118,25 @@ TEST_F(MainWindowTest, PageButtonsSwitchPagesAndTheCloseButtonHides) {
     EXPECT_TRUE(window->isHiddenMode());
 }
 
-TEST_F(MainWindowTest, TrayDoubleClickTogglesTheWindow) {
+TEST_F(MainWindowTest, ATrayClickHidesAShownPanelAndShowsAHiddenOne) {
     ASSERT_TRUE(window->isVisible());
-    window->onTrayEvent(2);
+    window->onTrayEvent(1);
     EXPECT_FALSE(window->isVisible());
-    window->onTrayEvent(2);
-    EXPECT_TRUE(window->isVisible());
+    window->onTrayEvent(2);  // the rest of a double-click
+    window->onTrayEvent(1);
+    EXPECT_FALSE(window->isVisible());
+    QThread::msleep(QApplication::doubleClickInterval() + 50);
     window->onTrayEvent(1);
     EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(timer("自动隐藏时钟")->isActive());
+    EXPECT_FALSE(timer("suixianTime")->isActive());
 }
 
 TEST_F(MainWindowTest, TrayMenuListsItsCommandsInOrder) {
     EXPECT_EQ(window->tpcd()->objectName(), "tpcd");
     EXPECT_EQ(MenuTexts(window->tpcd()),
-              QStringList({"显示日历", "显示月历", "置顶", "整点报时", "导出日历 (.ics)…", "自动更新日历文件…", "-",
-                           "关于本软件", "使用帮助", "-", "安全退出"}));
+              QStringList({"显示日历", "显示月历", "置顶", "整点报时", "导出日历 (.ics)…", "自动更新日历文件…",
+                           "自动隐藏", "-", "关于本软件", "使用帮助", "-", "安全退出"}));
 }
 
 TEST_F(MainWindowTest, ExportCommandOpensOneExportDialog) {
@@ -157,32 +163,62 @@ TEST_F(MainWindowTest, KeepCommandOpensOneDialogAndNoFileIsKeptAtFirst) {
     dialog->reject();
 }
 
-TEST_F(MainWindowTest, TopmostCaptionFollowsTheStateAndActivationClearsIt) {
+TEST_F(MainWindowTest, TopmostStaysThroughClicksUntilTurnedOffAndIsWrittenDown) {
     QMenu* menu = window->tpcd();
+    window->hide();
     MenuAction(menu, "置顶")->trigger();
+    EXPECT_TRUE(window->isVisible());  // a hidden panel comes up
+    EXPECT_TRUE(window->isTopmost());
+    EXPECT_TRUE(LoadPanelOptions(iniPath()).topmost);
+    QEvent activate(QEvent::WindowActivate);
+    for (int click = 0; click < 2; ++click) QCoreApplication::sendEvent(window, &activate);
     EXPECT_TRUE(window->isTopmost());
     window->onTrayEvent(3);
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_NE(MenuAction(menu, "取消置顶"), nullptr);
+    ASSERT_NE(MenuAction(menu, "取消置顶"), nullptr);
     menu->hide();
 
-    QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(window, &activate);
+    MenuAction(menu, "取消置顶")->trigger();
     EXPECT_FALSE(window->isTopmost());
+    EXPECT_FALSE(LoadPanelOptions(iniPath()).topmost);
     window->onTrayEvent(3);
     EXPECT_NE(MenuAction(menu, "置顶"), nullptr);
     menu->hide();
 }
 
-TEST_F(MainWindowTest, TopmostCommandShowsAHiddenWindowAndKeepsItTopmostThroughItsActivation) {
-    window->hide();
-    window->toggleTopmostCommand();
-    EXPECT_TRUE(window->isVisible());
-    QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(window, &activate);
+TEST_F(MainWindowTest, AutoHideSwitchStopsAndRestartsTheCountdownAndIsWrittenDown) {
+    QAction* autoHide = MenuAction(window->tpcd(), "自动隐藏");
+    ASSERT_NE(autoHide, nullptr);
+    ASSERT_TRUE(autoHide->isCheckable());
+    window->onTrayEvent(3);
+    EXPECT_TRUE(autoHide->isChecked());
+    window->tpcd()->hide();
+    autoHide->trigger();
+    EXPECT_FALSE(timer("自动隐藏时钟")->isActive());
+    EXPECT_FALSE(LoadPanelOptions(iniPath()).autoHide);
+    EXPECT_EQ(LoadPanelOptions(iniPath()).autoHideSeconds, 60);  // the delay stays for the next switch-on
+    autoHide->trigger();
+    EXPECT_TRUE(timer("自动隐藏时钟")->isActive());
+    EXPECT_EQ(timer("自动隐藏时钟")->interval(), 60000);
+    EXPECT_TRUE(LoadPanelOptions(iniPath()).autoHide);
+}
+
+// A panel set topmost with its own delay in lumeo.ini, as the last run left it.
+class PanelOptionsAtStartTest : public MainWindowTest {
+    void WriteDataFiles(const std::string& dataDirectory) override {
+        std::ofstream(dataDirectory + "lumeo.ini") << kOfflineAddresses << "[Panel]\nAutoHideSeconds=0\nTopmost=true\n";
+    }
+};
+
+TEST_F(PanelOptionsAtStartTest, StartsTopmostAndNeverHidesWithADelayOfNought) {
     EXPECT_TRUE(window->isTopmost());
-    QCoreApplication::sendEvent(window, &activate);  // a later activation (a click) clears it
-    EXPECT_FALSE(window->isTopmost());
+    EXPECT_FALSE(timer("自动隐藏时钟")->isActive());
+    window->hideToCorner();
+    window->showPanelCommand();
+    EXPECT_FALSE(timer("自动隐藏时钟")->isActive());
+    window->onTrayEvent(3);
+    EXPECT_FALSE(MenuAction(window->tpcd(), "自动隐藏")->isChecked());
+    window->tpcd()->hide();
 }
 
 TEST_F(MainWindowTest, MenuCommandsShowTheirPageAndTheHiddenWindow) {
@@ -202,8 +238,8 @@ TEST_F(MainWindowTest, SafeExitEndsTheMessageLoop) {
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
-TEST_F(MainWindowTest, WithoutATrayTheMenuOpensOnARightClick) {
-    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());  // offscreen has no notification area
+// Whether or not there is a tray, and whatever its host does with the menu.
+TEST_F(MainWindowTest, ARightClickOnThePanelOpensTheMenu) {
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(200, 20), window->mapToGlobal(QPoint(200, 20)));
     QCoreApplication::sendEvent(window, &click);
     EXPECT_TRUE(window->tpcd()->isVisible());
@@ -253,7 +289,7 @@ TEST_F(MainWindowTest, ASaveThatMeetsABackgroundWriteStaysOnTheNotesPage) {
     delete notes->poster().window();
 }
 
-TEST_F(MainWindowTest, WithoutATrayTheMonthLabelKeepsItsOwnRightClick) {
+TEST_F(MainWindowTest, TheMonthLabelKeepsItsOwnRightClick) {
     window->showMonthCommand();
     QLabel* label = window->monthGrid()->celMonthBox();
     ASSERT_TRUE(label->isVisible());

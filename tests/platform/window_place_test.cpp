@@ -32,5 +32,20 @@ TEST(WindowPlace, BesideTheMainWindowIsJustLeftOfItWithTheBottomsAligned) {
     EXPECT_EQ(LeftOfBottomAligned(QRect(200, 696, 400, 288), QSize(320, 360), area), QPoint(0, 624));
 }
 
+TEST(WindowPlace, AMenuOpensNextToTheTrayIconOnTheScreen) {
+    const QRect area(0, 0, 1280, 800);
+    const QSize menu(160, 240);
+    const struct {
+        QRect icon;
+        QPoint place;
+    } cases[] = {
+        {{1240, 0, 24, 24}, {1120, 24}},    // a tray at the top right: under the icon, kept on the screen
+        {{600, 776, 24, 24}, {600, 536}},   // a tray at the bottom: above the icon
+        {{0, 300, 24, 24}, {0, 324}},       // the upper half of a left edge: under it
+        {{1256, 500, 24, 24}, {1120, 260}}, // the lower half of a right edge: above it
+    };
+    for (const auto& c : cases) EXPECT_EQ(NextTo(c.icon, menu, area), c.place) << c.icon.x() << "," << c.icon.y();
+}
+
 }  // namespace
 }  // namespace lumeo
