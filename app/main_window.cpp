@@ -493,7 +493,11 @@ void MainWindow::toggleHourlyChime() {
     PanelOptions& options = application_.panelOptions();
     options.hourlyChime = !options.hourlyChime;
     chime_->setOn(options.hourlyChime);
-    if (!SavePanelOptions(application_.iniPath(), options))
+    keepPanelSwitches();
+}
+
+void MainWindow::keepPanelSwitches() {
+    if (!application_.savePanelSwitches())
         qqts_->showHint(mapToGlobal(rect().center()), kOptionNotKeptHint, kReportDisplayMs);
 }
 
@@ -501,13 +505,13 @@ void MainWindow::toggleTopmostCommand() {
     if (!isVisible()) showAndActivate();
     setTopmost(!isTopmost());
     application_.panelOptions().topmost = isTopmost();
-    application_.savePanelSwitches();
+    keepPanelSwitches();
 }
 
 void MainWindow::setAutoHideCommand(bool on) {
     PanelOptions& options = application_.panelOptions();
     options.autoHide = on;
-    application_.savePanelSwitches();
+    keepPanelSwitches();
     autoHideWatch_->setPeriod(AutoHidePeriodMs(options));
 }
 

@@ -98,6 +98,8 @@ class MainWindow : public OutlinedWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Writes the tray menu's switches to data/lumeo.ini; a tip says when they cannot be kept.
+    void keepPanelSwitches();
     void createTrayIcon();
     void createTrayMenu();
     void createPages();

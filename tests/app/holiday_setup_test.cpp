@@ -53,7 +53,7 @@ TEST(PanelOptions, HourlyChimeDefaultsToOnIsWrittenIntoTheFileAndSavedBack) {
     WriteFile(ini, "[Calendar]\nShowHolidays=false\n");
     EXPECT_TRUE(LoadPanelOptions(ini).hourlyChime);
     EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Panel/HourlyChime").toString(), "true");
-    ASSERT_TRUE(SavePanelOptions(ini, PanelOptions{false}));
+    ASSERT_TRUE(SavePanelSwitches(ini, PanelOptions{.hourlyChime = false}));
     EXPECT_FALSE(LoadPanelOptions(ini).hourlyChime);
     EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Calendar/ShowHolidays").toString(), "false");  // kept
     WriteFile(ini, "[Panel]\nHourlyChime=false\n");
@@ -61,7 +61,7 @@ TEST(PanelOptions, HourlyChimeDefaultsToOnIsWrittenIntoTheFileAndSavedBack) {
     // A file that cannot be written is reported, not claimed saved.
     const QString folder = QString::fromStdString(dir.str() + "/folder.ini");
     ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_FALSE(SavePanelOptions(folder, PanelOptions{false}));
+    EXPECT_FALSE(SavePanelSwitches(folder, PanelOptions{.hourlyChime = false}));
 }
 
 TEST(UserHolidays, FileIsLaidOverTheTableAndBadLinesAreReportedOnce) {
