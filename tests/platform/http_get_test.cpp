@@ -16,6 +16,7 @@ namespace {
 
 using test_support::FixtureResponse;
 using test_support::LocalHttpServer;
+using test_support::ThreadedHttpServer;
 using Delivery = FixtureResponse::Delivery;
 using namespace std::chrono_literals;
 
@@ -53,6 +54,42 @@ TEST(HttpGet, GivesNothingForAnswersOutsideTheLimits) {
         EXPECT_TRUE(response.body.isEmpty()) << c.what;
         EXPECT_FALSE(response.failure.isEmpty()) << c.what;
     }
+}
+
+// Chunks of one byte cost the reader most per byte; large ones arrive fastest.
+TEST(HttpGet, EndsAnEndlessChunkedAnswerAtTheCapOrTheDeadline) {
+    for (const qsizetype chunk : {qsizetype{1}, qsizetype{16 * 1024}}) {
+        ThreadedHttpServer server({200, QByteArray(chunk, 'x'), {}, Delivery::EndlessChunks});
+        HttpGetLimits limits;
+        limits.maxBytes = 256 * 1024;
+        limits.deadline = 10s;
+        const HttpResponse response = HttpGet(server.Url(), limits);
+        EXPECT_FALSE(response.ok) << chunk;
+        EXPECT_TRUE(response.body.isEmpty()) << chunk;
+        EXPECT_TRUE(response.failure == "size over the cap" || response.failure == "deadline passed")
+            << chunk << ": " << response.failure.toStdString();
+    }
+}
+
+// A body compressed on the wire is read as it came, never inflated behind the cap.
+TEST(HttpGet, ReadsACompressedBodyAsSentWithoutInflatingIt) {
+    QByteArray bomb = qCompress(QByteArray(64 * 1024 * 1024, '\0'), 9).mid(4);  // zlib stream of 64 MiB of zeros
+    ThreadedHttpServer server({200, bomb, {{"Content-Encoding", "deflate"}}, Delivery::Whole});
+    HttpGetLimits limits;
+    limits.maxBytes = kPictureByteCap;
+    const HttpResponse response = HttpGet(server.Url(), limits);
+    ASSERT_TRUE(response.ok) << response.failure.toStdString();
+    EXPECT_EQ(response.body, bomb);
+}
+
+TEST(HttpGet, WaitsForASlowBodyUnderTheCapWithinTheDeadline) {
+    LocalHttpServer server;
+    server.Serve("/drip", {200, "12345", {}, Delivery::Drip});  // about one second
+    HttpGetLimits limits;
+    limits.deadline = 10s;
+    const HttpResponse response = HttpGet(server.Url("/drip"), limits);
+    EXPECT_TRUE(response.ok) << response.failure.toStdString();
+    EXPECT_EQ(response.body, QByteArray("12345"));
 }
 
 TEST(HttpGet, AcceptsAnAnswerOfExactlyTheCapWithOrWithoutALength) {
