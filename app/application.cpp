@@ -43,9 +43,9 @@ int Application::StartProgram() {
     const QString dataDirectory = QString::fromStdString(instance_.DataDirectory());
     addresses_ = LoadAddresses(dataDirectory + "lumeo.ini");
     state_.showHolidays = LoadCalendarOptions(dataDirectory + "lumeo.ini").showHolidays;
-    std::vector<int> skippedLines;
-    state_.holidays = LoadUserHolidays(dataDirectory + "holidays.txt", std::cerr, &skippedLines);
-    skippedHolidayLines_ = SkippedLinesNote(skippedLines);
+    HolidayBadLines badHolidayLines;
+    state_.holidays = LoadUserHolidays(dataDirectory + "holidays.txt", std::cerr, &badHolidayLines);
+    skippedHolidayLines_ = SkippedLinesNote(badHolidayLines);
     StartMark("settings and files read");
     mainWindow_ = std::make_unique<MainWindow>(*this);
     StartMark("main window built");
