@@ -43,6 +43,12 @@ class BackdropDropTest : public SettingsTest {
         picture.save(FilePath(name), format);
         return FilePath(name);
     }
+    QString WriteStrip(const char* name, QSize size) const {
+        QImage picture(size, QImage::Format_Mono);
+        picture.fill(0);
+        picture.save(FilePath(name), "PNG");
+        return FilePath(name);
+    }
     QString WriteBytes(const char* name, const std::string& bytes) const {
         std::ofstream(FilePath(name).toStdString(), std::ios::binary) << bytes;
         return FilePath(name);
@@ -65,6 +71,8 @@ TEST_F(BackdropDropTest, AnythingButADecodablePictureShowsTheWarningAndChangesNo
         WriteBytes("renamed.png", "just some text\n"),  // a text file renamed
         WriteBytes("empty.bmp", ""),                    // nothing at all
         WriteBytes("huge.bmp", HugeBmpHeader()),        // 30000 x 30000: refused before decoding
+        WriteStrip("strip.png", QSize(1, 100000)),      // a strip: covering the box would blow it up
+        WriteStrip("band.png", QSize(100000, 1)),
         FilePath("missing.png"),                        // gone by the time it lands
         FilePath("pipe.png"),                           // a FIFO: not waited for
     };
