@@ -15,6 +15,28 @@ constexpr int kFirstRunDelayMs = 1000;
 
 }  // namespace
 
+// One run's result with what it did with the store.
+struct WeatherFeature::Run {
+    WeatherResult result;
+    std::optional<WeatherPlace> keptPlace;  // read from the store for this run
+    UnsavedWeather unsaved;                 // what it could not store (the city and place found included)
+};
+
+namespace {
+
+// Off the UI thread: stores what earlier runs could not, then what this run found.
+// Each write waits the store's busy timeout at most; what fails is handed back.
+void StoreWeather(Store& store, WeatherFeature::UnsavedWeather& writes) {
+    if (writes.city) {
+        AppSettings settings;
+        settings.weathercity = *writes.city;
+        if (store.SaveWeatherCity(settings)) writes.city.reset();
+    }
+    if (writes.place && store.SaveWeatherPlace(*writes.place)) writes.place.reset();
+}
+
+}  // namespace
+
 WeatherFeature::WeatherFeature(WeatherDisplay& display, AppSettings& settings, const SettingsSignal& settingsSignal,
                                Services services, QObject& window)
     : QObject(&window),
@@ -40,11 +62,19 @@ void WeatherFeature::startWeatherFetch() {
     // Runs never overlap: the timer is re-armed only when a run's result is applied.
     if (source_ == WeatherSource::kOff || runner_.Busy()) return;
     if (source_ == WeatherSource::kForecastApi) return startForecastRun();
+    // A city found earlier but not stored yet gives way to one the user has saved since.
+    if (unsaved_.city && *unsaved_.city != settings_.weathercity) unsaved_.city.reset();
     display_.showLoading();
     ProviderWeatherRequest request{services_.server, settings_.weathercity, services_.connected, &services_.clock};
-    runner_.Run([request = std::move(request)](
-                    const BackgroundRunner::StopFlag& stop) { return FetchProviderWeather(request, stop); },
-                [this](WeatherResult result) { applyResult(result); });
+    runner_.Run(
+        [request = std::move(request), unsaved = unsaved_, openStore = services_.openStore](
+            const BackgroundRunner::StopFlag& stop) {
+            Run run{FetchProviderWeather(request, stop), std::nullopt, unsaved};
+            if (!run.result.detectedCity.empty()) run.unsaved.city = run.result.detectedCity;
+            if (run.unsaved.city || run.unsaved.place) StoreWeather(*openStore(), run.unsaved);
+            return run;
+        },
+        [this](Run run) { applyRun(std::move(run)); });
 }
 
 void WeatherFeature::startForecastRun() {
@@ -54,20 +84,40 @@ void WeatherFeature::startForecastRun() {
         display_.showCityRequest();
         return;
     }
-    if (!place_) place_ = services_.openStore()->LoadWeatherPlace();
     ForecastWeatherRequest request{
         services_.forecastApiUrl, services_.geocodingApiUrl, runCity_, std::nullopt, services_.connected,
         &services_.clock,         services_.requestDeadline};
-    if (place_->city == runCity_) request.place = place_;
+    if (place_ && place_->city == runCity_) request.place = place_;
     display_.showLoading();
-    runner_.Run([request = std::move(request)](
-                    const BackgroundRunner::StopFlag& stop) { return FetchForecastWeather(request, stop); },
-                [this](WeatherResult result) { applyResult(result); });
+    runner_.Run(
+        [request = std::move(request), loadPlace = !place_, unsaved = unsaved_, openStore = services_.openStore](
+            const BackgroundRunner::StopFlag& stop) mutable {
+            Run run{{}, std::nullopt, std::move(unsaved)};
+            if (loadPlace || run.unsaved.city || run.unsaved.place) {
+                const std::unique_ptr<Store> store = openStore();
+                StoreWeather(*store, run.unsaved);
+                if (loadPlace) run.keptPlace = store->LoadWeatherPlace();
+                if (run.keptPlace && run.keptPlace->city == request.city) request.place = run.keptPlace;
+            }
+            run.result = FetchForecastWeather(request, stop);
+            if (run.result.place) {
+                run.unsaved.place = run.result.place;
+                StoreWeather(*openStore(), run.unsaved);
+            }
+            return run;
+        },
+        [this](Run run) { applyRun(std::move(run)); });
+}
+
+void WeatherFeature::applyRun(Run run) {
+    if (run.keptPlace) place_ = run.keptPlace;
+    if (run.result.place) place_ = run.result.place;
+    if (!run.result.detectedCity.empty()) settings_.weathercity = run.result.detectedCity;
+    unsaved_ = std::move(run.unsaved);
+    applyResult(run.result);
 }
 
 void WeatherFeature::applyResult(const WeatherResult& result) {
-    if (!result.detectedCity.empty()) keepCity(result.detectedCity);
-    if (result.place) keepPlace(*result.place);
     std::int64_t nextRunMs = result.nextRunMs;
     if (result.failure == WeatherFailure::None) {
         retry_.Succeeded();
@@ -84,16 +134,6 @@ void WeatherFeature::onSettingsSaved() {
     if (source_ != WeatherSource::kForecastApi || settings_.weathercity == runCity_ || runner_.Busy()) return;
     retry_.Succeeded();  // a new city starts a new run of failures
     SetTimerPeriod(*tianQiUpdateTime_, kFirstRunDelayMs);
-}
-
-void WeatherFeature::keepPlace(const WeatherPlace& place) {
-    place_ = place;
-    services_.openStore()->SaveWeatherPlace(place);
-}
-
-void WeatherFeature::keepCity(const std::string& city) {
-    settings_.weathercity = city;
-    services_.openStore()->SaveWeatherCity(settings_);
 }
 
 }  // namespace lumeo

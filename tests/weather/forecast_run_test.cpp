@@ -123,6 +123,35 @@ TEST_F(ForecastRunTest, aTypedCityShowsTodaysWeatherAndKeepsItsPlace) {
                                  .convertToFormat(iconPicture().format()));
 }
 
+// Another program holding the database: the run reads and writes it off the UI thread, the weather shows,
+// and the place it could not store is stored by the next run.
+TEST_F(ForecastRunTest, aPlaceThatCannotBeStoredNowIsStoredByTheNextRun) {
+    {
+        RawConnection holder(openStore()->DatabaseFile());
+        ASSERT_TRUE(holder.Execute("BEGIN IMMEDIATE"));
+        runOnce();
+        EXPECT_EQ(weatherText(), kDayText);
+        ASSERT_TRUE(feature->unsaved().place);
+        EXPECT_EQ(*feature->unsaved().place, kAnqing);
+    }
+    EXPECT_EQ(storedPlace(), WeatherPlace{});
+    runOnce();
+    EXPECT_FALSE(feature->unsaved().place);
+    EXPECT_EQ(storedPlace(), kAnqing);
+    EXPECT_EQ(server.RequestedTargets(), (QList<QByteArray>{geocodingTarget("安庆"), forecastTarget(kAnqing),
+                                                            forecastTarget(kAnqing)}));
+}
+
+// A kept place off the globe is not asked for: the city is looked up again.
+TEST_F(ForecastRunTest, aKeptPlaceOffTheGlobeIsLookedUpAgain) {
+    ASSERT_TRUE(openStore()->SaveWeatherPlace({"安庆", 1e308, 117.0}));
+    makeFeature();
+    runOnce();
+    EXPECT_EQ(server.RequestedTargets(), (QList<QByteArray>{geocodingTarget("安庆"), forecastTarget(kAnqing)}));
+    EXPECT_EQ(storedPlace(), kAnqing);
+    EXPECT_EQ(weatherText(), kDayText);
+}
+
 TEST_F(ForecastRunTest, aCityTheGeocodingDoesNotKnowSaysSoAndRetries) {
     runOnce();
     settings.weathercity = "无名城";
