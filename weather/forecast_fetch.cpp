@@ -57,14 +57,16 @@ WeatherResult FetchForecastWeather(const ForecastWeatherRequest& request, const 
     const auto answer =
         Fetch(ForecastRequestUrl(request.forecastApiUrl, place->latitude, place->longitude), request, stop);
     if (!answer) return Failed(result, WeatherFailure::Page, kPageRetryMs);
-    const auto weather = WeatherFromForecast(*answer, request.city, request.clock->Now());
+    // The section and the next run go by the city's clock, which may be half a day from the machine's.
+    const DateTime placeNow = PlaceTimeOf(*answer, request.clock->NowUtc(), request.clock->Now());
+    const auto weather = WeatherFromForecast(*answer, request.city, placeNow);
     const auto* composed = std::get_if<ForecastWeather>(&weather);
     if (composed == nullptr) return Failed(result, WeatherFailure::Page, kPageRetryMs);
 
     result.iconName = QString::fromStdString(composed->iconName);
     result.text = QString::fromStdString(composed->Text());
     result.tip = *result.text + QLatin1Char('\n') + QString::fromUtf8(kForecastAttribution);
-    result.nextRunMs = static_cast<int>(NextRunPeriodMs(request.clock->Now(), composed->daytime));
+    result.nextRunMs = static_cast<int>(NextRunPeriodMs(placeNow, composed->daytime));
     return result;
 }
 

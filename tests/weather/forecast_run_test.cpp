@@ -152,6 +152,18 @@ TEST_F(ForecastRunTest, aKeptPlaceOffTheGlobeIsLookedUpAgain) {
     EXPECT_EQ(weatherText(), kDayText);
 }
 
+// A city fourteen hours behind China (UTC-6) at 13:05 Beijing time: 23:05 there the evening before, its night,
+// and the next run at its 07:00:01.
+TEST_F(ForecastRunTest, theSectionGoesByTheCitysClockNotTheMachines) {
+    QByteArray behind = Fixture("forecast_anqing.json");
+    ASSERT_TRUE(behind.contains("\"utc_offset_seconds\":28800"));
+    behind.replace("\"utc_offset_seconds\":28800", "\"utc_offset_seconds\":-21600");
+    serveJson(forecastTarget(kAnqing), behind);
+    runOnce();
+    EXPECT_TRUE(weatherText().startsWith(QStringLiteral("安庆\n夜间："))) << weatherText().toStdString();
+    EXPECT_EQ(timer->interval(), (7 * 3600 + 54 * 60 + 52) * 1000);
+}
+
 TEST_F(ForecastRunTest, aCityTheGeocodingDoesNotKnowSaysSoAndRetries) {
     runOnce();
     settings.weathercity = "无名城";
