@@ -42,6 +42,9 @@ int Application::StartProgram() {
     state_.settings = store->LoadSettings();
     const QString dataDirectory = QString::fromStdString(instance_.DataDirectory());
     addresses_ = LoadAddresses(dataDirectory + "lumeo.ini");
+    if (!NetworkOffNote(addresses_).isEmpty()) {
+        std::cerr << "lumeo.ini: " << FileProblemText(addresses_.iniProblem) << ", network off\n";
+    }
     state_.showHolidays = LoadCalendarOptions(dataDirectory + "lumeo.ini").showHolidays;
     HolidayBadLines badHolidayLines;
     state_.holidays = LoadUserHolidays(dataDirectory + "holidays.txt", std::cerr, &badHolidayLines);

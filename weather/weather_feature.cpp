@@ -1,10 +1,12 @@
 #include "weather/weather_feature.h"
 
+#include "platform/clock.h"
 #include "platform/named_timer.h"
 #include "platform/settings_signal.h"
 #include "store/store.h"
 #include "weather/forecast_fetch.h"
 #include "weather/weather_display.h"
+#include "weather/weather_failure.h"
 #include "weather/weather_fetch.h"
 #include "weather/weather_result.h"
 
@@ -60,7 +62,15 @@ WeatherFeature::WeatherFeature(WeatherDisplay& display, AppSettings& settings, c
 void WeatherFeature::startWeatherFetch() {
     SetTimerPeriod(*tianQiUpdateTime_, 0);
     // Runs never overlap: the timer is re-armed only when a run's result is applied.
-    if (source_ == WeatherSource::kOff || runner_.Busy()) return;
+    if (runner_.Busy()) return;
+    if (source_ == WeatherSource::kOff) {
+        if (!services_.offReason.isEmpty()) {
+            display_.showOff(services_.offReason);
+        } else if (!settings_.weathercity.empty()) {
+            display_.showOff(QString::fromUtf8(kNoSourceReason));
+        }
+        return;
+    }
     if (source_ == WeatherSource::kForecastApi) return startForecastRun();
     // A city found earlier but not stored yet gives way to one the user has saved since.
     if (unsaved_.city && *unsaved_.city != settings_.weathercity) unsaved_.city.reset();
@@ -110,6 +120,7 @@ void WeatherFeature::startForecastRun() {
 }
 
 void WeatherFeature::applyRun(Run run) {
+    run.result.appliedAt = services_.clock.Now();
     if (run.keptPlace) place_ = run.keptPlace;
     if (run.result.place) place_ = run.result.place;
     if (!run.result.detectedCity.empty()) settings_.weathercity = run.result.detectedCity;

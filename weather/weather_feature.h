@@ -48,6 +48,7 @@ class WeatherFeature : public QObject {
         QString forecastApiUrl;              // the forecast API; with `server` empty too: no weather
         QString geocodingApiUrl;             // finds the city's place for the forecast API
         std::function<void()> openSettings;  // a click on the city request
+        QString offReason;                   // why the weather is off, when it is; empty: no address set
         std::chrono::milliseconds requestDeadline = HttpGetLimits{}.deadline;  // of each forecast API request
     };
 
@@ -57,7 +58,9 @@ class WeatherFeature : public QObject {
 
     // The tick of `tianQiUpdateTime`: stops the timer and starts a run, whose
     // result re-arms it; with neither source's address set the timer stays
-    // stopped, and with the forecast API and no city the display asks for one.
+    // stopped and the display says why (when a city is saved, or the addresses
+    // could not be read), and with the forecast API and no city the display
+    // asks for one.
     void startWeatherFetch();
 
     bool running() const { return runner_.Busy(); }

@@ -20,6 +20,7 @@
 #include "tests/weather/weather_feature_fixture.h"
 #include "weather/forecast_fetch.h"
 #include "weather/forecast_urls.h"
+#include "weather/weather_failure.h"
 #include "weather/weather_display.h"
 #include "weather/weather_feature.h"
 
@@ -142,6 +143,36 @@ TEST_F(ForecastRunTest, aPlaceThatCannotBeStoredNowIsStoredByTheNextRun) {
                                                             forecastTarget(kAnqing)}));
 }
 
+// A source that fails after good weather: the weather stays, and its tip says why and since when.
+TEST_F(ForecastRunTest, aFailingSourceKeepsTheLastWeatherAndItsTipSaysWhyAndSinceWhen) {
+    runOnce();
+    ASSERT_EQ(weatherText(), kDayText);
+    clock.Set(MakeDateTime(2014, 10, 2, 14, 30, 0));
+    serveJson(forecastTarget(kAnqing), "busy", 500);
+    runOnce();
+    EXPECT_EQ(weatherText(), kDayText);
+    EXPECT_EQ(display->textTip(), QStringLiteral("天气更新失败：天气服务没有回应 · 上次更新 13:05"));
+    serveJson(forecastTarget(kAnqing), "{\"hourly\":1}");
+    runOnce();
+    EXPECT_EQ(display->textTip(), QStringLiteral("天气更新失败：天气数据无法读取 · 上次更新 13:05"));
+    connected = false;
+    runOnce();
+    EXPECT_EQ(display->textTip(), QStringLiteral("天气更新失败：未联网 · 上次更新 13:05"));
+}
+
+TEST(WeatherFailure, AFetchSaysWhetherTheModuleOrTheAnswerFailed) {
+    HttpResponse noAnswer;
+    noAnswer.failure = QStringLiteral("status 500");
+    EXPECT_EQ(FetchFailureReason(noAnswer), QStringLiteral("天气服务没有回应"));
+    HttpResponse noModule;
+    noModule.failure = QStringLiteral("the network module is not installed");
+    noModule.moduleMissing = true;
+    EXPECT_EQ(FetchFailureReason(noModule), QStringLiteral("网络模块缺失或已损坏"));
+    EXPECT_EQ(WeatherFailureTip(QStringLiteral("未联网"), 0), QStringLiteral("天气更新失败：未联网"));
+    EXPECT_EQ(WeatherFailureTip(QStringLiteral("未联网"), MakeDateTime(2014, 10, 2, 8, 5, 59)),
+              QStringLiteral("天气更新失败：未联网 · 上次更新 08:05"));
+}
+
 // A kept place off the globe is not asked for: the city is looked up again.
 TEST_F(ForecastRunTest, aKeptPlaceOffTheGlobeIsLookedUpAgain) {
     ASSERT_TRUE(openStore()->SaveWeatherPlace({"安庆", 1e308, 117.0}));
@@ -175,6 +206,10 @@ TEST_F(ForecastRunTest, aCityTheGeocodingDoesNotKnowSaysSoAndRetries) {
     runOnce();
     EXPECT_EQ(server.RequestedTargets().last(), geocodingTarget("无名城"));
     EXPECT_EQ(weatherText(), QStringLiteral("未找到城市：无名城"));
+    // Not the weather of the city before beside it: the no-weather picture.
+    EXPECT_EQ(iconPicture(), ExpectedIcon("weather-none-available", ":/pictures/weather_severe_alert.png")
+                                 .convertToFormat(iconPicture().format()));
+    EXPECT_EQ(display->textTip(), QStringLiteral("天气更新失败：未找到城市"));
     EXPECT_EQ(bubbles(), 1);
     EXPECT_EQ(timer->interval(), 10000);
     EXPECT_EQ(storedPlace(), kAnqing);  // the place of the city before stays until another is found
