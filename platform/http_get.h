@@ -17,7 +17,7 @@ inline constexpr qint64 kPictureByteCap = 1 * 1024 * 1024;  // a fetched picture
 struct HttpGetLimits {
     qint64 maxBytes = kPageByteCap;             // checked on the header and while reading
     std::chrono::milliseconds deadline{15000};  // for the whole resource, redirects included
-    int maxRedirects = 5;                       // each one again http or https
+    int maxRedirects = 5;                       // each one again http or https, to the same host, never https to http
 };
 
 struct HttpResponse {

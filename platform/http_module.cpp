@@ -86,6 +86,17 @@ HttpResponse Failed(const QString& why) {
     return response;
 }
 
+// Why a redirect from `from` to `to` is not followed; empty when it may be. A
+// redirect stays on the host that was asked (an answer cannot send the fetch
+// to another machine) and never leaves https for plain http.
+QString RefusedRedirect(const QUrl& from, const QUrl& to) {
+    if (to.host().compare(from.host(), Qt::CaseInsensitive) != 0) return QStringLiteral("redirect to another host");
+    if (from.scheme() == QLatin1String("https") && to.scheme() != QLatin1String("https")) {
+        return QStringLiteral("redirect from https to http");
+    }
+    return {};
+}
+
 HttpResponse Fetch(const QUrl& url, const HttpGetLimits& limits, const std::atomic<bool>* stop,
                    bool (*allowed)(const QUrl&)) {
     if (stop != nullptr && stop->load()) return Failed(QStringLiteral("stopped"));
@@ -125,6 +136,7 @@ HttpResponse Fetch(const QUrl& url, const HttpGetLimits& limits, const std::atom
         const QUrl next = exchange.RedirectTarget();
         if (next.isEmpty()) return exchange.Result();
         if (redirects == limits.maxRedirects) return Failed(QStringLiteral("too many redirects"));
+        if (const QString refused = RefusedRedirect(address, next); !refused.isEmpty()) return Failed(refused);
         address = next;
     }
 }

@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libical-dev
   fonts-noto-cjk fonts-arphic-uming qt6-translations-l10n
   xdg-utils
-  xvfb xauth x11-utils procps dbus-daemon
+  xvfb xauth x11-utils procps dbus-daemon python3 openssl
   help2man man-db dpkg-dev file desktop-file-utils appstream lintian
 )
 

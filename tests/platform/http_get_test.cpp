@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTest>
 #include <QThread>
@@ -10,6 +12,7 @@
 #include <memory>
 
 #include "tests/support/local_http_server.h"
+#include "tests/support/temp_dir.h"
 
 namespace lumeo {
 namespace {
@@ -119,6 +122,58 @@ TEST(HttpGet, FollowsUpToFiveRedirectsBetweenWebAddressesOnly) {
     EXPECT_FALSE(HttpGet(server.Url("/hop6")).ok);  // six redirects
     EXPECT_FALSE(HttpGet(server.Url("/to-file")).ok);
     EXPECT_FALSE(HttpGet(server.Url("/to-ftp")).ok);
+}
+
+TEST(HttpGet, FollowsARedirectOnlyToTheSameHost) {
+    LocalHttpServer server;
+    server.Serve("/end", {200, "arrived", {}, {}});
+    server.Redirect("/here", server.BaseUrl().toLatin1() + "/end");
+    const QByteArray port = QByteArray::number(server.Url("/").port());
+    server.Redirect("/away", "http://localhost:" + port + "/end");
+    server.Redirect("/elsewhere", "http://lumeo.invalid/end");
+    EXPECT_EQ(HttpGet(server.Url("/here")).body, QByteArray("arrived"));
+    for (const QByteArray& target : {QByteArray("/away"), QByteArray("/elsewhere")}) {
+        const HttpResponse response = HttpGet(server.Url(target));
+        EXPECT_FALSE(response.ok) << target.constData();
+        EXPECT_EQ(response.failure, QStringLiteral("redirect to another host")) << target.constData();
+    }
+    EXPECT_EQ(server.RequestedTargets(), (QList<QByteArray>{"/here", "/end", "/away", "/elsewhere"}));
+}
+
+// A TLS server on 127.0.0.1 with a certificate made for the test, which the fetch is told to trust:
+// a redirect to https on the same host is followed, one to plain http is not.
+TEST(HttpGet, NeverFollowsARedirectFromHttpsToHttp) {
+    test_support::TempDir dir;
+    const QString cert = QString::fromStdString(dir.str() + "/cert.pem");
+    const QString key = QString::fromStdString(dir.str() + "/key.pem");
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+                   "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", cert});
+    ASSERT_TRUE(openssl.waitForFinished(60000));
+    ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+
+    LocalHttpServer plain;
+    plain.Serve("/end", {200, "arrived in the clear", {}, {}});
+    QProcess tls;
+    tls.start(QStringLiteral("python3"), {QStringLiteral(LUMEO_TLS_REDIRECT_SERVER), cert, key, plain.BaseUrl() + "/end"});
+    ASSERT_TRUE(tls.waitForReadyRead(20000)) << tls.readAllStandardError().toStdString();
+    const QString base = QStringLiteral("https://127.0.0.1:%1").arg(tls.readLine().trimmed().toInt());
+
+    QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = saved;
+    trusting.addCaCertificates(cert);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    const HttpResponse secure = HttpGet(QUrl(base + "/to-https"));
+    const HttpResponse downgraded = HttpGet(QUrl(base + "/to-http"));
+    QSslConfiguration::setDefaultConfiguration(saved);
+    tls.kill();
+    tls.waitForFinished();
+
+    EXPECT_EQ(secure.body, QByteArray("arrived over tls")) << secure.failure.toStdString();
+    EXPECT_FALSE(downgraded.ok);
+    EXPECT_EQ(downgraded.failure, QStringLiteral("redirect from https to http"));
+    EXPECT_TRUE(plain.RequestedTargets().isEmpty());
 }
 
 TEST(HttpGet, RefusesAddressesThatAreNotWebAddressesWithoutAsking) {
