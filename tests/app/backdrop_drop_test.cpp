@@ -11,6 +11,7 @@
 
 #include "platform/animation_box.h"
 #include "tests/app/settings_fixture.h"
+#include "tests/store/temp_run_directory.h"
 
 namespace lumeo {
 namespace {
@@ -62,6 +63,20 @@ TEST_F(BackdropDropTest, APictureBecomesTheStoredBackgroundWhileTheSettingsStayA
     EXPECT_EQ(StoredSettings().bqbackdrop, photo.toStdString());
     EXPECT_EQ(state().settings.bqbackdrop, "");
     EXPECT_EQ(drop().warningObject(), 0);
+}
+
+// Another program holding the database: the drop gives up within the UI's wait and shows the warning.
+TEST_F(BackdropDropTest, ABusyDatabaseRefusesTheDropWithTheWarning) {
+    const QString photo = WritePicture("photo.png", "PNG");
+    const qint64 backgroundKey = window->wnlbox()->background().cacheKey();
+    {
+        RawConnection holder(OpenStore()->DatabaseFile());
+        ASSERT_TRUE(holder.Execute("BEGIN IMMEDIATE"));
+        EXPECT_FALSE(drop().dropFile(photo));
+    }
+    EXPECT_EQ(window->wnlbox()->background().cacheKey(), backgroundKey);
+    EXPECT_NE(drop().warningObject(), 0);
+    EXPECT_EQ(StoredSettings().bqbackdrop, "");
 }
 
 TEST_F(BackdropDropTest, AnythingButADecodablePictureShowsTheWarningAndChangesNothing) {
