@@ -142,6 +142,7 @@ void WeatherFeature::applyResult(const WeatherResult& result) {
 }
 
 void WeatherFeature::onSettingsSaved() {
+    if (source_ == WeatherSource::kOff) return startWeatherFetch();  // a city saved: the area says why no weather
     if (source_ != WeatherSource::kForecastApi || settings_.weathercity == runCity_ || runner_.Busy()) return;
     retry_.Succeeded();  // a new city starts a new run of failures
     SetTimerPeriod(*tianQiUpdateTime_, kFirstRunDelayMs);

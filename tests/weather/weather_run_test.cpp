@@ -156,6 +156,16 @@ TEST_F(WeatherRunTest, emptyProviderAddressMakesNoRequestAndSaysWhyWhenACityIsSa
     EXPECT_EQ(wnlbox.handles().size(), 1);  // the text, shown once for the city; nothing more without one
 }
 
+TEST_F(WeatherRunTest, aCitySavedWhileTheWeatherIsOffIsToldWhy) {
+    settings.weathercity.clear();
+    makeFeature(QString());
+    settings.weathercity = "安庆";
+    emit settingsSignal.changed();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(weatherText().remove(u'\n'), QStringLiteral("天气已关闭：未设置天气服务地址"));
+    EXPECT_FALSE(timer->isActive());
+}
+
 TEST_F(WeatherRunTest, loadingAnimationPlaysItsFiveFramesWhileTheRunWaits) {
     display->showLoading();
     const AnimationObject* loading = wnlbox.object(display->loadingObject());
