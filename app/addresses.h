@@ -5,9 +5,14 @@
 // exist: those with no real target are empty. An empty help address opens the
 // help page shipped with the program; any other empty address hides its link
 // or disables its button, and an empty weather or update address switches that
-// feature off quietly.
+// feature off quietly. A file that exists but cannot be read leaves every
+// address the program fetches from empty (the network off, the user may have
+// emptied them or pointed them at a machine of their own) and says why; the
+// links keep their defaults.
 
 #include <QString>
+
+#include "platform/regular_file.h"
 
 namespace lumeo {
 
@@ -22,7 +27,12 @@ struct Addresses {
     QString forecastApiUrl;    // ForecastApiUrl: the public forecast API, used when WeatherServerUrl is empty
     QString geocodingApiUrl;   // GeocodingApiUrl: finds the weather city's coordinates for the forecast API
     QString updateBaseUrl;     // UpdateBaseUrl: base address of the update feed; empty = off
+    FileProblem iniProblem = FileProblem::None;  // why the file could not be read: the network is off
 };
+
+// Why the network is off, for the weather's tip ("lumeo.ini 无法读取（文件过大），联网功能已关闭");
+// empty when the file was read.
+QString NetworkOffNote(const Addresses& addresses);
 
 // Reads the file, writing it with the defaults first when it does not exist.
 Addresses LoadAddresses(const QString& iniPath);

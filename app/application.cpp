@@ -51,13 +51,16 @@ int Application::StartProgram() {
     const QString dataDirectory = QString::fromStdString(instance_.DataDirectory());
     instanceListener_.listen(instance_.HandOffSocket());  // without it, a second start only ends
     addresses_ = LoadAddresses(iniPath());
+    if (!NetworkOffNote(addresses_).isEmpty()) {
+        std::cerr << "lumeo.ini: " << FileProblemText(addresses_.iniProblem) << ", network off\n";
+    }
     const CalendarOptions calendarOptions = LoadCalendarOptions(iniPath());
     state_.showHolidays = calendarOptions.showHolidays;
     keptIcsFile_ = calendarOptions.keptIcsFile;
     panelOptions_ = LoadPanelOptions(iniPath());
-    std::vector<int> skippedLines;
-    state_.holidays = LoadUserHolidays(dataDirectory + "holidays.txt", std::cerr, &skippedLines);
-    skippedHolidayLines_ = SkippedLinesNote(skippedLines);
+    HolidayBadLines badHolidayLines;
+    state_.holidays = LoadUserHolidays(dataDirectory + "holidays.txt", std::cerr, &badHolidayLines);
+    skippedHolidayLines_ = SkippedLinesNote(badHolidayLines);
     StartMark("settings and files read");
     mainWindow_ = std::make_unique<MainWindow>(*this);
     StartMark("main window built");

@@ -45,12 +45,18 @@ bool BackdropDrop::dropFile(const QString& path) {
         return false;
     }
     const QImage picture = DecodedBackdrop(path, QPixmap(QString::fromLatin1(pictures::kCalendarBackground)).size());
-    if (picture.isNull() || !openStore_()->SaveBackdrop(path.toStdString())) {
+    if (picture.isNull() || !saveBackdrop(path)) {
         showWarning();
         return false;
     }
     ShowUserBackdrop(wnlbox_, picture);
     return true;
+}
+
+bool BackdropDrop::saveBackdrop(const QString& path) const {
+    const std::unique_ptr<Store> store = openStore_();
+    store->LimitBusyWaitForUi();  // a busy database fails the drop (the warning shows) rather than freeze the window
+    return store->SaveBackdrop(path.toStdString());
 }
 
 void BackdropDrop::showWarning() {

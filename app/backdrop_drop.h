@@ -33,6 +33,7 @@ class BackdropDrop : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool saveBackdrop(const QString& path) const;
     void showWarning();
 
     AnimationBox& wnlbox_;

@@ -22,7 +22,9 @@ bool HasPictureExtension(std::string_view path) {
 }
 
 bool FitsAsBackdrop(int width, int height) {
-    return width > 0 && height > 0 && static_cast<long long>(width) * height <= kLargestBackdropPixels;
+    if (width <= 0 || height <= 0) return false;
+    const long long w = width, h = height;  // [1, INT_MAX]: the products below do not overflow
+    return w * h <= kLargestBackdropPixels && w <= h * kLongestBackdropAspect && h <= w * kLongestBackdropAspect;
 }
 
 }  // namespace lumeo

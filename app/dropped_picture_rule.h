@@ -14,6 +14,10 @@ bool HasPictureExtension(std::string_view path);
 // 50-megapixel camera photo) is refused before it is decoded, so that a huge
 // or forged size in a file's header cannot claim gigabytes of memory.
 inline constexpr long long kLargestBackdropPixels = 50'000'000;
+// A picture longer than this many times its width, or wider than this many
+// times its height, is a strip, not a background: covering the box would show
+// a sliver of it blown up.
+inline constexpr int kLongestBackdropAspect = 20;
 
 // True for a picture of this size in pixels (as its header declares it) that may be decoded.
 bool FitsAsBackdrop(int width, int height);

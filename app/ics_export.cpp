@@ -1,12 +1,15 @@
 #include "app/ics_export.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/application_id.h"
 #include "platform/clock.h"
 #include "platform/date_time_qt.h"
+#include "platform/file_replace.h"
 #include "platform/local_term_zone.h"
 
 namespace lumeo {
@@ -18,12 +21,25 @@ DateTime StampOf(const Clock& clock) {
 }
 
 QString WriteCalendarFile(const QString& path, const std::string& text) {
-    // QSaveFile writes beside the target and renames on commit; uncommitted, its temporary file is removed.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size || !file.commit()) return file.errorString();
-    return {};
+    const FileReplaceResult write = ReplaceFile(QFile::encodeName(path).toStdString(), text);
+    return write.written ? QString() : WriteFailureText(write);
+}
+
+QString WriteFailureText(const FileReplaceResult& result) {
+    if (result.notRegular) return QStringLiteral("那里已有的不是普通文件，没有覆盖");
+    switch (result.error) {
+        case ENOSPC: return QStringLiteral("磁盘空间不足");
+        case EDQUOT: return QStringLiteral("磁盘配额已用完");
+        case EFBIG: return QStringLiteral("文件超过了允许的大小");
+        case EACCES:
+        case EPERM: return QStringLiteral("没有写入权限");
+        case EROFS: return QStringLiteral("磁盘是只读的");
+        case ENOENT:
+        case ENOTDIR: return QStringLiteral("文件夹不存在");
+        case ENAMETOOLONG: return QStringLiteral("文件名太长");
+        case EIO: return QStringLiteral("读写磁盘出错");
+        default: return QString::fromLocal8Bit(std::strerror(result.error));
+    }
 }
 
 IcsExportOutcome RunIcsExport(const IcsExportJob& job) {

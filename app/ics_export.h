@@ -2,13 +2,16 @@
 // The calendar export as a job: the iCalendar text of the chosen years and
 // kinds, written through a temporary file in the target's folder that is
 // renamed into place, so that a failed write leaves no half file behind. A
-// choice without any event writes nothing: a calendar file needs one.
+// choice without any event writes nothing: a calendar file needs one. A
+// target that is no regular file (a FIFO, a device) is refused, and a failure
+// is said in words (a full disk: 磁盘空间不足).
 
 #include <QString>
 #include <QTimeZone>
 #include <string>
 
 #include "calendar/calendar_export.h"
+#include "platform/file_replace.h"
 
 namespace lumeo {
 
@@ -28,7 +31,7 @@ struct IcsExportOutcome {
     std::size_t events = 0;
     ExportKinds emptyKinds;  // chosen kinds without an event in the years
     QString missingNote;     // the years without holiday data, when 休 or 班 was chosen
-    QString error;           // why the file could not be written
+    QString error;           // why the file could not be written, in words
 };
 
 IcsExportOutcome RunIcsExport(const IcsExportJob& job);
@@ -38,9 +41,13 @@ class Clock;
 DateTime StampOf(const Clock& clock);
 
 // Writes a calendar file whole or not at all: through a temporary file beside
-// it, renamed into place (a reader never sees half a file). Answers why it
-// failed, empty on success.
+// it, renamed into place (a reader never sees half a file); a target that is
+// no regular file is left alone. Answers why it failed, in words (a full
+// disk: 磁盘空间不足), empty on success.
 QString WriteCalendarFile(const QString& path, const std::string& text);
+
+// Why a write failed, in words for the tip: "磁盘空间不足" for ENOSPC and the like.
+QString WriteFailureText(const FileReplaceResult& result);
 
 // The tip that reports the outcome.
 QString IcsExportReport(const IcsExportOutcome& outcome);

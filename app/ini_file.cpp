@@ -2,12 +2,14 @@
 
 #include <QFile>
 
-#include "platform/regular_file.h"
-
 namespace lumeo {
 
+FileProblem IniProblem(const QString& iniPath) {
+    return CheckRegularFile(QFile::encodeName(iniPath).toStdString(), kIniFileLimit);
+}
+
 bool IniCanBeOpened(const QString& iniPath) {
-    const FileProblem problem = CheckRegularFile(QFile::encodeName(iniPath).toStdString(), kIniFileLimit);
+    const FileProblem problem = IniProblem(iniPath);
     return problem == FileProblem::None || problem == FileProblem::Missing;
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstddef>
 
+#include "platform/regular_file.h"
+
 namespace lumeo {
 
 inline constexpr std::size_t kIniFileLimit = 1024 * 1024;
@@ -14,5 +16,8 @@ inline constexpr std::size_t kIniFileLimit = 1024 * 1024;
 // True when the ini is missing (QSettings then writes a new one) or is a
 // regular file of at most kIniFileLimit bytes.
 bool IniCanBeOpened(const QString& iniPath);
+
+// Why the ini cannot be opened: None or Missing when it can.
+FileProblem IniProblem(const QString& iniPath);
 
 }  // namespace lumeo

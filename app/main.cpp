@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 
 #include "app/app_instance.h"
@@ -56,6 +57,8 @@ int ShowRunningCopy(const lumeo::AppInstance& instance) {
 
 int main(int argc, char* argv[]) {
     lumeo::StartMark("main");
+    // A file-size limit fails the write that crosses it (EFBIG, said by the export) instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (const int status = AnswerCommandLine(argc, argv); status >= 0) return status;
     if (!lumeo::WindowSystemAvailable()) {
         std::fputs(lumeo::NoDisplayMessage(lumeo::MessagesInChinese()).toLocal8Bit().constData(), stderr);

@@ -352,7 +352,8 @@ void MainWindow::createWeather() {
         *weatherDisplay_, state.settings, state.settingsSignal,
         {application_.addresses().weatherServerUrl, [&network] { return network.Connected(); },
          [this] { return application_.OpenStore(); }, clock_, application_.addresses().forecastApiUrl,
-         application_.addresses().geocodingApiUrl, [this] { secondaryWindows_.openSettingsWindow(); }},
+         application_.addresses().geocodingApiUrl, [this] { secondaryWindows_.openSettingsWindow(); },
+         NetworkOffNote(application_.addresses())},
         *this);
 }
 

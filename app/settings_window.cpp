@@ -266,6 +266,7 @@ void SettingsWindow::save() {
     bool saved = false;
     {
         const std::unique_ptr<Store> store = context_.openStore();
+        store->LimitBusyWaitForUi();  // a busy database fails the save, said below, rather than freeze the window
         saved = store->CountSettingsRows() > 0 ? store->UpdateSettings(settings) : store->InsertSettings(settings);
     }
     // The status line says both: whether the settings were stored, and when the

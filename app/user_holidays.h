@@ -4,18 +4,18 @@
 
 #include <QString>
 #include <ostream>
-#include <vector>
-
 #include "calendar/holiday_calendar.h"
+#include "calendar/holiday_file.h"
 
 namespace lumeo {
 
-// Bad lines are reported to `report` on one line, "holidays.txt: skipped lines 3, 7",
-// and their numbers put into `skippedLines` when given.
-HolidayCalendar LoadUserHolidays(const QString& path, std::ostream& report, std::vector<int>* skippedLines = nullptr);
+// What is wrong with the file is reported to `report` in one write, a line for
+// each problem ("holidays.txt: skipped lines 3, 7"), and the bad lines are put
+// into `badLines` when given.
+HolidayCalendar LoadUserHolidays(const QString& path, std::ostream& report, HolidayBadLines* badLines = nullptr);
 
-// The start-up tip about skipped lines, "holidays.txt 第 3、7 行无法读取，已跳过。";
-// empty for none.
-QString SkippedLinesNote(const std::vector<int>& lines);
+// The start-up tip about skipped lines, "holidays.txt 第 3、7 行无法读取，已跳过。",
+// naming at most the first ten; empty for none.
+QString SkippedLinesNote(const HolidayBadLines& bad);
 
 }  // namespace lumeo

@@ -4,12 +4,15 @@
 # for each mark, the median milliseconds from the launch. The bare Qt clock
 # (bench/bare_qt_clock) prints the marks it shares with the program.
 #
-#   bench/start_marks.sh <lumeo or bare_qt_clock executable> [runs]
+#   bench/start_marks.sh [--holidays <file>] <lumeo or bare_qt_clock executable> [runs]
 #
 # The program runs from a temporary folder with a lumeo.ini that leaves every
 # public address empty; the first start (which makes the data folder) is not counted.
+# --holidays puts the file in as data/holidays.txt (a junk file, to see what it costs).
 set -u
-program=${1:?usage: start_marks.sh <executable> [runs]}
+holidays=""
+if [ "${1:-}" = "--holidays" ]; then holidays=${2:?--holidays needs a file}; shift 2; fi
+program=${1:?usage: start_marks.sh [--holidays <file>] <executable> [runs]}
 runs=${2:-9}
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (apt-get install xvfb)"; exit 1; }
 display=":$((90 + RANDOM % 100))"
@@ -24,6 +27,7 @@ mkdir -p "$work/data"
 cp "$program" "$work/lumeo"
 printf '%s\n' '[Addresses]' HomePageUrl= OnlineTvUrl= HelpUrl= TencentWeiboUrl= SinaWeiboUrl= SectionLinkUrl= \
     WeatherServerUrl= UpdateBaseUrl= ForecastApiUrl= GeocodingApiUrl= > "$work/data/lumeo.ini"
+[ -n "$holidays" ] && cp "$holidays" "$work/data/holidays.txt"
 
 # One start: prints "<ms since launch> <mark>" per mark, until the first paint is done.
 one_start() {

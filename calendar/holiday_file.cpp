@@ -97,8 +97,12 @@ HolidayFile ParseHolidayFile(std::string_view bytes) {
         auto entry = line.size() > kHolidayLineLimit ? std::nullopt : ParseEntry(content);
         if (entry) {
             entries.push_back(std::move(*entry));
-        } else {
-            file.badLines.push_back(number);
+            continue;
+        }
+        if (file.bad.listed.size() < kHolidayBadLinesListed) file.bad.listed.push_back(number);
+        if (++file.bad.count == kHolidayBadLineLimit) {
+            file.bad.stoppedAtLine = number;
+            break;
         }
     }
     file.linesRead = number;
@@ -110,6 +114,16 @@ std::string TruncationNote(const HolidayFile& file) {
     if (!file.truncated) return {};
     return "longer than " + std::to_string(kHolidayFileLimit) + " bytes, read up to line " +
            std::to_string(file.linesRead);
+}
+
+std::string BadLinesNote(const HolidayBadLines& bad) {
+    if (bad.count == 0) return {};
+    const auto listedCount = static_cast<int>(bad.listed.size());  // [1, kHolidayBadLinesListed]
+    std::string note = listedCount == bad.count ? "skipped lines " : "skipped " + std::to_string(bad.count) + " lines: ";
+    for (int i = 0; i < listedCount; ++i) note += (i ? ", " : "") + std::to_string(bad.listed[i]);
+    if (listedCount < bad.count) note += " and " + std::to_string(bad.count - listedCount) + " more";
+    if (bad.stoppedAtLine) note += "; too many, stopped reading at line " + std::to_string(bad.stoppedAtLine);
+    return note;
 }
 
 }  // namespace lumeo

@@ -43,6 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (hour.temperature && !std::isfinite(*hour.temperature)) std::abort();
         }
     }
+    // The place's time is never more than a day's zone offset from UTC.
+    const lumeo::DateTime utc = lumeo::MakeDateTime(2014, 10, 2, 5, 5, 9);
+    const lumeo::DateTime placeNow = lumeo::PlaceTimeOf(body, utc, lumeo::MakeDateTime(2014, 10, 2, 13, 5, 9));
+    if (std::fabs(placeNow - utc) * 86400 > lumeo::kLargestUtcOffsetSeconds + 0.5) std::abort();
+    CheckWeather(body, placeNow);
     CheckWeather(body, lumeo::MakeDateTime(2014, 10, 2, 13, 5, 9));
     CheckWeather(body, lumeo::MakeDateTime(2014, 10, 2, 20, 0, 0));
     CheckWeather(body, lumeo::MakeDateTime(2014, 10, 3, 3, 0, 0));

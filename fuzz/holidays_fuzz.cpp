@@ -1,5 +1,6 @@
 // Fuzz entry for the holiday file reader. Besides not crashing, the result
-// must keep its promises: bad line numbers ascend inside the input, the
+// must keep its promises: bad line numbers ascend inside the input, at most
+// ten of them are listed and reading stops at the bad-line limit, the
 // overrides are one per day in date order with short names, and every
 // override answers the lookup of its own day.
 
@@ -17,10 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const lumeo::HolidayFile file = lumeo::ParseHolidayFile(bytes);
     const std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
     int previous = 0;
-    for (const int line : file.badLines) {
+    for (const int line : file.bad.listed) {
         if (line <= previous || static_cast<std::size_t>(line) > lines) std::abort();
         previous = line;
     }
+    const auto listed = static_cast<int>(file.bad.listed.size());
+    if (listed > static_cast<int>(lumeo::kHolidayBadLinesListed) || file.bad.count < listed) std::abort();
+    if (file.bad.count > lumeo::kHolidayBadLineLimit) std::abort();
+    if ((file.bad.stoppedAtLine != 0) != (file.bad.count == lumeo::kHolidayBadLineLimit)) std::abort();
     std::int32_t previousDate = 0;
     for (const lumeo::HolidayOverride& entry : file.calendar.Overrides()) {
         if (entry.date <= previousDate) std::abort();

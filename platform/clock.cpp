@@ -25,6 +25,11 @@ DateTime SystemClock::Now() const {
     return local_.At(QDateTime::currentMSecsSinceEpoch());
 }
 
+DateTime SystemClock::NowUtc() const {
+    static const DateTime unixEpoch = MakeDateTime(1970, 1, 1);
+    return AddSeconds(unixEpoch, FloorDiv(QDateTime::currentMSecsSinceEpoch(), 1000));
+}
+
 void FixedClock::AdvanceSeconds(int seconds) {
     const DateTimeParts p = SplitDateTime(now_);
     now_ = MakeDateTime(p.year, p.month, p.day, p.hour, p.minute, p.second + seconds);

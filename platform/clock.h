@@ -17,6 +17,8 @@ class Clock {
     // Local time, in whole seconds (the fraction of a second is dropped, so a
     // timer armed from this value never fires before the moment it aims at).
     virtual DateTime Now() const = 0;
+    // UTC, in whole seconds: for the time of another place.
+    virtual DateTime NowUtc() const = 0;
 };
 
 // Local time from a UTC reading. The zone's offset is looked up once per UTC
@@ -44,21 +46,25 @@ class SystemClock final : public Clock {
     SystemClock();
     // Safe from any thread (the weather worker reads it too).
     DateTime Now() const override;
+    DateTime NowUtc() const override;
 
   private:
     mutable std::mutex mutex_;  // guards the kept offset of local_
     mutable UtcToLocal local_;
 };
 
+// A pinned local time, in the zone of China (UTC+8) unless told otherwise.
 class FixedClock final : public Clock {
   public:
-    explicit FixedClock(DateTime now) : now_(now) {}
+    explicit FixedClock(DateTime now, int utcOffsetSeconds = 8 * 3600) : now_(now), utcOffset_(utcOffsetSeconds) {}
     DateTime Now() const override { return now_; }
+    DateTime NowUtc() const override { return AddSeconds(now_, -utcOffset_); }
     void Set(DateTime now) { now_ = now; }
     void AdvanceSeconds(int seconds);
 
   private:
     DateTime now_;
+    int utcOffset_;  // seconds east of UTC
 };
 
 }  // namespace lumeo

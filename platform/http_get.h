@@ -17,7 +17,7 @@ inline constexpr qint64 kPictureByteCap = 1 * 1024 * 1024;  // a fetched picture
 struct HttpGetLimits {
     qint64 maxBytes = kPageByteCap;             // checked on the header and while reading
     std::chrono::milliseconds deadline{15000};  // for the whole resource, redirects included
-    int maxRedirects = 5;                       // each one again http or https
+    int maxRedirects = 5;                       // each one again http or https, to the same host, never https to http
 };
 
 struct HttpResponse {
@@ -25,7 +25,11 @@ struct HttpResponse {
     QByteArray body;         // empty unless ok
     QByteArray contentType;  // the Content-Type header (its charset names the encoding)
     QString failure;         // why not, for the log and the tests; empty when ok
+    bool moduleMissing = false;  // the network module could not be used: no fetch at all this run
 };
+
+// How `failure` starts when the network module could not be used.
+inline constexpr char kHttpModuleFailurePrefix[] = "the network module is";
 
 // Only http and https addresses with a host are fetched. A status outside
 // 200-299, a refused or broken connection, the deadline, the size cap or a

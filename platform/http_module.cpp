@@ -17,6 +17,9 @@ namespace lumeo {
 namespace {
 
 constexpr int kStopPollMs = 50;  // how soon a raised stop flag ends a fetch
+// What Qt may hold unread for us: a fast server then waits for the reader
+// instead of filling memory (Qt reads ahead without limit otherwise).
+constexpr qint64 kReadBufferBytes = 64 * 1024;
 
 struct DeleteLater {
     void operator()(QObject* object) const { object->deleteLater(); }
@@ -25,7 +28,8 @@ struct DeleteLater {
 // One request in progress: its reply, what has been read, and the first reason to give up.
 class Exchange {
   public:
-    Exchange(QNetworkReply* reply, qint64 maxBytes) : reply_(reply), maxBytes_(maxBytes) {}
+    Exchange(QNetworkReply* reply, qint64 maxBytes, QDeadlineTimer deadline)
+        : reply_(reply), maxBytes_(maxBytes), deadline_(deadline) {}
 
     void Fail(const QString& why) {
         if (failure_.isEmpty()) failure_ = why;
@@ -37,9 +41,12 @@ class Exchange {
         if (length.isValid() && length.toLongLong() > maxBytes_) Fail(QStringLiteral("declared size over the cap"));
     }
 
+    // The running count of the bytes read, whatever the answer declared or how it was cut;
+    // a flood of small reads may keep the deadline's timer waiting, so it is checked here too.
     void ReadAvailable() {
         body_ += reply_->read(maxBytes_ + 1 - body_.size());
         if (body_.size() > maxBytes_) Fail(QStringLiteral("size over the cap"));
+        if (deadline_.hasExpired()) Fail(QStringLiteral("deadline passed"));
     }
 
     // Where a redirect answer points, or an empty address.
@@ -68,6 +75,7 @@ class Exchange {
   private:
     QNetworkReply* reply_;
     qint64 maxBytes_;
+    QDeadlineTimer deadline_;
     QByteArray body_;
     QString failure_;
 };
@@ -76,6 +84,17 @@ HttpResponse Failed(const QString& why) {
     HttpResponse response;
     response.failure = why;
     return response;
+}
+
+// Why a redirect from `from` to `to` is not followed; empty when it may be. A
+// redirect stays on the host that was asked (an answer cannot send the fetch
+// to another machine) and never leaves https for plain http.
+QString RefusedRedirect(const QUrl& from, const QUrl& to) {
+    if (to.host().compare(from.host(), Qt::CaseInsensitive) != 0) return QStringLiteral("redirect to another host");
+    if (from.scheme() == QLatin1String("https") && to.scheme() != QLatin1String("https")) {
+        return QStringLiteral("redirect from https to http");
+    }
+    return {};
 }
 
 HttpResponse Fetch(const QUrl& url, const HttpGetLimits& limits, const std::atomic<bool>* stop,
@@ -92,14 +111,16 @@ HttpResponse Fetch(const QUrl& url, const HttpGetLimits& limits, const std::atom
         // Asking for the bytes as they are keeps Qt from inflating a compressed body behind the cap.
         request.setRawHeader("Accept-Encoding", "identity");
         std::unique_ptr<QNetworkReply, DeleteLater> reply(manager.get(request));
+        reply->setReadBufferSize(kReadBufferBytes);
 
-        Exchange exchange(reply.get(), limits.maxBytes);
+        Exchange exchange(reply.get(), limits.maxBytes, deadline);
         QEventLoop loop;
         QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] { exchange.OnMetaData(); });
         QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] { exchange.ReadAvailable(); });
         QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
         QTimer deadlineTimer;
         deadlineTimer.setSingleShot(true);
+        deadlineTimer.setTimerType(Qt::PreciseTimer);  // a coarse timer of 15 s may be 750 ms off
         QObject::connect(&deadlineTimer, &QTimer::timeout, &loop,
                          [&] { exchange.Fail(QStringLiteral("deadline passed")); });
         deadlineTimer.start(std::chrono::duration_cast<std::chrono::milliseconds>(deadline.remainingTimeAsDuration()));
@@ -115,6 +136,7 @@ HttpResponse Fetch(const QUrl& url, const HttpGetLimits& limits, const std::atom
         const QUrl next = exchange.RedirectTarget();
         if (next.isEmpty()) return exchange.Result();
         if (redirects == limits.maxRedirects) return Failed(QStringLiteral("too many redirects"));
+        if (const QString refused = RefusedRedirect(address, next); !refused.isEmpty()) return Failed(refused);
         address = next;
     }
 }

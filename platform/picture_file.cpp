@@ -18,8 +18,12 @@ QImage ReadPictureFile(const QString& path, QSize fitInto, Qt::AspectRatioMode m
     QImageReader reader(&buffer);
     const QSize declared = reader.size();
     if (accept != nullptr && !accept(declared.width(), declared.height())) return {};
-    if (declared.isValid() && (declared.width() > fitInto.width() || declared.height() > fitInto.height()))
-        reader.setScaledSize(declared.scaled(fitInto, mode));
+    if (static_cast<long long>(declared.width()) * declared.height() > kPictureDecodeLimit) return {};
+    const QSize scaled = declared.scaled(fitInto, mode);
+    if (declared.isValid() && scaled.width() <= declared.width() && scaled.height() <= declared.height() &&
+        scaled != declared) {
+        reader.setScaledSize(scaled);
+    }
     return reader.read();
 }
 

@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libical-dev python3-icalendar
   fonts-noto-cjk fonts-arphic-uming qt6-translations-l10n
   xdg-utils
-  xvfb xauth x11-utils procps dbus-daemon
+  xvfb xauth x11-utils procps dbus-daemon python3 openssl
   openbox trayer xdotool xcompmgr
   gnome-shell gnome-shell-extension-appindicator gjs xwayland
   sway libwayland-dev libwayland-bin

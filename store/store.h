@@ -66,7 +66,8 @@ class Store : public AppPaths {
     bool SaveWeatherCity(const AppSettings& current);
     // The coordinates of the weather city (weatherplace keeps one row).
     bool SaveWeatherPlace(const WeatherPlace& place);
-    // An empty record when none is kept or the row is damaged.
+    // An empty record when none is kept, the row is damaged or its place is off the globe
+    // (latitude outside [-90, 90], longitude outside [-180, 180], not a number).
     WeatherPlace LoadWeatherPlace();
     bool AddDeskShortcut(const DeskShortcut& shortcut);
     // All of them in their order, in one transaction: all are added or none.

@@ -16,7 +16,10 @@ bool Store::SaveWeatherPlace(const WeatherPlace& place) {
 WeatherPlace Store::LoadWeatherPlace() {
     SqlStatement query(db_, "Select [city],[latitude],[longitude] From [weatherplace] Where [id]=1");
     if (!query.NextRow() || !query.HoldsNumber(1) || !query.HoldsNumber(2)) return {};
-    return {query.Text(0), query.Double(1), query.Double(2)};
+    const double latitude = query.Double(1), longitude = query.Double(2);
+    // A place off the globe (a damaged row, an infinity) is looked up again rather than asked for.
+    if (!(latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180)) return {};
+    return {query.Text(0), latitude, longitude};
 }
 
 }  // namespace lumeo

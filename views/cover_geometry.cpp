@@ -22,8 +22,16 @@ CoverGeometry CoverArea(QSize picture, QSize area) {
 QPixmap CoveringBackdrop(const QImage& picture) {
     if (picture.size() == kCalendarBoxSize) return QPixmap::fromImage(picture);
     const CoverGeometry cover = CoverArea(picture.size(), kCalendarBoxSize);
+    // The part of the picture that shows is cut first and only it is scaled: a
+    // thin strip blown up whole to cover the box would take gigabytes.
+    const double xScale = static_cast<double>(cover.scaledSize.width()) / std::max(1, picture.width());
+    const double yScale = static_cast<double>(cover.scaledSize.height()) / std::max(1, picture.height());
+    const QRect shown = QRect(static_cast<int>(cover.sourceRect.x() / xScale), static_cast<int>(cover.sourceRect.y() / yScale),
+                              std::max(1, static_cast<int>(std::lround(cover.sourceRect.width() / xScale))),
+                              std::max(1, static_cast<int>(std::lround(cover.sourceRect.height() / yScale))))
+                            .intersected(picture.rect());
     return QPixmap::fromImage(
-        picture.scaled(cover.scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(cover.sourceRect));
+        picture.copy(shown).scaled(kCalendarBoxSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void ShowUserBackdrop(AnimationBox& wnlbox, const QImage& picture) {

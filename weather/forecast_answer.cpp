@@ -140,6 +140,15 @@ std::variant<std::vector<ForecastHour>, AnswerFailure> ReadHourlyForecast(std::s
     return hours;
 }
 
+DateTime PlaceTimeOf(std::string_view body, DateTime utcNow, DateTime localNow) {
+    const ReadObject top = ReadTopObject(body);
+    const QJsonValue offset = top.object.value(QLatin1String("utc_offset_seconds"));
+    if (!top.failure.empty() || !offset.isDouble()) return localNow;
+    const double seconds = offset.toDouble();
+    if (!(std::fabs(seconds) <= kLargestUtcOffsetSeconds) || seconds != std::trunc(seconds)) return localNow;
+    return AddSeconds(utcNow, static_cast<std::int64_t>(seconds));
+}
+
 std::variant<ForecastWeather, AnswerFailure> WeatherFromForecast(std::string_view body, std::string_view city,
                                                                  DateTime now) {
     auto hours = ReadHourlyForecast(body);

@@ -41,6 +41,15 @@ std::variant<GeoPoint, NoPlace, AnswerFailure> ReadGeocodingAnswer(std::string_v
 // may be null. A failure for anything else.
 std::variant<std::vector<ForecastHour>, AnswerFailure> ReadHourlyForecast(std::string_view body);
 
+// The zone offsets an answer may give: the world's zones lie within UTC-12 and UTC+14.
+inline constexpr int kLargestUtcOffsetSeconds = 18 * 3600;
+
+// The local time of the answer's place at `utcNow`, by its `utc_offset_seconds`
+// (a whole number of seconds within ±kLargestUtcOffsetSeconds); `localNow`, the
+// machine's own, when the answer gives no usable offset. Its hours are the
+// place's, so this is the time that picks their section.
+DateTime PlaceTimeOf(std::string_view body, DateTime utcNow, DateTime localNow);
+
 // The weather of the section that `now` falls in: the answer read, its hours
 // summed up and composed for `city`. A failure when the answer cannot be read
 // or holds no complete hour of the section.

@@ -5,25 +5,31 @@
 #include "platform/clock.h"
 #include "weather/forecast_answer.h"
 #include "weather/forecast_urls.h"
+#include "weather/weather_failure.h"
 #include "weather/weather_source.h"
 
 namespace lumeo {
 namespace {
 
-// The answer's body, or nothing when the request failed, was refused or was stopped.
+// The answer's body, or nothing when the request failed, was refused or was
+// stopped; then `failure` says why.
 std::optional<std::string> Fetch(const QUrl& url, const ForecastWeatherRequest& request,
-                                 const BackgroundRunner::StopFlag& stop) {
+                                 const BackgroundRunner::StopFlag& stop, QString& failure) {
     HttpGetLimits limits;
     limits.maxBytes = static_cast<qint64>(kForecastAnswerByteCap);
     limits.deadline = request.deadline;
     const HttpResponse response = HttpGet(url, limits, &stop);
-    if (!response.ok) return std::nullopt;
+    if (!response.ok) {
+        failure = FetchFailureReason(response);
+        return std::nullopt;
+    }
     return response.body.toStdString();
 }
 
-WeatherResult Failed(WeatherResult result, WeatherFailure failure, int retryMs) {
+WeatherResult Failed(WeatherResult result, WeatherFailure failure, int retryMs, const QString& reason) {
     result.failure = failure;
     result.nextRunMs = retryMs;
+    result.failureReason = reason;
     return result;
 }
 
@@ -35,36 +41,45 @@ QString CityNotFoundText(const std::string& city) {
 
 WeatherResult FetchForecastWeather(const ForecastWeatherRequest& request, const BackgroundRunner::StopFlag& stop) {
     WeatherResult result;
-    if (!request.connected()) return Failed(result, WeatherFailure::Offline, kWeatherOfflineRetryMs);
+    if (!request.connected()) {
+        return Failed(result, WeatherFailure::Offline, kWeatherOfflineRetryMs, QString::fromUtf8(kOfflineReason));
+    }
+    QString why;
+    const QString unreadable = QString::fromUtf8(kBadAnswerReason);
 
     std::optional<WeatherPlace> place = request.place;
     if (!place) {
-        if (request.geocodingApiUrl.trimmed().isEmpty()) return Failed(result, WeatherFailure::Page, kPageRetryMs);
-        const auto answer =
-            Fetch(GeocodingRequestUrl(request.geocodingApiUrl, QString::fromStdString(request.city)), request, stop);
-        if (!answer) return Failed(result, WeatherFailure::Page, kPageRetryMs);
+        if (request.geocodingApiUrl.trimmed().isEmpty()) {
+            return Failed(result, WeatherFailure::Page, kPageRetryMs, QString::fromUtf8(kNoGeocodingReason));
+        }
+        const auto answer = Fetch(GeocodingRequestUrl(request.geocodingApiUrl, QString::fromStdString(request.city)),
+                                  request, stop, why);
+        if (!answer) return Failed(result, WeatherFailure::Page, kPageRetryMs, why);
         const auto found = ReadGeocodingAnswer(*answer);
         if (std::holds_alternative<NoPlace>(found)) {
             result.text = CityNotFoundText(request.city);
-            return Failed(result, WeatherFailure::NoCity, kCityRetryMs);
+            result.iconName = QString::fromLatin1(kNoWeatherIcon);
+            return Failed(result, WeatherFailure::NoCity, kCityRetryMs, QString::fromUtf8(kCityNotFoundReason));
         }
         const auto* point = std::get_if<GeoPoint>(&found);
-        if (point == nullptr) return Failed(result, WeatherFailure::Page, kPageRetryMs);
+        if (point == nullptr) return Failed(result, WeatherFailure::Page, kPageRetryMs, unreadable);
         place = WeatherPlace{request.city, point->latitude, point->longitude};
         result.place = place;  // kept even when the forecast fails, so the next run asks for the forecast only
     }
 
     const auto answer =
-        Fetch(ForecastRequestUrl(request.forecastApiUrl, place->latitude, place->longitude), request, stop);
-    if (!answer) return Failed(result, WeatherFailure::Page, kPageRetryMs);
-    const auto weather = WeatherFromForecast(*answer, request.city, request.clock->Now());
+        Fetch(ForecastRequestUrl(request.forecastApiUrl, place->latitude, place->longitude), request, stop, why);
+    if (!answer) return Failed(result, WeatherFailure::Page, kPageRetryMs, why);
+    // The section and the next run go by the city's clock, which may be half a day from the machine's.
+    const DateTime placeNow = PlaceTimeOf(*answer, request.clock->NowUtc(), request.clock->Now());
+    const auto weather = WeatherFromForecast(*answer, request.city, placeNow);
     const auto* composed = std::get_if<ForecastWeather>(&weather);
-    if (composed == nullptr) return Failed(result, WeatherFailure::Page, kPageRetryMs);
+    if (composed == nullptr) return Failed(result, WeatherFailure::Page, kPageRetryMs, unreadable);
 
     result.iconName = QString::fromStdString(composed->iconName);
     result.text = QString::fromStdString(composed->Text());
     result.tip = *result.text + QLatin1Char('\n') + QString::fromUtf8(kForecastAttribution);
-    result.nextRunMs = static_cast<int>(NextRunPeriodMs(request.clock->Now(), composed->daytime));
+    result.nextRunMs = static_cast<int>(NextRunPeriodMs(placeNow, composed->daytime));
     return result;
 }
 

@@ -2,7 +2,7 @@
 // One weather run over the public forecast API, the job of the background
 // runner: finds the city's coordinates unless they are known, fetches the
 // hourly forecast and answers the weather text and picture name of the
-// section the clock is in. It touches no widget, setting or store.
+// section the city's clock is in (the answer's zone offset over UTC). It touches no widget, setting or store.
 
 #include <QString>
 #include <chrono>

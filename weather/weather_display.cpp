@@ -11,6 +11,7 @@
 #include "platform/colorref.h"
 #include "platform/built_in_picture.h"
 #include "resources/pictures.h"
+#include "weather/weather_failure.h"
 #include "weather/weather_text_fit.h"
 
 namespace lumeo {
@@ -85,6 +86,7 @@ void WeatherDisplay::endLoading() {
 void WeatherDisplay::showResult(const WeatherResult& result, bool withBubble) {
     endLoading();
     if (result.failure == WeatherFailure::Offline) {
+        sayFailure(result.failureReason);
         if (withBubble) addPicture(BuiltInPixmap(pictures::kOfflineBubble), kOfflinePlace, kOfflineShownMs);
         return;
     }
@@ -94,19 +96,51 @@ void WeatherDisplay::showResult(const WeatherResult& result, bool withBubble) {
         showText(*result.text);
         tip_ = result.tip;
         askingForCity_ = false;
+        showingWeather_ = result.failure == WeatherFailure::None;
+        if (showingWeather_) lastUpdate_ = result.appliedAt;
     }
-    if (result.failure != WeatherFailure::None && withBubble) {
+    if (result.failure == WeatherFailure::None) return;
+    if (result.text) {
+        tip_ = WeatherFailureTip(result.failureReason, 0);  // the run's own text says what failed (未找到城市：…)
+    } else {
+        sayFailure(result.failureReason);
+    }
+    if (withBubble) {
         addPicture(BuiltInPixmap(pictures::kWeatherFailedBubble), QPoint(result.failureX, kFailureY), kFailureShownMs);
     }
 }
 
+void WeatherDisplay::sayFailure(const QString& reason) {
+    if (showingWeather_) {
+        tip_ = WeatherFailureTip(reason, lastUpdate_);
+        return;
+    }
+    tip_ = WeatherFailureTip(reason, 0);
+    showText(tip_);
+    askingForCity_ = false;
+}
+
 void WeatherDisplay::showCityRequest() {
     endLoading();
-    if (iconObject_ != -1) wnlbox_.removeObject(iconObject_);
-    iconObject_ = -1;
+    removeIcon();
     showText(QString::fromUtf8(kCityRequest));
     tip_.clear();
     askingForCity_ = true;
+    showingWeather_ = false;
+}
+
+void WeatherDisplay::showOff(const QString& reason) {
+    endLoading();
+    removeIcon();
+    showText(reason);
+    tip_ = reason;
+    askingForCity_ = false;
+    showingWeather_ = false;
+}
+
+void WeatherDisplay::removeIcon() {
+    if (iconObject_ != -1) wnlbox_.removeObject(iconObject_);
+    iconObject_ = -1;
 }
 
 void WeatherDisplay::showNamedIcon(const QString& iconName) {

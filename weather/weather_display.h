@@ -3,7 +3,10 @@
 // then what the run found: the offline or failure bubble, the weather icon
 // and text (made once, then updated). The text is fitted into its area and
 // tips its source; with no city set it asks for one, and a click on that
-// request is announced.
+// request is announced. The area always says why it is empty or stale: a
+// failed run keeps the last good weather and tips why and since when
+// ("天气更新失败：未联网 · 上次更新 08:30"), or, with no weather shown, says
+// so in the text; a city not found shows beside the no-weather picture.
 
 #include <QImage>
 #include <QObject>
@@ -34,6 +37,8 @@ class WeatherDisplay : public QObject {
     void showResult(const WeatherResult& result, bool withBubble = true);
     // No city is set: the text asks for one, and no picture shows.
     void showCityRequest();
+    // The weather is off: `reason` in one line, no picture.
+    void showOff(const QString& reason);
 
     // Gives the weather text object the colour `colorref` (0x00BBGGRR), as
     // saved settings do; nothing before the first weather text.
@@ -55,6 +60,9 @@ class WeatherDisplay : public QObject {
     void showIcon(const QImage& picture);
     void showNamedIcon(const QString& iconName);
     void showText(const QString& text);
+    void removeIcon();
+    // A failed run: over the weather shown, the tip says why; with none shown, the text does.
+    void sayFailure(const QString& reason);
     // A copy of tqTi without text, showing `picture` at `place`; 0 lives on.
     AnimationObject pictureObject(const QPixmap& picture, QPoint place, int lifetimeMs) const;
     int addPicture(const QPixmap& picture, QPoint place, int lifetimeMs);
@@ -67,6 +75,8 @@ class WeatherDisplay : public QObject {
     int loadingObject_ = -1;
     QString tip_;
     bool askingForCity_ = false;
+    bool showingWeather_ = false;  // the text and icon are a run's weather
+    DateTime lastUpdate_ = 0;      // when the weather shown was applied; 0: none yet
 };
 
 }  // namespace lumeo

@@ -1,10 +1,12 @@
 #include "weather/weather_feature.h"
 
+#include "platform/clock.h"
 #include "platform/named_timer.h"
 #include "platform/settings_signal.h"
 #include "store/store.h"
 #include "weather/forecast_fetch.h"
 #include "weather/weather_display.h"
+#include "weather/weather_failure.h"
 #include "weather/weather_fetch.h"
 #include "weather/weather_result.h"
 
@@ -12,6 +14,28 @@ namespace lumeo {
 namespace {
 
 constexpr int kFirstRunDelayMs = 1000;
+
+}  // namespace
+
+// One run's result with what it did with the store.
+struct WeatherFeature::Run {
+    WeatherResult result;
+    std::optional<WeatherPlace> keptPlace;  // read from the store for this run
+    UnsavedWeather unsaved;                 // what it could not store (the city and place found included)
+};
+
+namespace {
+
+// Off the UI thread: stores what earlier runs could not, then what this run found.
+// Each write waits the store's busy timeout at most; what fails is handed back.
+void StoreWeather(Store& store, WeatherFeature::UnsavedWeather& writes) {
+    if (writes.city) {
+        AppSettings settings;
+        settings.weathercity = *writes.city;
+        if (store.SaveWeatherCity(settings)) writes.city.reset();
+    }
+    if (writes.place && store.SaveWeatherPlace(*writes.place)) writes.place.reset();
+}
 
 }  // namespace
 
@@ -38,13 +62,29 @@ WeatherFeature::WeatherFeature(WeatherDisplay& display, AppSettings& settings, c
 void WeatherFeature::startWeatherFetch() {
     SetTimerPeriod(*tianQiUpdateTime_, 0);
     // Runs never overlap: the timer is re-armed only when a run's result is applied.
-    if (source_ == WeatherSource::kOff || runner_.Busy()) return;
+    if (runner_.Busy()) return;
+    if (source_ == WeatherSource::kOff) {
+        if (!services_.offReason.isEmpty()) {
+            display_.showOff(services_.offReason);
+        } else if (!settings_.weathercity.empty()) {
+            display_.showOff(QString::fromUtf8(kNoSourceReason));
+        }
+        return;
+    }
     if (source_ == WeatherSource::kForecastApi) return startForecastRun();
+    // A city found earlier but not stored yet gives way to one the user has saved since.
+    if (unsaved_.city && *unsaved_.city != settings_.weathercity) unsaved_.city.reset();
     display_.showLoading();
     ProviderWeatherRequest request{services_.server, settings_.weathercity, services_.connected, &services_.clock};
-    runner_.Run([request = std::move(request)](
-                    const BackgroundRunner::StopFlag& stop) { return FetchProviderWeather(request, stop); },
-                [this](WeatherResult result) { applyResult(result); });
+    runner_.Run(
+        [request = std::move(request), unsaved = unsaved_, openStore = services_.openStore](
+            const BackgroundRunner::StopFlag& stop) {
+            Run run{FetchProviderWeather(request, stop), std::nullopt, unsaved};
+            if (!run.result.detectedCity.empty()) run.unsaved.city = run.result.detectedCity;
+            if (run.unsaved.city || run.unsaved.place) StoreWeather(*openStore(), run.unsaved);
+            return run;
+        },
+        [this](Run run) { applyRun(std::move(run)); });
 }
 
 void WeatherFeature::startForecastRun() {
@@ -54,20 +94,41 @@ void WeatherFeature::startForecastRun() {
         display_.showCityRequest();
         return;
     }
-    if (!place_) place_ = services_.openStore()->LoadWeatherPlace();
     ForecastWeatherRequest request{
         services_.forecastApiUrl, services_.geocodingApiUrl, runCity_, std::nullopt, services_.connected,
         &services_.clock,         services_.requestDeadline};
-    if (place_->city == runCity_) request.place = place_;
+    if (place_ && place_->city == runCity_) request.place = place_;
     display_.showLoading();
-    runner_.Run([request = std::move(request)](
-                    const BackgroundRunner::StopFlag& stop) { return FetchForecastWeather(request, stop); },
-                [this](WeatherResult result) { applyResult(result); });
+    runner_.Run(
+        [request = std::move(request), loadPlace = !place_, unsaved = unsaved_, openStore = services_.openStore](
+            const BackgroundRunner::StopFlag& stop) mutable {
+            Run run{{}, std::nullopt, std::move(unsaved)};
+            if (loadPlace || run.unsaved.city || run.unsaved.place) {
+                const std::unique_ptr<Store> store = openStore();
+                StoreWeather(*store, run.unsaved);
+                if (loadPlace) run.keptPlace = store->LoadWeatherPlace();
+                if (run.keptPlace && run.keptPlace->city == request.city) request.place = run.keptPlace;
+            }
+            run.result = FetchForecastWeather(request, stop);
+            if (run.result.place) {
+                run.unsaved.place = run.result.place;
+                StoreWeather(*openStore(), run.unsaved);
+            }
+            return run;
+        },
+        [this](Run run) { applyRun(std::move(run)); });
+}
+
+void WeatherFeature::applyRun(Run run) {
+    run.result.appliedAt = services_.clock.Now();
+    if (run.keptPlace) place_ = run.keptPlace;
+    if (run.result.place) place_ = run.result.place;
+    if (!run.result.detectedCity.empty()) settings_.weathercity = run.result.detectedCity;
+    unsaved_ = std::move(run.unsaved);
+    applyResult(run.result);
 }
 
 void WeatherFeature::applyResult(const WeatherResult& result) {
-    if (!result.detectedCity.empty()) keepCity(result.detectedCity);
-    if (result.place) keepPlace(*result.place);
     std::int64_t nextRunMs = result.nextRunMs;
     if (result.failure == WeatherFailure::None) {
         retry_.Succeeded();
@@ -81,19 +142,10 @@ void WeatherFeature::applyResult(const WeatherResult& result) {
 }
 
 void WeatherFeature::onSettingsSaved() {
+    if (source_ == WeatherSource::kOff) return startWeatherFetch();  // a city saved: the area says why no weather
     if (source_ != WeatherSource::kForecastApi || settings_.weathercity == runCity_ || runner_.Busy()) return;
     retry_.Succeeded();  // a new city starts a new run of failures
     SetTimerPeriod(*tianQiUpdateTime_, kFirstRunDelayMs);
-}
-
-void WeatherFeature::keepPlace(const WeatherPlace& place) {
-    place_ = place;
-    services_.openStore()->SaveWeatherPlace(place);
-}
-
-void WeatherFeature::keepCity(const std::string& city) {
-    settings_.weathercity = city;
-    services_.openStore()->SaveWeatherCity(settings_);
 }
 
 }  // namespace lumeo

@@ -8,7 +8,10 @@
 // a row back off and show their bubble once. With the forecast API and no
 // city the display asks for one, and a newly saved city is asked for at once.
 // Saved settings re-colour the weather text. A run in flight is stopped and
-// joined when the feature ends.
+// joined when the feature ends. The store is read and written by the runs, off
+// the UI thread: a run reads the kept place and stores what it found, and a
+// write that could not finish (a busy database) is kept and tried again by
+// the next run.
 
 #include <QObject>
 #include <QString>
@@ -45,6 +48,7 @@ class WeatherFeature : public QObject {
         QString forecastApiUrl;              // the forecast API; with `server` empty too: no weather
         QString geocodingApiUrl;             // finds the city's place for the forecast API
         std::function<void()> openSettings;  // a click on the city request
+        QString offReason;                   // why the weather is off, when it is; empty: no address set
         std::chrono::milliseconds requestDeadline = HttpGetLimits{}.deadline;  // of each forecast API request
     };
 
@@ -54,7 +58,9 @@ class WeatherFeature : public QObject {
 
     // The tick of `tianQiUpdateTime`: stops the timer and starts a run, whose
     // result re-arms it; with neither source's address set the timer stays
-    // stopped, and with the forecast API and no city the display asks for one.
+    // stopped and the display says why (when a city is saved, or the addresses
+    // could not be read), and with the forecast API and no city the display
+    // asks for one.
     void startWeatherFetch();
 
     bool running() const { return runner_.Busy(); }
@@ -62,11 +68,18 @@ class WeatherFeature : public QObject {
     WeatherSource source() const { return source_; }
     int failuresInARow() const { return retry_.failuresInARow(); }
 
+    // What the runs have still to store: a city or a place that could not be written yet.
+    struct UnsavedWeather {
+        std::optional<std::string> city;
+        std::optional<WeatherPlace> place;
+    };
+    const UnsavedWeather& unsaved() const { return unsaved_; }
+
   private:
+    struct Run;
     void startForecastRun();
+    void applyRun(Run run);
     void applyResult(const WeatherResult& result);
-    void keepCity(const std::string& city);
-    void keepPlace(const WeatherPlace& place);
     // The forecast API asks for a newly saved city at once.
     void onSettingsSaved();
 
@@ -76,7 +89,8 @@ class WeatherFeature : public QObject {
     WeatherSource source_;
     QTimer* tianQiUpdateTime_;
     WeatherRetry retry_;
-    std::optional<WeatherPlace> place_;  // the kept place, read from the store at the first run
+    std::optional<WeatherPlace> place_;  // the kept place, read from the store by the first forecast run
+    UnsavedWeather unsaved_;
     std::string runCity_;                // the city of the last run started
     BackgroundRunner runner_;
 };

@@ -7,6 +7,7 @@
 #include "platform/http_get.h"
 #include "store/weather_city.h"
 #include "weather/provider_pages.h"
+#include "weather/weather_failure.h"
 #include "weather/weather_page.h"
 
 namespace lumeo {
@@ -15,8 +16,10 @@ namespace {
 // Fetched weather pictures larger than this are not shown.
 constexpr int kLargestPictureSide = 512;
 
-std::string FetchPage(const QUrl& url, const BackgroundRunner::StopFlag& stop) {
+// The page's text; empty when the fetch failed, and then `failure` says why.
+std::string FetchPage(const QUrl& url, const BackgroundRunner::StopFlag& stop, QString& failure) {
     const HttpResponse response = HttpGet(url, {}, &stop);
+    if (!response.ok) failure = FetchFailureReason(response);
     return response.ok ? PageText(response.body, response.contentType) : std::string();
 }
 
@@ -36,10 +39,11 @@ QImage FetchPicture(const QString& address, const BackgroundRunner::StopFlag& st
     return picture;
 }
 
-WeatherResult Failed(WeatherResult result, WeatherFailure failure, int x, int retryMs) {
+WeatherResult Failed(WeatherResult result, WeatherFailure failure, int x, int retryMs, const QString& reason) {
     result.failure = failure;
     result.failureX = x;
     result.nextRunMs = retryMs;
+    result.failureReason = reason;
     return result;
 }
 
@@ -50,26 +54,32 @@ WeatherResult FetchProviderWeather(const ProviderWeatherRequest& request, const 
     if (!request.connected()) {
         result.failure = WeatherFailure::Offline;
         result.nextRunMs = kWeatherOfflineRetryMs;
+        result.failureReason = QString::fromUtf8(kOfflineReason);
         return result;
     }
 
+    QString why;
     std::string city = request.city;
     std::string page;
     if (city.empty()) {
-        page = FetchPage(CityPageUrl(request.server), stop);
+        page = FetchPage(CityPageUrl(request.server), stop, why);
         city = StorableWeatherCity(CityOfCityPage(page));  // as the store keeps it
-        if (city.empty()) return Failed(result, WeatherFailure::NoCity, kFailureRightX, kCityRetryMs);
+        if (city.empty()) {
+            if (why.isEmpty()) why = QString::fromUtf8(kCityNotFoundReason);
+            return Failed(result, WeatherFailure::NoCity, kFailureRightX, kCityRetryMs, why);
+        }
         result.detectedCity = city;
     } else {
-        page = FetchPage(ForecastPageUrl(request.server, QString::fromStdString(city)), stop);
+        page = FetchPage(ForecastPageUrl(request.server, QString::fromStdString(city)), stop, why);
     }
+    if (why.isEmpty()) why = QString::fromUtf8(kBadAnswerReason);
 
     const bool daytime = IsDaytime(SplitDateTime(request.clock->Now()).hour);
     const ForecastReading reading = ReadForecastPage(page, daytime);
-    if (reading.failureX != 0) return Failed(result, WeatherFailure::Page, reading.failureX, kPageRetryMs);
+    if (reading.failureX != 0) return Failed(result, WeatherFailure::Page, reading.failureX, kPageRetryMs, why);
 
     result.picture = FetchPicture(QString::fromStdString(reading.pictureAddress), stop);
-    if (!reading.lines) return Failed(result, WeatherFailure::Page, kFailureRightX, kPageRetryMs);
+    if (!reading.lines) return Failed(result, WeatherFailure::Page, kFailureRightX, kPageRetryMs, why);
     result.text = QString::fromStdString(city + *reading.lines);
     result.nextRunMs = static_cast<int>(NextRunPeriodMs(request.clock->Now(), daytime));
     return result;

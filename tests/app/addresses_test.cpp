@@ -67,7 +67,7 @@ TEST(Addresses, FileValuesWinAndEmptySwitchesOff) {
     EXPECT_FALSE(addresses.onlineTvUrl.isEmpty());  // a missing key keeps its default
 }
 
-TEST(Addresses, AnIniThatIsNoRegularFileIsNotOpenedAndTheDefaultsHold) {
+TEST(Addresses, AnIniThatCannotBeReadIsNotOpenedAndLeavesTheNetworkOff) {
     test_support::TempDir dir;
     const QString fifo = QString::fromStdString(dir.str() + "/lumeo.ini");
     ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);  // QSettings would wait for a writer
@@ -79,12 +79,26 @@ TEST(Addresses, AnIniThatIsNoRegularFileIsNotOpenedAndTheDefaultsHold) {
     file.write(QByteArray(kIniFileLimit, '#'));
     file.close();
     const QString defaultHome = LoadAddresses(QString::fromStdString(dir.str() + "/fresh.ini")).homePageUrl;
-    for (const QString& ini : {fifo, folder, huge}) {
-        const Addresses addresses = LoadAddresses(ini);
-        EXPECT_EQ(addresses.homePageUrl, defaultHome) << ini.toStdString();
-        EXPECT_TRUE(addresses.weatherServerUrl.isEmpty()) << ini.toStdString();
-        EXPECT_TRUE(LoadCalendarOptions(ini).showHolidays) << ini.toStdString();
+    const struct {
+        QString ini;
+        const char* note;
+    } kCases[] = {
+        {fifo, "lumeo.ini 无法读取（不是普通文件），联网功能已关闭"},
+        {folder, "lumeo.ini 无法读取（不是普通文件），联网功能已关闭"},
+        {huge, "lumeo.ini 无法读取（文件过大），联网功能已关闭"},
+    };
+    for (const auto& c : kCases) {
+        const Addresses addresses = LoadAddresses(c.ini);
+        EXPECT_EQ(addresses.homePageUrl, defaultHome) << c.ini.toStdString();  // a link, opened only by a click
+        // Never the public defaults: the user may have emptied them or pointed them at 127.0.0.1.
+        EXPECT_TRUE(addresses.weatherServerUrl.isEmpty()) << c.ini.toStdString();
+        EXPECT_TRUE(addresses.forecastApiUrl.isEmpty()) << c.ini.toStdString();
+        EXPECT_TRUE(addresses.geocodingApiUrl.isEmpty()) << c.ini.toStdString();
+        EXPECT_TRUE(addresses.updateBaseUrl.isEmpty()) << c.ini.toStdString();
+        EXPECT_EQ(NetworkOffNote(addresses), QString::fromUtf8(c.note));
+        EXPECT_TRUE(LoadCalendarOptions(c.ini).showHolidays) << c.ini.toStdString();
     }
+    EXPECT_EQ(NetworkOffNote(LoadAddresses(QString::fromStdString(dir.str() + "/fresh.ini"))), "");
     EXPECT_EQ(QFileInfo(huge).size(), static_cast<qint64>(kIniFileLimit) + 47);  // not rewritten
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/animation_box.h"
 #include "tests/app/settings_fixture.h"
+#include "tests/store/temp_run_directory.h"
 
 namespace lumeo {
 namespace {
@@ -43,6 +44,12 @@ class BackdropDropTest : public SettingsTest {
         picture.save(FilePath(name), format);
         return FilePath(name);
     }
+    QString WriteStrip(const char* name, QSize size) const {
+        QImage picture(size, QImage::Format_Mono);
+        picture.fill(0);
+        picture.save(FilePath(name), "PNG");
+        return FilePath(name);
+    }
     QString WriteBytes(const char* name, const std::string& bytes) const {
         std::ofstream(FilePath(name).toStdString(), std::ios::binary) << bytes;
         return FilePath(name);
@@ -58,6 +65,20 @@ TEST_F(BackdropDropTest, APictureBecomesTheStoredBackgroundWhileTheSettingsStayA
     EXPECT_EQ(drop().warningObject(), 0);
 }
 
+// Another program holding the database: the drop gives up within the UI's wait and shows the warning.
+TEST_F(BackdropDropTest, ABusyDatabaseRefusesTheDropWithTheWarning) {
+    const QString photo = WritePicture("photo.png", "PNG");
+    const qint64 backgroundKey = window->wnlbox()->background().cacheKey();
+    {
+        RawConnection holder(OpenStore()->DatabaseFile());
+        ASSERT_TRUE(holder.Execute("BEGIN IMMEDIATE"));
+        EXPECT_FALSE(drop().dropFile(photo));
+    }
+    EXPECT_EQ(window->wnlbox()->background().cacheKey(), backgroundKey);
+    EXPECT_NE(drop().warningObject(), 0);
+    EXPECT_EQ(StoredSettings().bqbackdrop, "");
+}
+
 TEST_F(BackdropDropTest, AnythingButADecodablePictureShowsTheWarningAndChangesNothing) {
     const QString cases[] = {
         WritePicture("notes.txt", "PNG"),               // a picture, but not by its name
@@ -65,6 +86,8 @@ TEST_F(BackdropDropTest, AnythingButADecodablePictureShowsTheWarningAndChangesNo
         WriteBytes("renamed.png", "just some text\n"),  // a text file renamed
         WriteBytes("empty.bmp", ""),                    // nothing at all
         WriteBytes("huge.bmp", HugeBmpHeader()),        // 30000 x 30000: refused before decoding
+        WriteStrip("strip.png", QSize(1, 100000)),      // a strip: covering the box would blow it up
+        WriteStrip("band.png", QSize(100000, 1)),
         FilePath("missing.png"),                        // gone by the time it lands
         FilePath("pipe.png"),                           // a FIFO: not waited for
     };

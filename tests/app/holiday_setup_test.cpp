@@ -142,10 +142,32 @@ TEST(UserHolidays, StartReadsBothFilesIntoTheSharedState) {
     EXPECT_EQ(hint->text(), "holidays.txt 第 2 行无法读取，已跳过。");
 }
 
-TEST(UserHolidays, SkippedLinesNoteNamesEveryLine) {
+TEST(UserHolidays, SkippedLinesNoteNamesTheFirstTenLines) {
     EXPECT_EQ(SkippedLinesNote({}), "");
-    EXPECT_EQ(SkippedLinesNote({3}), "holidays.txt 第 3 行无法读取，已跳过。");
-    EXPECT_EQ(SkippedLinesNote({3, 7, 12}), "holidays.txt 第 3、7、12 行无法读取，已跳过。");
+    EXPECT_EQ(SkippedLinesNote({{3}, 1, 0}), "holidays.txt 第 3 行无法读取，已跳过。");
+    EXPECT_EQ(SkippedLinesNote({{3, 7, 12}, 3, 0}), "holidays.txt 第 3、7、12 行无法读取，已跳过。");
+    const HolidayBadLines many{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 12, 0};
+    EXPECT_EQ(SkippedLinesNote(many), "holidays.txt 有 12 行无法读取（第 1、2、3、4、5、6、7、8、9、10 行等），已跳过。");
+    const HolidayBadLines stopped{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, kHolidayBadLineLimit, 100};
+    EXPECT_EQ(SkippedLinesNote(stopped),
+              "holidays.txt 无法读取的行过多（第 1、2、3、4、5、6、7、8、9、10 行等），第 100 行以后未读。");
+}
+
+// A megabyte of junk lines: one short report and a short tip, not a line number for each.
+TEST(UserHolidays, AJunkFileIsReportedBriefly) {
+    test_support::TempDir dir;
+    const QString path = QString::fromStdString(dir.str() + "/holidays.txt");
+    QByteArray junk;
+    while (junk.size() + 2 <= qsizetype(kHolidayFileLimit)) junk += "x\n";
+    WriteFile(path, junk);
+    std::ostringstream report;
+    HolidayBadLines bad;
+    EXPECT_TRUE(LoadUserHolidays(path, report, &bad).Overrides().empty());
+    EXPECT_EQ(report.str(),
+              "holidays.txt: skipped 100 lines: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 90 more; too many, stopped reading at "
+              "line 100\n");
+    EXPECT_EQ(SkippedLinesNote(bad),
+              "holidays.txt 无法读取的行过多（第 1、2、3、4、5、6、7、8、9、10 行等），第 100 行以后未读。");
 }
 
 }  // namespace

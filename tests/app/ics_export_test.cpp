@@ -4,18 +4,22 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QWidget>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 
@@ -112,8 +116,55 @@ TEST(IcsExportFile, AWriteThatFailsHalfWayKeepsTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(IcsExportReport(outcome), QStringLiteral("无法写入 calendar.ics：文件超过了允许的大小"));
     EXPECT_EQ(ReadAll(path), "old calendar");
     EXPECT_EQ(Entries(dir), std::vector<std::string>{"calendar.ics"});
+}
+
+// A FIFO or a folder at the chosen path is left as it is, not replaced by a file.
+TEST(IcsExportFile, ATargetThatIsNoRegularFileIsRefused) {
+    test_support::TempDir dir;
+    ASSERT_EQ(::mkfifo(PathIn(dir, "pipe.ics").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QDir(PathIn(dir, "")).mkdir(QStringLiteral("folder.ics")));
+    for (const char* target : {"pipe.ics", "folder.ics"}) {
+        const IcsExportOutcome outcome = RunIcsExport(Job(PathIn(dir, target)));
+        EXPECT_FALSE(outcome.written) << target;
+        EXPECT_EQ(IcsExportReport(outcome),
+                  QStringLiteral("无法写入 %1：那里已有的不是普通文件，没有覆盖").arg(QLatin1String(target)));
+        EXPECT_EQ(Entries(dir), (std::vector<std::string>{"folder.ics", "pipe.ics"}));
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat(PathIn(dir, "pipe.ics").toLocal8Bit().constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST(IcsExportFile, WriteFailuresAreSaidInWords) {
+    const struct {
+        int error;
+        const char* text;
+    } kCases[] = {
+        {ENOSPC, "磁盘空间不足"}, {EFBIG, "文件超过了允许的大小"}, {EACCES, "没有写入权限"},
+        {EPERM, "没有写入权限"},  {EROFS, "磁盘是只读的"},          {ENOTDIR, "文件夹不存在"},
+    };
+    for (const auto& c : kCases) {
+        FileReplaceResult result;
+        result.error = c.error;
+        EXPECT_EQ(WriteFailureText(result), QString::fromUtf8(c.text)) << c.error;
+    }
+}
+
+// A link to a file is followed: the file it names gets the calendar, the link stays.
+TEST(IcsExportFile, ALinkToAFileWritesThatFile) {
+    test_support::TempDir dir;
+    {
+        QFile old(PathIn(dir, "real.ics"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    ASSERT_TRUE(QFile::link(PathIn(dir, "real.ics"), PathIn(dir, "link.ics")));
+    EXPECT_TRUE(RunIcsExport(Job(PathIn(dir, "link.ics"))).written);
+    EXPECT_TRUE(QFileInfo(PathIn(dir, "link.ics")).isSymLink());
+    EXPECT_TRUE(ReadAll(PathIn(dir, "real.ics")).startsWith("BEGIN:VCALENDAR"));
 }
 
 TEST(IcsExportFile, SuggestsTheYearsInTheFileName) {

@@ -37,6 +37,12 @@ TEST(FitsAsBackdrop, RefusesEmptyAndHugePictures) {
     EXPECT_FALSE(FitsAsBackdrop(30000, 30000));
     EXPECT_FALSE(FitsAsBackdrop(0, 10));
     EXPECT_FALSE(FitsAsBackdrop(-1, -1));  // a size the reader could not tell
+    EXPECT_TRUE(FitsAsBackdrop(20, 400));   // the longest strip taken
+    EXPECT_TRUE(FitsAsBackdrop(4000, 200));
+    EXPECT_FALSE(FitsAsBackdrop(20, 401));
+    EXPECT_FALSE(FitsAsBackdrop(1, 100000));
+    EXPECT_FALSE(FitsAsBackdrop(100000, 1));
+    EXPECT_FALSE(FitsAsBackdrop(2147483647, 2147483647));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/animation_box.h"
 #include "platform/colorref.h"
 #include "tests/app/settings_fixture.h"
+#include "tests/store/temp_run_directory.h"
 #include "views/today_panel.h"
 
 namespace lumeo {
@@ -223,6 +224,25 @@ TEST_F(SettingsWindowTest, ADatabaseThatFailsSaysSoWhileThePanelKeepsTheNewColou
     const TodayPanel* panel = window->todayPanel();
     EXPECT_EQ(ToColorRef(window->wnlbox()->object(panel->objectOf(kYearMonthSlot))->textColor), 0x00ABCDEFu);
     EXPECT_NE(StoredSettings().ymcolour, 0x00ABCDEFu);
+}
+
+// Another program holding the database: the save gives up within the UI's wait, says so and keeps what was typed;
+// the next save, once the database is free, stores it.
+TEST_F(SettingsWindowTest, ABusyDatabaseFailsTheSaveQuicklyAndKeepsTheTypedCity) {
+    SettingsWindow* settings = OpenSettingsWindow();
+    settings->cityBox()->setText(QStringLiteral("黄山"));
+    {
+        RawConnection holder(OpenStore()->DatabaseFile());
+        ASSERT_TRUE(holder.Execute("BEGIN IMMEDIATE"));
+        settings->save();
+        EXPECT_EQ(settings->tss()->text(), SettingsWindow::kNotSaved);
+        EXPECT_EQ(settings->cityBox()->text(), QStringLiteral("黄山"));
+        EXPECT_EQ(state().settings.weathercity, "黄山");
+    }
+    EXPECT_NE(StoredSettings().weathercity, "黄山");
+    settings->save();
+    EXPECT_EQ(settings->tss()->text(), SettingsWindow::kSaved);
+    EXPECT_EQ(StoredSettings().weathercity, "黄山");
 }
 
 TEST_F(SettingsWindowTest, AnAutostartFolderThatCannotBeMadeIsReportedAfterASuccessfulSave) {

@@ -85,7 +85,7 @@ TEST(HolidayFile, OverridesAddChangeAndRemoveDays) {
         "2024-02-10 -\n"        // removes a built-in day
         "\r\n"
         "2030-01-02 班 盘点\r\n");  // a year the table does not have, CRLF ends
-    EXPECT_TRUE(file.badLines.empty());
+    EXPECT_EQ(file.bad.count, 0);
     const HolidayCalendar& calendar = file.calendar;
     EXPECT_EQ(MarkText(calendar.MarkOf(2024, 2, 9)), "休 除夕");
     EXPECT_EQ(MarkText(calendar.MarkOf(2024, 2, 18)), "休 春节");
@@ -118,18 +118,38 @@ TEST(HolidayFile, BadLinesAreSkippedAndNumbered) {
         "2024-05--1 休 乙\n"                                          // 13
         "20-4-05-01 休 丙\n"                                          // 14
         "2024-0-501 休 丁\n");                                        // 15: a dash out of place
-    EXPECT_EQ(file.badLines, (std::vector<int>{1, 2, 3, 5, 6, 8, 9, 10, 12, 13, 14, 15}));
+    EXPECT_EQ(file.bad.listed, (std::vector<int>{1, 2, 3, 5, 6, 8, 9, 10, 12, 13}));  // the first ten
+    EXPECT_EQ(file.bad.count, 12);
+    EXPECT_EQ(file.bad.stoppedAtLine, 0);
+    EXPECT_EQ(BadLinesNote(file.bad), "skipped 12 lines: 1, 2, 3, 5, 6, 8, 9, 10, 12, 13 and 2 more");
     EXPECT_EQ(MarkText(file.calendar.MarkOf(2024, 10, 10)), "休 一二三四五六七八九十一二三四五六七八九十");
     EXPECT_EQ(MarkText(file.calendar.MarkOf(2024, 10, 16)), "班 调休 日");
     EXPECT_EQ(MarkText(file.calendar.MarkOf(2024, 10, 8)), "-");
     EXPECT_FALSE(file.truncated);
 }
 
+// A junk file is not read to its end: reading stops at the bad-line limit, good lines before it kept.
+TEST(HolidayFile, ReadingStopsAfterTooManyBadLines) {
+    std::string junk = "2024-03-01 休 植树\n";
+    for (int i = 0; i < 1000; ++i) junk += "junk\n\n";  // bad lines 2, 4, ..., blank lines between
+    junk += "2024-07-10 休 不读\n";
+    const HolidayFile file = ParseHolidayFile(junk);
+    EXPECT_EQ(file.bad.count, kHolidayBadLineLimit);
+    EXPECT_EQ(file.bad.listed, (std::vector<int>{2, 4, 6, 8, 10, 12, 14, 16, 18, 20}));
+    EXPECT_EQ(file.bad.stoppedAtLine, 2 * kHolidayBadLineLimit);
+    EXPECT_EQ(file.linesRead, 2 * kHolidayBadLineLimit);
+    EXPECT_EQ(MarkText(file.calendar.MarkOf(2024, 3, 1)), "休 植树");
+    EXPECT_FALSE(file.calendar.MarkOf(2024, 7, 10));
+    EXPECT_EQ(BadLinesNote(file.bad),
+              "skipped 100 lines: 2, 4, 6, 8, 10, 12, 14, 16, 18, 20 and 90 more; too many, stopped reading at line 200");
+}
+
 TEST(HolidayFile, SizeCaps) {
     const std::string good = "2024-03-01 休 植树\n";
     std::string longLine = "2024-03-02 休 名" + std::string(kHolidayLineLimit, ' ') + "\n";
     const HolidayFile withLongLine = ParseHolidayFile(longLine + good);
-    EXPECT_EQ(withLongLine.badLines, (std::vector<int>{1}));
+    EXPECT_EQ(withLongLine.bad.listed, (std::vector<int>{1}));
+    EXPECT_EQ(BadLinesNote(withLongLine.bad), "skipped lines 1");
     EXPECT_EQ(MarkText(withLongLine.calendar.MarkOf(2024, 3, 1)), "休 植树");
 
     // The line that crosses the byte limit and everything after it are ignored.
@@ -139,7 +159,7 @@ TEST(HolidayFile, SizeCaps) {
     const HolidayFile capped = ParseHolidayFile(big);
     EXPECT_TRUE(capped.truncated);
     EXPECT_EQ(capped.linesRead, std::count(big.begin(), big.end(), '\n') - 2);  // all but the last two
-    EXPECT_TRUE(capped.badLines.empty());
+    EXPECT_EQ(capped.bad.count, 0);
     EXPECT_EQ(MarkText(capped.calendar.MarkOf(2024, 3, 3)), "休 植树");  // joined to Friday, not 越界
     EXPECT_EQ(MarkText(capped.calendar.MarkOf(2024, 3, 1)), "休 植树");
 }

@@ -17,6 +17,14 @@ echo "$listing" | awk '$6 != "./" && $6 !~ /^\.\/usr\// {bad = 1} END {exit bad}
 echo "$listing" | awk '$2 != "root/root" {bad = 1} END {exit bad}' || fail "a file not owned by root"
 echo "$listing" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" {bad = 1} END {exit bad}' || fail "a directory not 755"
 
+# The packaged program names its network module only relative to its own folder.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked" || fail "dpkg-deb -x"
+if strings "$unpacked/usr/bin/lumeo" | grep 'liblumeo_http' | grep -q '^/'; then
+  fail "the program names its network module by an absolute path"
+fi
+
 field() { dpkg-deb -f "$deb" "$1"; }
 field Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the Qt libraries: $(field Depends)"
 field Depends | grep -q 'libc6' || fail "Depends lacks libc6: $(field Depends)"

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include <cmath>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -309,6 +313,23 @@ TEST_F(StoreTest, SeenInfoLinesAreCountedByStamp) {
     ASSERT_TRUE(store_.AddSeenInfoLine(kStamp));
     EXPECT_EQ(store_.CountSeenInfoLine(kStamp), 1);
     EXPECT_EQ(store_.CountSeenInfoLine(kStamp + 1), 0);
+}
+
+// A place off the globe is read as none, so that the city is looked up again.
+TEST_F(StoreTest, AKeptPlaceOffTheGlobeIsReadAsNone) {
+    const double kInfinity = std::numeric_limits<double>::infinity();
+    const WeatherPlace kOff[] = {
+        {"安庆", 1e308, 117.0}, {"安庆", kInfinity, 117.0}, {"安庆", 30.5, -kInfinity}, {"安庆", -90.5, 117.0},
+        {"安庆", 30.5, 180.5},  {"安庆", std::nan(""), 117.0},
+    };
+    for (const WeatherPlace& place : kOff) {
+        ASSERT_TRUE(store_.SaveWeatherPlace(place));
+        EXPECT_EQ(store_.LoadWeatherPlace(), WeatherPlace{}) << place.latitude << ", " << place.longitude;
+    }
+    for (const WeatherPlace& edge : {WeatherPlace{"南极", -90, -180}, WeatherPlace{"北极", 90, 180}}) {
+        ASSERT_TRUE(store_.SaveWeatherPlace(edge));
+        EXPECT_EQ(store_.LoadWeatherPlace(), edge);
+    }
 }
 
 TEST_F(StoreTest, TheWeatherPlaceIsOneRowReplacedByEachSave) {

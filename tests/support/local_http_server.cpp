@@ -1,6 +1,9 @@
 #include "tests/support/local_http_server.h"
 
+#include <QEventLoop>
+#include <QSemaphore>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 namespace lumeo::test_support {
@@ -18,6 +21,21 @@ void Drip(QTcpSocket* socket, QByteArray body) {
     if (body.isEmpty() || socket->state() != QAbstractSocket::ConnectedState) return;
     socket->write(body.left(1));
     QTimer::singleShot(kDripIntervalMs, socket, [socket, rest = body.mid(1)] { Drip(socket, rest); });
+}
+
+// Keeps about this much unsent in the socket, so that the server is as fast as the peer reads.
+constexpr qint64 kEndlessBacklog = 256 * 1024;
+
+// Sends `body` as one chunk after another for as long as the peer reads.
+void SendChunksForever(QTcpSocket* socket, const QByteArray& body) {
+    const QByteArray chunk = QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n";
+    const auto topUp = [socket, chunk] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < kEndlessBacklog) {
+            socket->write(chunk);
+        }
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+    topUp();
 }
 
 }  // namespace
@@ -70,6 +88,8 @@ void LocalHttpServer::Answer(QTcpSocket* socket, const QByteArray& target) {
     for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
     if (response.delivery == FixtureResponse::Delivery::NoLength) {
         head += "Connection: close\r\n";
+    } else if (response.delivery == FixtureResponse::Delivery::EndlessChunks) {
+        head += "Transfer-Encoding: chunked\r\n";
     } else {
         head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     }
@@ -85,11 +105,34 @@ void LocalHttpServer::Answer(QTcpSocket* socket, const QByteArray& target) {
         case FixtureResponse::Delivery::Drip:
             Drip(socket, response.body);
             break;
+        case FixtureResponse::Delivery::EndlessChunks:
+            SendChunksForever(socket, response.body);
+            break;
         case FixtureResponse::Delivery::CloseMidBody:
             socket->write(response.body.left(response.body.size() / 2));
             socket->disconnectFromHost();
             break;
     }
+}
+
+ThreadedHttpServer::ThreadedHttpServer(FixtureResponse answer) {
+    QSemaphore ready;
+    thread_.reset(QThread::create([this, &ready, answer = std::move(answer)] {
+        LocalHttpServer server;
+        server.Serve("/r", answer);
+        url_ = server.Url("/r");
+        QEventLoop loop;
+        loop_ = &loop;
+        ready.release();
+        loop.exec();
+    }));
+    thread_->start();
+    ready.acquire();
+}
+
+ThreadedHttpServer::~ThreadedHttpServer() {
+    QMetaObject::invokeMethod(loop_, &QEventLoop::quit);
+    thread_->wait();
 }
 
 }  // namespace lumeo::test_support

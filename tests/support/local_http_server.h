@@ -13,6 +13,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
+#include <memory>
+
+class QEventLoop;
+class QThread;
 
 namespace lumeo::test_support {
 
@@ -22,6 +26,7 @@ struct FixtureResponse {
         Drip,          // Content-Length, then one body byte every 200 ms
         CloseMidBody,  // Content-Length of the whole body, half of it sent, then closed
         NoLength,      // no Content-Length: the body, then the connection closes
+        EndlessChunks, // chunked, the body sent again and again until the peer leaves
     };
     int status = 200;
     QByteArray body;
@@ -48,6 +53,20 @@ class LocalHttpServer : public QObject {
     QHash<QByteArray, FixtureResponse> routes_;
     QList<QByteArray> requested_;
     QTcpServer server_;
+};
+
+// One fixture served at "/r" from a thread of its own, as fast as the peer
+// reads it: for fetches that never run the server's event loop themselves.
+class ThreadedHttpServer {
+  public:
+    explicit ThreadedHttpServer(FixtureResponse answer);
+    ~ThreadedHttpServer();
+    QUrl Url() const { return url_; }
+
+  private:
+    std::unique_ptr<QThread> thread_;
+    QEventLoop* loop_ = nullptr;
+    QUrl url_;
 };
 
 }  // namespace lumeo::test_support

@@ -28,5 +28,21 @@ TEST(CoverGeometry, ThePictureCoversTheBoxKeepingItsShapeAndShowsItsMiddle) {
     }
 }
 
+// Only the part that shows is scaled: a strip of one pixel by 100,000 covers the box from a
+// sliver of itself, and the result is the box, whatever the picture's shape.
+TEST(CoverGeometry, TheBackdropIsTheBoxFromTheMiddleOfAnyPicture) {
+    QImage strip(1, 100000, QImage::Format_RGB32);
+    strip.fill(Qt::blue);
+    for (int y = 49990; y < 50010; ++y) strip.setPixel(0, y, qRgb(255, 0, 0));
+    EXPECT_EQ(CoveringBackdrop(strip).size(), kCalendarBoxSize);
+    EXPECT_EQ(CoveringBackdrop(strip).toImage().pixel(195, 110), qRgb(255, 0, 0));  // its middle
+    QImage photo(800, 600, QImage::Format_RGB32);
+    photo.fill(Qt::green);
+    const QImage covered = CoveringBackdrop(photo).toImage();
+    EXPECT_EQ(covered.size(), kCalendarBoxSize);
+    EXPECT_EQ(covered.pixel(0, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(covered.pixel(389, 219), qRgb(0, 255, 0));
+}
+
 }  // namespace
 }  // namespace lumeo

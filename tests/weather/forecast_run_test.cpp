@@ -20,6 +20,7 @@
 #include "tests/weather/weather_feature_fixture.h"
 #include "weather/forecast_fetch.h"
 #include "weather/forecast_urls.h"
+#include "weather/weather_failure.h"
 #include "weather/weather_display.h"
 #include "weather/weather_feature.h"
 
@@ -123,6 +124,77 @@ TEST_F(ForecastRunTest, aTypedCityShowsTodaysWeatherAndKeepsItsPlace) {
                                  .convertToFormat(iconPicture().format()));
 }
 
+// Another program holding the database: the run reads and writes it off the UI thread, the weather shows,
+// and the place it could not store is stored by the next run.
+TEST_F(ForecastRunTest, aPlaceThatCannotBeStoredNowIsStoredByTheNextRun) {
+    {
+        RawConnection holder(openStore()->DatabaseFile());
+        ASSERT_TRUE(holder.Execute("BEGIN IMMEDIATE"));
+        runOnce();
+        EXPECT_EQ(weatherText(), kDayText);
+        ASSERT_TRUE(feature->unsaved().place);
+        EXPECT_EQ(*feature->unsaved().place, kAnqing);
+    }
+    EXPECT_EQ(storedPlace(), WeatherPlace{});
+    runOnce();
+    EXPECT_FALSE(feature->unsaved().place);
+    EXPECT_EQ(storedPlace(), kAnqing);
+    EXPECT_EQ(server.RequestedTargets(), (QList<QByteArray>{geocodingTarget("安庆"), forecastTarget(kAnqing),
+                                                            forecastTarget(kAnqing)}));
+}
+
+// A source that fails after good weather: the weather stays, and its tip says why and since when.
+TEST_F(ForecastRunTest, aFailingSourceKeepsTheLastWeatherAndItsTipSaysWhyAndSinceWhen) {
+    runOnce();
+    ASSERT_EQ(weatherText(), kDayText);
+    clock.Set(MakeDateTime(2014, 10, 2, 14, 30, 0));
+    serveJson(forecastTarget(kAnqing), "busy", 500);
+    runOnce();
+    EXPECT_EQ(weatherText(), kDayText);
+    EXPECT_EQ(display->textTip(), QStringLiteral("天气更新失败：天气服务没有回应 · 上次更新 13:05"));
+    serveJson(forecastTarget(kAnqing), "{\"hourly\":1}");
+    runOnce();
+    EXPECT_EQ(display->textTip(), QStringLiteral("天气更新失败：天气数据无法读取 · 上次更新 13:05"));
+    connected = false;
+    runOnce();
+    EXPECT_EQ(display->textTip(), QStringLiteral("天气更新失败：未联网 · 上次更新 13:05"));
+}
+
+TEST(WeatherFailure, AFetchSaysWhetherTheModuleOrTheAnswerFailed) {
+    HttpResponse noAnswer;
+    noAnswer.failure = QStringLiteral("status 500");
+    EXPECT_EQ(FetchFailureReason(noAnswer), QStringLiteral("天气服务没有回应"));
+    HttpResponse noModule;
+    noModule.failure = QStringLiteral("the network module is not installed");
+    noModule.moduleMissing = true;
+    EXPECT_EQ(FetchFailureReason(noModule), QStringLiteral("网络模块缺失或已损坏"));
+    EXPECT_EQ(WeatherFailureTip(QStringLiteral("未联网"), 0), QStringLiteral("天气更新失败：未联网"));
+    EXPECT_EQ(WeatherFailureTip(QStringLiteral("未联网"), MakeDateTime(2014, 10, 2, 8, 5, 59)),
+              QStringLiteral("天气更新失败：未联网 · 上次更新 08:05"));
+}
+
+// A kept place off the globe is not asked for: the city is looked up again.
+TEST_F(ForecastRunTest, aKeptPlaceOffTheGlobeIsLookedUpAgain) {
+    ASSERT_TRUE(openStore()->SaveWeatherPlace({"安庆", 1e308, 117.0}));
+    makeFeature();
+    runOnce();
+    EXPECT_EQ(server.RequestedTargets(), (QList<QByteArray>{geocodingTarget("安庆"), forecastTarget(kAnqing)}));
+    EXPECT_EQ(storedPlace(), kAnqing);
+    EXPECT_EQ(weatherText(), kDayText);
+}
+
+// A city fourteen hours behind China (UTC-6) at 13:05 Beijing time: 23:05 there the evening before, its night,
+// and the next run at its 07:00:01.
+TEST_F(ForecastRunTest, theSectionGoesByTheCitysClockNotTheMachines) {
+    QByteArray behind = Fixture("forecast_anqing.json");
+    ASSERT_TRUE(behind.contains("\"utc_offset_seconds\":28800"));
+    behind.replace("\"utc_offset_seconds\":28800", "\"utc_offset_seconds\":-21600");
+    serveJson(forecastTarget(kAnqing), behind);
+    runOnce();
+    EXPECT_TRUE(weatherText().startsWith(QStringLiteral("安庆\n夜间："))) << weatherText().toStdString();
+    EXPECT_EQ(timer->interval(), (7 * 3600 + 54 * 60 + 52) * 1000);
+}
+
 TEST_F(ForecastRunTest, aCityTheGeocodingDoesNotKnowSaysSoAndRetries) {
     runOnce();
     settings.weathercity = "无名城";
@@ -134,6 +206,10 @@ TEST_F(ForecastRunTest, aCityTheGeocodingDoesNotKnowSaysSoAndRetries) {
     runOnce();
     EXPECT_EQ(server.RequestedTargets().last(), geocodingTarget("无名城"));
     EXPECT_EQ(weatherText(), QStringLiteral("未找到城市：无名城"));
+    // Not the weather of the city before beside it: the no-weather picture.
+    EXPECT_EQ(iconPicture(), ExpectedIcon("weather-none-available", ":/pictures/weather_severe_alert.png")
+                                 .convertToFormat(iconPicture().format()));
+    EXPECT_EQ(display->textTip(), QStringLiteral("天气更新失败：未找到城市"));
     EXPECT_EQ(bubbles(), 1);
     EXPECT_EQ(timer->interval(), 10000);
     EXPECT_EQ(storedPlace(), kAnqing);  // the place of the city before stays until another is found

@@ -223,6 +223,34 @@ TEST(ForecastAnswer, TheRecordedAnswerGivesEachSection) {
     }
 }
 
+// The section goes by the place's clock: the answer's offset over UTC, not the machine's zone.
+TEST(ForecastAnswer, ThePlaceTimeComesFromTheAnswersOffset) {
+    const DateTime utc = MakeDateTime(2014, 10, 2, 5, 5, 9);      // 13:05:09 in China
+    const DateTime machine = MakeDateTime(2014, 10, 2, 13, 5, 9);  // the machine's own clock
+    struct Case {
+        const char* offset;
+        DateTime placeTime;
+    };
+    const Case cases[] = {
+        {"28800", MakeDateTime(2014, 10, 2, 13, 5, 9)},   // China
+        {"50400", MakeDateTime(2014, 10, 2, 19, 5, 9)},   // UTC+14, six hours ahead: night
+        {"-21600", MakeDateTime(2014, 10, 1, 23, 5, 9)},  // UTC-6, fourteen hours behind: last night
+        {"-43200", MakeDateTime(2014, 10, 1, 17, 5, 9)},  // UTC-12
+        {"0", utc},
+        {"64801", machine},  // beyond any zone: the machine's clock
+        {"-1e300", machine},
+        {"3600.5", machine},
+        {"\"28800\"", machine},
+        {"null", machine},
+    };
+    for (const Case& c : cases) {
+        const std::string body = std::string(R"({"utc_offset_seconds":)") + c.offset + "}";
+        EXPECT_EQ(PlaceTimeOf(body, utc, machine), c.placeTime) << c.offset;
+    }
+    EXPECT_EQ(PlaceTimeOf("not json", utc, machine), machine);
+    EXPECT_EQ(PlaceTimeOf("{}", utc, machine), machine);
+}
+
 TEST(ForecastAnswer, AnswersThatCannotBeUsedSayWhy) {
     const std::string hourly = R"("time":["2014-10-02T12:00"],"weather_code":[1],"temperature_2m":[2],)";
     struct Case {

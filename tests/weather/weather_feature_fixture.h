@@ -51,7 +51,7 @@ class WeatherFeatureTest : public ::testing::Test {
                                           [this] { return openStore(); },
                                           clock,       forecastApi,
                                           geocodingApi, std::move(openSettings),
-                                          requestDeadline};
+                                          QString(),    requestDeadline};
         feature = std::make_unique<WeatherFeature>(*display, settings, settingsSignal, std::move(services), wnlbox);
         timer = feature->timer();
     }

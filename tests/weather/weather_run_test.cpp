@@ -134,17 +134,35 @@ TEST_F(WeatherRunTest, offlineShowsTheOfflineBubbleAndRetriesInThirtySeconds) {
     EXPECT_TRUE(server.RequestedTargets().isEmpty());
     EXPECT_EQ(display->loadingObject(), -1);
     EXPECT_TRUE(showsBubble(pictures::kOfflineBubble, {200, 5}, 5000));
+    EXPECT_EQ(weatherText().remove(u'\n'), QStringLiteral("天气更新失败：未联网"));  // no weather yet: the text says why
     EXPECT_EQ(timer->interval(), 30000);
 }
 
-TEST_F(WeatherRunTest, emptyProviderAddressMakesNoRequestAndShowsNothing) {
+// With no address set the weather is off: with a city saved, the area says so; without one it stays empty.
+TEST_F(WeatherRunTest, emptyProviderAddressMakesNoRequestAndSaysWhyWhenACityIsSaved) {
+    for (const char* city : {"安庆", ""}) {
+        settings.weathercity = city;
+        makeFeature(QString());
+        SetTimerPeriod(*timer, 0);
+        feature->startWeatherFetch();
+        EXPECT_FALSE(feature->running());
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(server.RequestedTargets().isEmpty());
+        EXPECT_FALSE(timer->isActive());
+    }
+    EXPECT_EQ(weatherText().remove(u'\n'), QStringLiteral("天气已关闭：未设置天气服务地址"));  // wrapped to fit
+    EXPECT_EQ(display->textTip(), QStringLiteral("天气已关闭：未设置天气服务地址"));
+    EXPECT_EQ(display->iconObject(), -1);
+    EXPECT_EQ(wnlbox.handles().size(), 1);  // the text, shown once for the city; nothing more without one
+}
+
+TEST_F(WeatherRunTest, aCitySavedWhileTheWeatherIsOffIsToldWhy) {
+    settings.weathercity.clear();
     makeFeature(QString());
-    SetTimerPeriod(*timer, 0);
-    feature->startWeatherFetch();
-    EXPECT_FALSE(feature->running());
+    settings.weathercity = "安庆";
+    emit settingsSignal.changed();
     QCoreApplication::sendPostedEvents();
-    EXPECT_TRUE(wnlbox.handles().isEmpty());
-    EXPECT_TRUE(server.RequestedTargets().isEmpty());
+    EXPECT_EQ(weatherText().remove(u'\n'), QStringLiteral("天气已关闭：未设置天气服务地址"));
     EXPECT_FALSE(timer->isActive());
 }
 
@@ -234,7 +252,8 @@ TEST_F(WeatherRunTest, failuresInARowBackOffAndShowTheBubbleOnce) {
         const int before = static_cast<int>(wnlbox.handles().size());
         runOnce();
         EXPECT_EQ(timer->interval(), periodMs);
-        EXPECT_EQ(static_cast<int>(wnlbox.handles().size()) - before, periodMs == 3000 ? 1 : 0) << periodMs;
+        // The first failure shows its bubble and, no weather shown yet, its reason as the text.
+        EXPECT_EQ(static_cast<int>(wnlbox.handles().size()) - before, periodMs == 3000 ? 2 : 0) << periodMs;
     }
     server.ServePage(kForecastTarget, test_support::Gbk(server.Page()));
     runOnce();
@@ -252,7 +271,7 @@ TEST_F(WeatherRunTest, unterminatedTagShowsThePictureThenFails) {
                               .arg(server.BaseUrl())));
     runOnce();
     EXPECT_EQ(iconSize(), kDayPictureSize);
-    EXPECT_EQ(display->textObject(), -1);
+    EXPECT_EQ(weatherText().remove(u'\n'), QStringLiteral("天气更新失败：天气数据无法读取"));
     EXPECT_TRUE(showsBubble(pictures::kWeatherFailedBubble, {200, 50}, 3000));
     EXPECT_EQ(timer->interval(), 3000);
 }

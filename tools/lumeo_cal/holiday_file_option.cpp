@@ -16,11 +16,7 @@ std::optional<HolidayCalendar> ReadHolidayFileOption(const std::string& path) {
     }
     HolidayFile file = ParseHolidayFile(read.bytes);
     if (file.truncated) std::cerr << "lumeo-cal: " << path << ": " << TruncationNote(file) << '\n';
-    if (!file.badLines.empty()) {
-        std::cerr << "lumeo-cal: " << path << ": bad lines";
-        for (const int line : file.badLines) std::cerr << ' ' << line;
-        std::cerr << '\n';
-    }
+    if (file.bad.count) std::cerr << "lumeo-cal: " << path << ": " << BadLinesNote(file.bad) << '\n';
     return std::move(file.calendar);
 }
 
