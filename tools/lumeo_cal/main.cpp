@@ -14,7 +14,7 @@ namespace {
 
 using lumeo::cal::Command;
 
-constexpr std::array<Command, 9> kCommands = {{
+constexpr std::array<Command, 10> kCommands = {{
     {"days", "FROM TO  (YYYY-MM-DD)", lumeo::cal::RunDays},
     {"terms", "Y1 Y2  (1880-2079)", lumeo::cal::RunTerms},
     {"pillars", "'YYYY-MM-DD HH:MM:SS'", lumeo::cal::RunPillars},
@@ -25,6 +25,7 @@ constexpr std::array<Command, 9> kCommands = {{
     {"ics", "Y1 Y2 [--only terms,festivals,holidays,lunar] [--file F] [--stamp YYYYMMDDTHHMMSSZ]", lumeo::cal::RunIcs},
     {"weather", "--city NAME --at 'YYYY-MM-DD HH:MM:SS'  (a forecast answer, JSON, on standard input)",
      lumeo::cal::RunWeather},
+    {"remind", "--lunar M-D [--leap] | --solar M-D  --from YYYY-MM-DD --count N", lumeo::cal::RunRemind},
 }};
 
 void Help(std::ostream& out) {
