@@ -33,6 +33,8 @@ struct ReminderRule {
     int firstYear = 0;       // 0 none; else the year counted from (lunar year for a lunar date)
     ReminderCount count = ReminderCount::kAge;
     int leadDays = 0;  // one of kReminderLeads
+
+    bool operator==(const ReminderRule&) const = default;
 };
 
 struct Reminder {

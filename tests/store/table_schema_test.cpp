@@ -8,8 +8,8 @@
 namespace lumeo {
 namespace {
 
-TEST(TableSchema, BuildsTheFiveCreateStatementsExactly) {
-    const std::array<std::string, 5> expected = {
+TEST(TableSchema, BuildsTheSixCreateStatementsExactly) {
+    const std::array<std::string, 6> expected = {
         "CREATE TABLE systable (ymcolour INTEGER, daycolour INTEGER, weekdaycolour INTEGER, timecolour INTEGER, "
         "nlrqcolour INTEGER, sizhucolour INTEGER, taisuicolour INTEGER, richongcolour INTEGER, jiericolour INTEGER, "
         "weathercolour INTEGER, bqbackdrop TEXT, isstart INTEGER, weathercity TEXT(30), opcount INTEGER, deskpic "
@@ -19,6 +19,9 @@ TEST(TableSchema, BuildsTheFiveCreateStatementsExactly) {
         "bqstatime INTEGER)",
         "CREATE TABLE myinfotable (id INTEGER PRIMARY KEY, infoline INTEGER)",
         "CREATE TABLE weatherplace (id INTEGER PRIMARY KEY, city TEXT(30), latitude NUMERIC, longitude NUMERIC)",
+        "CREATE TABLE remindtable (id INTEGER PRIMARY KEY, title TEXT(100), datekind INTEGER, remmonth INTEGER, "
+        "remday INTEGER, leapmonth INTEGER, firstyear INTEGER, countkind INTEGER, leaddays INTEGER, shownday "
+        "INTEGER)",
     };
     ASSERT_EQ(StoreTables().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(CreateTableStatement(StoreTables()[i]), expected[i]);
