@@ -39,6 +39,7 @@
 #include "platform/song_font.h"
 #include "platform/theme.h"
 #include "platform/tray_icon.h"
+#include "reminders/reminder_feature.h"
 #include "resources/pictures.h"
 #include "store/store.h"
 #include "updates/update_messages.h"
@@ -147,6 +148,7 @@ PictureButton* MainWindow::buttonOfTag(int tag) {
 }
 
 void MainWindow::createTrayMenu() {
+    reminders_ = new ReminderFeature([this] { return application_.OpenStore(); }, clock_, this);
     icsExporter_ = new IcsExporter(
         {clock_, application_.state().holidays, ChooseIcsFile,
          [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs); }},
@@ -154,7 +156,8 @@ void MainWindow::createTrayMenu() {
     trayMenu_ = new TrayMenu(
         *this, {[this] { showCalendarCommand(); }, [this] { showMonthCommand(); }, [this] { toggleTopmostCommand(); },
                 [this] { return isTopmost(); }, [this] { secondaryWindows_.openAboutWindow(); },
-                [this] { secondaryWindows_.openHelp(); }, [this] { exitProgram(); }, [this] { icsExporter_->open(); }});
+                [this] { secondaryWindows_.openHelp(); }, [this] { exitProgram(); }, [this] { icsExporter_->open(); },
+                [this] { reminders_->openWindow(); }});
 }
 
 void MainWindow::createTrayIcon() {
@@ -251,6 +254,7 @@ void MainWindow::createMonthPage() {
     monthGrid_ = new MonthGrid(*ylBox_, {steps[0], steps[1], steps[2], steps[3], steps[4]}, tqTi_, *qqts_,
                                application_.state(), clock_, this);
     monthGrid_->onAlmanacRequested = [this](DateTime almanacTime) { openAlmanac(almanacTime); };
+    monthGrid_->onAddReminderRequested = [this](DateTime date) { reminders_->addForDay(date); };
     trayMenu_->leaveRightClickTo(monthGrid_->celMonthBox());  // the month menu "yue"
     ylBox_->show();
     for (PictureButton* step : steps) step->show();

@@ -32,6 +32,7 @@ class MonthGrid;
 class NotePoster;
 class NotesPage;
 class PictureButton;
+class ReminderFeature;
 class TodayPanel;
 class TrayIcon;
 class TrayMenu;
@@ -55,6 +56,7 @@ class MainWindow : public OutlinedWindow {
     QWidget* mydesk();
     BalloonTip* qqts() const { return qqts_; }
     IcsExporter* icsExporter() const { return icsExporter_; }
+    ReminderFeature* reminders() const { return reminders_; }
     QMenu* tpcd() const;
     const AnimationObject& tqTi() const { return tqTi_; }
     PictureButton* buttonOfTag(int tag);
@@ -137,6 +139,7 @@ class MainWindow : public OutlinedWindow {
     TrayIcon* tray_ = nullptr;
     TrayMenu* trayMenu_ = nullptr;
     IcsExporter* icsExporter_ = nullptr;
+    ReminderFeature* reminders_ = nullptr;
     CornerHiding* cornerHiding_ = nullptr;
     Desktop desktop_;
 

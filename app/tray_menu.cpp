@@ -27,6 +27,7 @@ TrayMenu::TrayMenu(QWidget& window, TrayCommands commands)
     add(QStringLiteral("显示月历"), commands_.showMonth);
     topmostAction_ = add(kTopmostCaption, commands_.toggleTopmost);
     add(QStringLiteral("导出日历 (.ics)…"), commands_.exportCalendar);
+    add(QStringLiteral("纪念日提醒…"), commands_.openReminders);
     menu_->addSeparator();
     add(QStringLiteral("关于本软件"), commands_.openAbout);
     add(QStringLiteral("使用帮助"), commands_.openHelp);

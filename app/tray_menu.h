@@ -24,6 +24,7 @@ struct TrayCommands {
     std::function<void()> exit;       // "安全退出"
 
     std::function<void()> exportCalendar;  // "导出日历 (.ics)…", listed after "置顶"
+    std::function<void()> openReminders;   // "纪念日提醒…", listed after the export
 };
 
 class TrayMenu : public QObject {

@@ -1,5 +1,6 @@
 #include "views/month_grid.h"
 
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +93,7 @@ MonthGrid::MonthGrid(AnimationBox& ylBox, MonthStepButtons buttons, const Animat
     connectStepButtons();
     createNavigationBoxes();
     createMonthMenu();
+    createDayMenu();
     createCellTemplate();
     createWeekdayHeaders();
 }
@@ -134,6 +136,14 @@ void MonthGrid::createMonthMenu() {
         connect(yue_->addAction(QString::fromUtf8(kMonthMenuItems[i])), &QAction::triggered, this,
                 [this, month] { onMonthMenu(month); });
     }
+}
+
+void MonthGrid::createDayMenu() {
+    dayMenu_ = new QMenu(&ylBox_);
+    dayMenu_->setObjectName("dayMenu");
+    connect(dayMenu_->addAction(QStringLiteral("在此日添加提醒")), &QAction::triggered, this, [this] {
+        if (onAddReminderRequested && dayMenuDate_ != 0) onAddReminderRequested(dayMenuDate_);
+    });
 }
 
 // The cell template: the font and layout every cell copies.
@@ -341,7 +351,18 @@ void MonthGrid::onCellReleased(int tag) {
     if (onAlmanacRequested) onAlmanacRequested(almanacTime);
 }
 
+void MonthGrid::onCellContextMenu(int tag, QPoint screenPoint) {
+    if (tag <= kCellTagBase || tag > kCellTagBase + kGridCells) return;
+    dayMenuDate_ = cellDate(tag - kCellTagBase);
+    if (dayMenuDate_ != 0) dayMenu_->popup(screenPoint);
+}
+
 bool MonthGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu && watched->property(kTagProperty).isValid()) {
+        onCellContextMenu(watched->property(kTagProperty).toString().toInt(),
+                          static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     if (event->type() != QEvent::MouseButtonRelease) return QObject::eventFilter(watched, event);
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (watched == celMonthBox_ && mouse->button() == Qt::RightButton) {

@@ -57,6 +57,8 @@ class MonthGrid : public QObject {
     // Called with AlmanacTime (the cell's date at the current time of day)
     // when a day cell is clicked; the main window opens the almanac with it.
     std::function<void(DateTime almanacTime)> onAlmanacRequested;
+    // Called with the cell's date by "在此日添加提醒" of a day's right-click menu.
+    std::function<void(DateTime date)> onAddReminderRequested;
 
     // Handlers, public so that tests reach them as the controls do.
     void onYearTextChanged(const QString& text);
@@ -67,6 +69,8 @@ class MonthGrid : public QObject {
     void onNextYear();
     void onGoToday();
     void onCellReleased(int tag);
+    // A day cell's right-click: the menu "dayMenu" for that day at `screenPoint`.
+    void onCellContextMenu(int tag, QPoint screenPoint);
 
     const MonthState& monthState() const { return state_; }
     QLabel* cell(int k) const { return cells_[static_cast<std::size_t>(k - 1)]; }  // null before the first build
@@ -80,6 +84,7 @@ class MonthGrid : public QObject {
     QLabel* celMonthBox() const { return celMonthBox_; }
     const MonthStepButtons& buttons() const { return buttons_; }
     QMenu* yue() const { return yue_; }
+    QMenu* dayMenu() const { return dayMenu_; }
     QLabel* weekdayHeader(int column) const { return weekdayHeaders_[static_cast<std::size_t>(column)]; }
     int warningObject() const { return warningObject_; }  // 0 when none was shown
     const HolidayMarks& holidayMarks() const { return holidayMarks_; }
@@ -91,6 +96,7 @@ class MonthGrid : public QObject {
     void connectStepButtons();
     void createNavigationBoxes();
     void createMonthMenu();
+    void createDayMenu();
     void createCellTemplate();
     void createWeekdayHeaders();
     void drawGridLines();
@@ -113,6 +119,8 @@ class MonthGrid : public QObject {
     QLabel* celMonthBox_ = nullptr;
     QLabel* ylbu_ = nullptr;
     QMenu* yue_ = nullptr;
+    QMenu* dayMenu_ = nullptr;
+    DateTime dayMenuDate_ = 0;  // the day the open day menu is for
     std::array<QLabel*, kGridColumns> weekdayHeaders_{};
     std::array<QLabel*, kGridCells> cells_{};
     std::array<QString, kGridCells> cellTexts_;

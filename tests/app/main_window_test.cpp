@@ -19,6 +19,9 @@
 #include "platform/animation_box.h"
 #include "platform/balloon_tip.h"
 #include "platform/picture_button.h"
+#include "reminders/reminder_editor.h"
+#include "reminders/reminder_feature.h"
+#include "reminders/reminder_window.h"
 #include "tests/app/main_window_fixture.h"
 #include "views/month_grid.h"
 #include "views/today_panel.h"
@@ -123,8 +126,8 @@ TEST_F(MainWindowTest, TrayDoubleClickTogglesTheWindow) {
 TEST_F(MainWindowTest, TrayMenuListsItsCommandsInOrder) {
     EXPECT_EQ(window->tpcd()->objectName(), "tpcd");
     EXPECT_EQ(MenuTexts(window->tpcd()),
-              QStringList({"显示日历", "显示月历", "置顶", "导出日历 (.ics)…", "-", "关于本软件", "使用帮助", "-",
-                           "安全退出"}));
+              QStringList({"显示日历", "显示月历", "置顶", "导出日历 (.ics)…", "纪念日提醒…", "-", "关于本软件",
+                           "使用帮助", "-", "安全退出"}));
 }
 
 TEST_F(MainWindowTest, ExportCommandOpensOneExportDialog) {
@@ -136,6 +139,27 @@ TEST_F(MainWindowTest, ExportCommandOpensOneExportDialog) {
     MenuAction(window->tpcd(), "导出日历 (.ics)…")->trigger();
     EXPECT_EQ(window->icsExporter()->dialog(), dialog);
     dialog->reject();
+}
+
+TEST_F(MainWindowTest, ReminderCommandsOpenOneReminderWindow) {
+    MenuAction(window->tpcd(), "纪念日提醒…")->trigger();
+    ReminderWindow* reminders = window->reminders()->window();
+    ASSERT_NE(reminders, nullptr);
+    EXPECT_TRUE(reminders->isVisible());
+    EXPECT_EQ(reminders->windowTitle(), "纪念日提醒");
+    // A day of the month grid: the form comes filled with that day's lunar date.
+    window->monthGrid()->writeTodaysMonth();
+    window->monthGrid()->onCellContextMenu(kCellTagBase + 27, QPoint(0, 0));  // 2014-10-24, 闰九月初一
+    window->monthGrid()->dayMenu()->close();
+    MenuAction(window->monthGrid()->dayMenu(), "在此日添加提醒")->trigger();
+    EXPECT_EQ(window->reminders()->window(), reminders);
+    ASSERT_NE(reminders->editor(), nullptr);
+    const Reminder filled = reminders->editor()->reminder();
+    EXPECT_EQ(filled.rule.kind, ReminderDateKind::kLunar);
+    EXPECT_EQ(filled.rule.month, 9);
+    EXPECT_EQ(filled.rule.day, 1);
+    EXPECT_TRUE(filled.rule.leapMonth);
+    reminders->close();
 }
 
 TEST_F(MainWindowTest, TopmostCaptionFollowsTheStateAndActivationClearsIt) {
