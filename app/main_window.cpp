@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
@@ -54,6 +55,7 @@ namespace {
 constexpr int kAutoHidePeriodMs = 60000;
 constexpr int kRefusalDisplayMs = 5000;
 constexpr int kReportDisplayMs = 8000;
+constexpr int kReminderBalloonMs = 15000;
 constexpr int kStorageHintDisplayMs = 30000;
 
 // Month navigation row above the grid, at y 1 of the month page.
@@ -148,7 +150,14 @@ PictureButton* MainWindow::buttonOfTag(int tag) {
 }
 
 void MainWindow::createTrayMenu() {
-    reminders_ = new ReminderFeature([this] { return application_.OpenStore(); }, clock_, this);
+    reminders_ = new ReminderFeature(
+        {[this] { return application_.OpenStore(); }, clock_, application_.state(),
+         [] { return QDBusConnection::sessionBus(); }, [this](const QString& tip) { qqts_->attach(wnlbox_, tip); },
+         [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReminderBalloonMs); },
+         [this] {
+             if (monthGrid_ != nullptr) monthGrid_->RefreshMonth();
+         }},
+        this);
     icsExporter_ = new IcsExporter(
         {clock_, application_.state().holidays, ChooseIcsFile,
          [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs); }},

@@ -100,6 +100,15 @@ std::optional<ReminderOccurrence> DueReminderOccurrence(const ReminderRule& rule
     return next.front();
 }
 
+std::vector<ReminderOnDay> RemindersOnDay(const std::vector<Reminder>& reminders, CivilDay day) {
+    std::vector<ReminderOnDay> found;
+    for (const Reminder& reminder : reminders) {
+        for (const ReminderOccurrence& each : ReminderOccurrencesInYear(reminder.rule, day.year))
+            if (each.day == day) found.push_back({&reminder, each.ruleYear});
+    }
+    return found;
+}
+
 std::string ReminderDateWords(const ReminderRule& rule) {
     if (rule.kind == ReminderDateKind::kLunar)
         return "农历" + LunarMonthName(rule.month, rule.leapMonth) + LunarDayName(rule.day);

@@ -88,6 +88,14 @@ int DaysFromTo(CivilDay from, CivilDay to);
 // (0 .. leadDays days ahead); nullopt otherwise.
 std::optional<ReminderOccurrence> DueReminderOccurrence(const ReminderRule& rule, CivilDay today);
 
+struct ReminderOnDay {
+    const Reminder* reminder = nullptr;
+    int ruleYear = 0;  // of the occurrence, for the age or count
+};
+
+// The reminders that fall on `day`, in their order.
+std::vector<ReminderOnDay> RemindersOnDay(const std::vector<Reminder>& reminders, CivilDay day);
+
 // "农历八月十五", "农历闰二月初十", "每年 5月20日".
 std::string ReminderDateWords(const ReminderRule& rule);
 

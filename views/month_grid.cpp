@@ -89,7 +89,8 @@ MonthGrid::MonthGrid(AnimationBox& ylBox, MonthStepButtons buttons, const Animat
       app_(state),
       clock_(clock),
       buttons_(buttons),
-      holidayMarks_(ylBox) {
+      holidayMarks_(ylBox),
+      reminderMarks_(ylBox) {
     connectStepButtons();
     createNavigationBoxes();
     createMonthMenu();
@@ -211,14 +212,25 @@ void MonthGrid::ShowMonth(DateTime moment) {
             content.hasDay ? ShownHolidayMark(app_, content.year, content.month, content.day) : std::nullopt;
         holidayMarks_.Show(k, mark);
         const std::string holidayLine = content.hasDay ? HolidayLine(mark, app_, content.year) : std::string();
+        const auto onDay = content.hasDay
+                               ? RemindersOnDay(app_.reminders, {content.year, content.month, content.day})
+                               : std::vector<ReminderOnDay>{};
+        reminderMarks_.Show(k, ReminderMarkText(onDay));
+        std::string tipText = content.tip;
+        for (const std::string& line : {holidayLine, ReminderTipLines(onDay)})
+            if (!line.empty()) tipText += "\r\n" + line;
         QString& tip = cellTips_[static_cast<std::size_t>(k - 1)];
-        tip = QString::fromStdString(holidayLine.empty() ? content.tip : content.tip + "\r\n" + holidayLine);
+        tip = QString::fromStdString(tipText);
         qqts_.attach(label, tip);
         if (!built) label->show();
     }
     placeTodayMarker();
     built_ = true;
     applyStepRules();
+}
+
+void MonthGrid::RefreshMonth() {
+    if (built_) ShowMonth(MakeDateTime(state_.year, state_.month, 1, 1, 1, 1));
 }
 
 void MonthGrid::placeTodayMarker() {

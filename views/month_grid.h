@@ -14,6 +14,7 @@
 #include "platform/local_term_zone.h"
 #include "views/holiday_marks.h"
 #include "views/month_state.h"
+#include "views/reminder_marks.h"
 
 class QLabel;
 class QLineEdit;
@@ -48,6 +49,8 @@ class MonthGrid : public QObject {
     // Builds the grid for the moment's year and month (years 1901-2048) and
     // enables the step buttons whose step stays inside those years.
     void ShowMonth(DateTime moment);
+    // Builds the shown month again (after the reminders changed); nothing before the first build.
+    void RefreshMonth();
 
     // The month button and the tray command: today's month into celMonthBox,
     // today's year into celYearBox, which shows the month. A clock outside the
@@ -88,6 +91,7 @@ class MonthGrid : public QObject {
     QLabel* weekdayHeader(int column) const { return weekdayHeaders_[static_cast<std::size_t>(column)]; }
     int warningObject() const { return warningObject_; }  // 0 when none was shown
     const HolidayMarks& holidayMarks() const { return holidayMarks_; }
+    const ReminderMarks& reminderMarks() const { return reminderMarks_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -131,6 +135,7 @@ class MonthGrid : public QObject {
     int shownMonth_ = 0;    // the month written into celMonthBox
     int warningObject_ = 0;
     HolidayMarks holidayMarks_;
+    ReminderMarks reminderMarks_;
     const LocalTermZone zone_;  // the system's zone when the grid is made
 };
 
