@@ -12,7 +12,8 @@ IcsExportOutcome RunIcsExport(const IcsExportJob& job) {
     IcsExportOutcome outcome;
     outcome.path = job.path;
     const ExportIdentity identity = ExportIdentityOf(LUMEO_VERSION, kApplicationId);
-    const std::vector<IcsEvent> events = ExportEvents({job.years, job.kinds, &job.holidays}, identity.uidDomain);
+    const std::vector<IcsEvent> events =
+        ExportEvents({job.years, job.kinds, &job.holidays, &job.reminders}, identity.uidDomain);
     const std::string text = WriteIcsCalendar({identity.prodId, ExportCalendarName(job.kinds), job.stampUtc}, events);
     // QSaveFile writes beside the target and renames on commit; uncommitted, its temporary file is removed.
     QSaveFile file(job.path);

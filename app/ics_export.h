@@ -4,6 +4,7 @@
 // renamed into place, so that a failed write leaves no half file behind.
 
 #include <QString>
+#include <vector>
 
 #include "calendar/calendar_export.h"
 
@@ -15,6 +16,7 @@ struct IcsExportJob {
     ExportKinds kinds;
     HolidayCalendar holidays;  // a copy: the job runs off the UI thread
     DateTime stampUtc = 0;
+    std::vector<Reminder> reminders;  // a copy too
 };
 
 struct IcsExportOutcome {

@@ -22,8 +22,9 @@ class Clock;
 class IcsExportDialog : public QDialog {
     Q_OBJECT
   public:
-    // Starts with `thisYear` and the next one, and the default kinds.
-    IcsExportDialog(int thisYear, QWidget* parent);
+    // Starts with `thisYear` and the next one, and the default kinds (with
+    // the reminders when some are kept).
+    IcsExportDialog(int thisYear, QWidget* parent, bool remindersKept = false);
 
     YearSpan years() const;
     ExportKinds kinds() const;
@@ -47,6 +48,7 @@ struct IcsExporterContext {
     // The save dialog: gets the suggested path, answers the chosen one or empty.
     std::function<QString(QWidget* parent, const QString& suggested)> chooseTarget;
     std::function<void(const QString& text)> report;  // the tip
+    const std::vector<Reminder>* reminders = nullptr;  // the kept reminders; null: none
 };
 
 // The save dialog of the system, for .ics files.

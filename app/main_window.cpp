@@ -160,7 +160,8 @@ void MainWindow::createTrayMenu() {
         this);
     icsExporter_ = new IcsExporter(
         {clock_, application_.state().holidays, ChooseIcsFile,
-         [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs); }},
+         [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs); },
+         &application_.state().reminders},
         *this);
     trayMenu_ = new TrayMenu(
         *this, {[this] { showCalendarCommand(); }, [this] { showMonthCommand(); }, [this] { toggleTopmostCommand(); },

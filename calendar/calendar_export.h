@@ -1,7 +1,8 @@
 #pragma once
 // What the calendar knows, as iCalendar events for a span of Gregorian years:
 // the solar terms (moments), the festivals and day labels the today panel
-// shows, the marked holidays and the lunar date of every day (whole days).
+// shows, the marked holidays, the lunar date of every day (whole days) and
+// the user's yearly reminders.
 
 #include <bitset>
 #include <optional>
@@ -11,11 +12,12 @@
 
 #include "calendar/holiday_calendar.h"
 #include "calendar/icalendar.h"
+#include "calendar/reminder.h"
 
 namespace lumeo {
 
-enum class ExportKind { kTerms, kFestivals, kHolidays, kLunar };
-inline constexpr std::size_t kExportKindCount = 4;
+enum class ExportKind { kTerms, kFestivals, kHolidays, kLunar, kReminders };
+inline constexpr std::size_t kExportKindCount = 5;
 using ExportKinds = std::bitset<kExportKindCount>;  // indexed by ExportKind
 
 ExportKinds KindsOf(std::initializer_list<ExportKind> kinds);
@@ -25,7 +27,7 @@ inline bool Has(const ExportKinds& kinds, ExportKind kind) {
 // terms, festivals, holidays.
 ExportKinds DefaultExportKinds();
 
-// The kinds of a comma list of "terms", "festivals", "holidays", "lunar";
+// The kinds of a comma list of "terms", "festivals", "holidays", "lunar", "reminders";
 // none for an empty list or an unknown word.
 std::optional<ExportKinds> ParseExportKinds(std::string_view list);
 
@@ -39,8 +41,8 @@ struct YearSpan {
     bool operator==(const YearSpan&) const = default;
 };
 // The years every chosen kind covers: the term table's for the terms, the
-// lunar calendar's for the festivals and lunar dates, any year for the
-// holidays. An empty set covers the terms' years.
+// lunar calendar's for the festivals, lunar dates and reminders, any year for
+// the holidays. An empty set covers the terms' years.
 YearSpan ExportYearSpan(ExportKinds kinds);
 
 // "Lumeo 农历", and with the kinds named when they are not the default ones.
@@ -53,10 +55,13 @@ std::string UidDomainOf(std::string_view applicationId);
 struct ExportRequest {
     YearSpan years;
     ExportKinds kinds;
-    const HolidayCalendar* holidays = nullptr;  // the marked days; null: the built-in table
+    const HolidayCalendar* holidays = nullptr;         // the marked days; null: the built-in table
+    const std::vector<Reminder>* reminders = nullptr;  // null: none
 };
 
 // The events in date order within each kind, kinds in the order of ExportKind.
+// A reminder gives one all-day event per occurrence, titled with its age or
+// count where it has a first year, its UID stable for the reminder and year.
 // Whole days are read on the calendar's own China Standard Time clock.
 std::vector<IcsEvent> ExportEvents(const ExportRequest& request, std::string_view uidDomain);
 

@@ -43,7 +43,7 @@ std::vector<std::string> Entries(const test_support::TempDir& dir) {
 }
 
 IcsExportJob Job(const QString& path) {
-    return {path, {2024, 2025}, DefaultExportKinds(), HolidayCalendar(), MakeDateTime(2026, 12, 14, 5, 0, 0)};
+    return {path, {2024, 2025}, DefaultExportKinds(), HolidayCalendar(), MakeDateTime(2026, 12, 14, 5, 0, 0), {}};
 }
 
 TEST(IcsExportFile, WritesTheWholeCalendar) {
@@ -128,6 +128,16 @@ TEST(IcsExportDialog, YearLimitsFollowTheChosenKinds) {
     dialog.kindBox(ExportKind::kTerms)->setChecked(false);
     dialog.kindBox(ExportKind::kLunar)->setChecked(false);
     EXPECT_FALSE(ok->isEnabled());  // nothing to export
+}
+
+TEST(IcsExportDialog, RemindersAreChosenAtFirstWhenSomeAreKept) {
+    EXPECT_FALSE(IcsExportDialog(2026, nullptr).kindBox(ExportKind::kReminders)->isChecked());
+    IcsExportDialog dialog(2026, nullptr, true);
+    EXPECT_EQ(dialog.kindBox(ExportKind::kReminders)->text(), "提醒");
+    ExportKinds expected = DefaultExportKinds();
+    expected.set(static_cast<std::size_t>(ExportKind::kReminders));
+    EXPECT_EQ(dialog.kinds(), expected);
+    EXPECT_EQ(dialog.lastYearBox()->maximum(), 2048);
 }
 
 TEST(IcsExporter, WritesTheChosenFileOffTheUiThreadAndReportsIt) {
