@@ -114,6 +114,22 @@ TEST(ReminderDue, WithinTheLeadOnly) {
     EXPECT_EQ(DueReminderOccurrence(rule, {2024, 9, 17}), (ReminderOccurrence{2024, {2024, 9, 17}}));
 }
 
+TEST(ReminderOnDay, ListsTheRemindersOfADayWithTheirYear) {
+    Reminder mid{1, "中秋", Lunar(8, 15)};
+    Reminder la{2, "腊月二十", Lunar(12, 20)};
+    Reminder may{3, "纪念日", Gregorian(5, 20)};
+    const std::vector<Reminder> all = {mid, la, may};
+    const auto onMid = RemindersOnDay(all, {2024, 9, 17});
+    ASSERT_EQ(onMid.size(), 1U);
+    EXPECT_EQ(onMid[0].reminder->title, "中秋");
+    EXPECT_EQ(onMid[0].ruleYear, 2024);
+    const auto onLa = RemindersOnDay(all, {2025, 1, 19});
+    ASSERT_EQ(onLa.size(), 1U);
+    EXPECT_EQ(onLa[0].ruleYear, 2024) << "the lunar year before";
+    EXPECT_TRUE(RemindersOnDay(all, {2025, 5, 21}).empty());
+    EXPECT_TRUE(RemindersOnDay(all, {2049, 5, 20}).empty());
+}
+
 TEST(ReminderRuleCheck, RangesAndLeapMonths) {
     EXPECT_TRUE(IsValidReminderRule(Lunar(11, 30, true)));
     EXPECT_FALSE(IsValidReminderRule(Lunar(1, 1, true))) << "no 闰正月 in 1901-2048";
