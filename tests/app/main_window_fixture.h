@@ -14,6 +14,7 @@
 #include "app/app_instance.h"
 #include "app/application.h"
 #include "app/main_window.h"
+#include "store/store.h"
 #include "platform/clock.h"
 #include "tests/support/temp_dir.h"
 
@@ -44,6 +45,7 @@ class MainWindowTest : public ::testing::Test {
     QTimer* timer(const char* name) const { return window->findChild<QTimer*>(QString::fromUtf8(name)); }
     static QSize screenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
     AppState& state() { return application_->state(); }
+    std::unique_ptr<Store> openStore() const { return application_->OpenStore(); }
 
     FixedClock clock{MakeDateTime(2014, 10, 2, 13, 5, 9)};
     MainWindow* window = nullptr;

@@ -162,6 +162,27 @@ TEST_F(MainWindowTest, ReminderCommandsOpenOneReminderWindow) {
     reminders->close();
 }
 
+TEST_F(MainWindowTest, ADueReminderMarksTheTodayTipAndTheMonthGrid) {
+    ASSERT_NE(timer("remindTime"), nullptr);
+    EXPECT_EQ(timer("remindTime")->interval(), ReminderFeature::kFirstCheckMs);
+    // 2014-10-02 is 九月初九: a birthday today, already told of today so that
+    // no notification leaves the test.
+    Reminder birthday;
+    birthday.title = "爷爷生日";
+    birthday.rule.month = 9;
+    birthday.rule.day = 9;
+    birthday.rule.firstYear = 1934;
+    window->monthGrid()->writeTodaysMonth();
+    const std::unique_ptr<Store> store = openStore();
+    ASSERT_TRUE(store->AddReminder(birthday));
+    ASSERT_TRUE(store->MarkReminderShown(store->LoadReminders().front().reminder.id, 20141002));
+    window->reminders()->check();
+    EXPECT_EQ(BalloonTip::tipOf(window->wnlbox()), "纪念日提醒：\n爷爷生日（80 岁） 今天");
+    const int todayCell = 5;  // the page starts on 09-28
+    EXPECT_EQ(window->monthGrid()->reminderMarks().markOf(todayCell), "寿");
+    EXPECT_TRUE(window->monthGrid()->cellTip(todayCell).endsWith("提醒：爷爷生日（80 岁）"));
+}
+
 TEST_F(MainWindowTest, TopmostCaptionFollowsTheStateAndActivationClearsIt) {
     QMenu* menu = window->tpcd();
     MenuAction(menu, "置顶")->trigger();
