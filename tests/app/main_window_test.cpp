@@ -125,9 +125,8 @@ TEST_F(MainWindowTest, TrayDoubleClickTogglesTheWindow) {
 
 TEST_F(MainWindowTest, TrayMenuListsItsCommandsInOrder) {
     EXPECT_EQ(window->tpcd()->objectName(), "tpcd");
-    EXPECT_EQ(MenuTexts(window->tpcd()),
-              QStringList({"显示日历", "显示月历", "置顶", "导出日历 (.ics)…", "纪念日提醒…", "-", "关于本软件",
-                           "使用帮助", "-", "安全退出"}));
+    EXPECT_EQ(MenuTexts(window->tpcd()), QStringList({"显示日历", "显示月历", "置顶", "导出日历 (.ics)…", "纪念日提醒…",
+                                                      "-", "关于本软件", "使用帮助", "-", "安全退出"}));
 }
 
 TEST_F(MainWindowTest, ExportCommandOpensOneExportDialog) {
