@@ -11,9 +11,9 @@
 #include "store/icon_list.h"
 #include "store/row_editor.h"
 #include "store/settings_columns.h"
+#include "store/weather_city.h"
 #include "store/sql_statement.h"
 #include "store/store.h"
-#include "store/weather_city.h"
 
 namespace lumeo {
 

@@ -22,12 +22,12 @@ TEST(StorableWeatherCity, DropsControlsAndMalformedBytesAndKeepsThirtyCharacters
         {"安庆", "安庆"},
         {"", ""},
         {"An\rQing\n", "AnQing"},
-        {"安\t庆\x7f\xc2\x85", "安庆"},                  // tab, DEL, C1 NEL
-        {"安\u2028庆\u2029", "安庆"},                    // line and paragraph separators
-        {"\xe5\xae\x89\xff\xc0\xaf庆\xe5\xae", "安庆"},  // a stray byte, an overlong slash, a cut sequence
-        {thirty + "长长", thirty},                       // cut after thirty characters, never inside one
+        {"安\t庆\x7f\xc2\x85", "安庆"},                       // tab, DEL, C1 NEL
+        {"安\u2028庆\u2029", "安庆"},                          // line and paragraph separators
+        {"\xe5\xae\x89\xff\xc0\xaf庆\xe5\xae", "安庆"},         // a stray byte, an overlong slash, a cut sequence
+        {thirty + "长长", thirty},                             // cut after thirty characters, never inside one
         {std::string(3011, 'x'), std::string(30, 'x')},
-        {"\n\n" + thirty, thirty},  // controls do not count
+        {"\n\n" + thirty, thirty},                             // controls do not count
     };
     for (const auto& c : cases) EXPECT_EQ(StorableWeatherCity(c.city), c.stored) << c.city;
 }
