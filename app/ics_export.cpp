@@ -48,7 +48,7 @@ IcsExportOutcome RunIcsExport(const IcsExportJob& job) {
     const ExportIdentity identity = ExportIdentityOf(LUMEO_VERSION, kApplicationId);
     const LocalTermZone localZone(job.zone);
     const std::vector<IcsEvent> events =
-        ExportEvents({job.years, job.kinds, &job.holidays, &localZone}, identity.uidDomain);
+        ExportEvents({job.years, job.kinds, &job.holidays, &localZone, &job.reminders}, identity.uidDomain);
     outcome.emptyKinds = KindsWithoutEvents(job.kinds, events);
     outcome.missingNote = QString::fromStdString(MissingHolidaysNote(job.holidays, job.years, job.kinds));
     if (events.empty()) {

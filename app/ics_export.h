@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTimeZone>
 #include <string>
+#include <vector>
 
 #include "calendar/calendar_export.h"
 #include "platform/file_replace.h"
@@ -22,6 +23,7 @@ struct IcsExportJob {
     HolidayCalendar holidays;  // a copy: the job runs off the UI thread
     DateTime stampUtc = 0;
     QTimeZone zone = QTimeZone::systemTimeZone();  // the user's clock, for the terms' descriptions
+    std::vector<Reminder> reminders;               // a copy too
 };
 
 struct IcsExportOutcome {

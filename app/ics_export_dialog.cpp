@@ -40,7 +40,7 @@ QString ChooseIcsFile(QWidget* parent, const QString& suggested) {
     return chooser.selectedFiles().constFirst();
 }
 
-IcsExportDialog::IcsExportDialog(int thisYear, const HolidayCalendar& holidays, QWidget* parent)
+IcsExportDialog::IcsExportDialog(int thisYear, const HolidayCalendar& holidays, QWidget* parent, bool remindersKept)
     : QDialog(parent),
       holidays_(holidays),
       firstYear_(new QSpinBox(this)),
@@ -54,7 +54,8 @@ IcsExportDialog::IcsExportDialog(int thisYear, const HolidayCalendar& holidays, 
     form->addRow(QStringLiteral("结束年份"), lastYear_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    const ExportKinds defaults = DefaultExportKinds();
+    ExportKinds defaults = DefaultExportKinds();
+    if (remindersKept) defaults.set(static_cast<std::size_t>(ExportKind::kReminders));
     for (std::size_t i = 0; i < kExportKindCount; ++i) {
         const auto kind = static_cast<ExportKind>(i);
         auto* box = new QCheckBox(Text(ExportKindLabel(kind)), this);
@@ -105,7 +106,8 @@ IcsExporter::IcsExporter(IcsExporterContext context, QWidget& window)
 
 void IcsExporter::open() {
     if (dialog_ == nullptr) {
-        dialog_ = new IcsExportDialog(SplitDateTime(context_.clock.Now()).year, context_.holidays, &window_);
+        dialog_ = new IcsExportDialog(SplitDateTime(context_.clock.Now()).year, context_.holidays, &window_,
+                                      context_.reminders != nullptr && !context_.reminders->empty());
         dialog_->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog_, &QDialog::accepted, this, &IcsExporter::exportChosen);
     }
@@ -119,7 +121,8 @@ void IcsExporter::exportChosen() {
     const ExportKinds kinds = dialog_->kinds();
     const QString path = context_.chooseTarget(&window_, SuggestedIcsPath(DocumentsFolder(), years));
     if (path.isEmpty()) return;
-    IcsExportJob job{path, years, kinds, context_.holidays, StampOf(context_.clock)};
+    IcsExportJob job{path, years, kinds, context_.holidays, StampOf(context_.clock), QTimeZone::systemTimeZone(),
+                     context_.reminders != nullptr ? *context_.reminders : std::vector<Reminder>{}};
     runner_.Run([job = std::move(job)](const BackgroundRunner::StopFlag&) { return RunIcsExport(job); },
                 [this](const IcsExportOutcome& outcome) { context_.report(IcsExportReport(outcome)); });
 }

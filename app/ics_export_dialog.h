@@ -23,9 +23,10 @@ class Clock;
 class IcsExportDialog : public QDialog {
     Q_OBJECT
   public:
-    // Starts with `thisYear` and the next one, and the default kinds; names the
-    // chosen years that `holidays` has no data for while 休 or 班 is chosen.
-    IcsExportDialog(int thisYear, const HolidayCalendar& holidays, QWidget* parent);
+    // Starts with `thisYear` and the next one, and the default kinds (with the
+    // reminders when some are kept); names the chosen years that `holidays` has
+    // no data for while 休 or 班 is chosen.
+    IcsExportDialog(int thisYear, const HolidayCalendar& holidays, QWidget* parent, bool remindersKept = false);
 
     YearSpan years() const;
     ExportKinds kinds() const;
@@ -54,6 +55,7 @@ struct IcsExporterContext {
     // The save dialog: gets the suggested path, answers the chosen one or empty.
     std::function<QString(QWidget* parent, const QString& suggested)> chooseTarget;
     std::function<void(const QString& text)> report;  // the tip
+    const std::vector<Reminder>* reminders = nullptr;  // the kept reminders; null: none
 };
 
 // The documents folder, or home where there is none yet: where files go first.

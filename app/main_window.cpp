@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
@@ -46,6 +47,7 @@
 #include "platform/theme.h"
 #include "platform/tray_icon.h"
 #include "platform/window_place.h"
+#include "reminders/reminder_feature.h"
 #include "resources/pictures.h"
 #include "store/store.h"
 #include "updates/update_messages.h"
@@ -60,6 +62,7 @@ namespace {
 constexpr int kRefusalDisplayMs = 5000;
 constexpr int kReportDisplayMs = 8000;
 const QString kOptionNotKeptHint = QStringLiteral("无法写入 data/lumeo.ini：此设置在下次启动时不会保留");
+constexpr int kReminderBalloonMs = 15000;
 constexpr int kStorageHintDisplayMs = 30000;
 
 // Month navigation row above the grid, at y 1 of the month page.
@@ -158,23 +161,39 @@ PictureButton* MainWindow::buttonOfTag(int tag) {
 }
 
 void MainWindow::createTrayMenu() {
+    reminders_ = new ReminderFeature(
+        {[this] { return application_.OpenStore(); }, clock_, application_.state(),
+         [] { return QDBusConnection::sessionBus(); }, [this](const QString& tip) { qqts_->attach(wnlbox_, tip); },
+         [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReminderBalloonMs); },
+         [this] {
+             if (monthGrid_ != nullptr) monthGrid_->RefreshMonth();
+         }},
+        this);
     icsExporter_ = new IcsExporter(
         {clock_, application_.state().holidays, ChooseIcsFile,
-         [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs); }},
+         [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs); },
+         &application_.state().reminders},
         *this);
     const QString dataDirectory = QString::fromStdString(application_.instance().DataDirectory());
     keptCalendar_ = new KeptCalendarKeeper(clock_, application_.keptIcsFile(), dataDirectory + "holidays.txt", this);
     keptCalendarCommand_ = new KeptCalendarCommand(
-        {*keptCalendar_, dataDirectory + "lumeo.ini", ChooseIcsFile,
+        {*keptCalendar_, application_.iniPath(), ChooseIcsFile,
          [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs); }},
         *this);
-    trayMenu_ = new TrayMenu(
-        *this, {[this] { showCalendarCommand(); }, [this] { showMonthCommand(); }, [this] { toggleTopmostCommand(); },
-                [this] { return isTopmost(); }, [this] { secondaryWindows_.openAboutWindow(); },
-                [this] { secondaryWindows_.openHelp(); }, [this] { exitProgram(); }, [this] { icsExporter_->open(); },
-                [this] { keptCalendarCommand_->open(); }, [this] { toggleHourlyChime(); },
-                [this] { return chime_->isOn(); }, [this](bool on) { setAutoHideCommand(on); },
-                [this] { return autoHides(); }});
+    trayMenu_ = new TrayMenu(*this, {.showCalendar = [this] { showCalendarCommand(); },
+                                     .showMonth = [this] { showMonthCommand(); },
+                                     .toggleTopmost = [this] { toggleTopmostCommand(); },
+                                     .isTopmost = [this] { return isTopmost(); },
+                                     .openAbout = [this] { secondaryWindows_.openAboutWindow(); },
+                                     .openHelp = [this] { secondaryWindows_.openHelp(); },
+                                     .exit = [this] { exitProgram(); },
+                                     .setAutoHide = [this](bool on) { setAutoHideCommand(on); },
+                                     .autoHides = [this] { return autoHides(); },
+                                     .toggleHourlyChime = [this] { toggleHourlyChime(); },
+                                     .isHourlyChimeOn = [this] { return chime_->isOn(); },
+                                     .openReminders = [this] { reminders_->openWindow(); },
+                                     .exportCalendar = [this] { icsExporter_->open(); },
+                                     .keepCalendar = [this] { keptCalendarCommand_->open(); }});
 }
 
 void MainWindow::createTrayIcon() {
@@ -272,6 +291,7 @@ void MainWindow::createMonthPage() {
     monthGrid_ = new MonthGrid(*ylBox_, {steps[0], steps[1], steps[2], steps[3], steps[4]}, tqTi_, *qqts_,
                                application_.state(), clock_, this);
     monthGrid_->onAlmanacRequested = [this](DateTime almanacTime) { openAlmanac(almanacTime); };
+    monthGrid_->onAddReminderRequested = [this](DateTime date) { reminders_->addForDay(date); };
     trayMenu_->leaveRightClickTo(monthGrid_->celMonthBox());  // the month menu "yue"
     ylBox_->show();
     for (PictureButton* step : steps) step->show();

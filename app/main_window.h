@@ -37,6 +37,7 @@ class MonthGrid;
 class NotePoster;
 class NotesPage;
 class PictureButton;
+class ReminderFeature;
 class TodayPanel;
 class TrayIcon;
 class TrayMenu;
@@ -62,6 +63,7 @@ class MainWindow : public OutlinedWindow {
     IcsExporter* icsExporter() const { return icsExporter_; }
     KeptCalendarKeeper* keptCalendar() const { return keptCalendar_; }
     KeptCalendarCommand* keptCalendarCommand() const { return keptCalendarCommand_; }
+    ReminderFeature* reminders() const { return reminders_; }
     QMenu* tpcd() const;
     const AnimationObject& tqTi() const { return tqTi_; }
     PictureButton* buttonOfTag(int tag);
@@ -153,6 +155,7 @@ class MainWindow : public OutlinedWindow {
     IcsExporter* icsExporter_ = nullptr;
     KeptCalendarKeeper* keptCalendar_ = nullptr;
     KeptCalendarCommand* keptCalendarCommand_ = nullptr;
+    ReminderFeature* reminders_ = nullptr;
     CornerHiding* cornerHiding_ = nullptr;
     Desktop desktop_;
 

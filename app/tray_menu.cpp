@@ -25,13 +25,14 @@ TrayMenu::TrayMenu(QWidget& window, TrayCommands commands)
     add(QStringLiteral("显示日历"), commands_.showCalendar);
     add(QStringLiteral("显示月历"), commands_.showMonth);
     topmostAction_ = add(kTopmostCaption, commands_.toggleTopmost);
-    chimeAction_ = add(QStringLiteral("整点报时"), commands_.toggleHourlyChime);
-    chimeAction_->setCheckable(true);
-    add(QStringLiteral("导出日历 (.ics)…"), commands_.exportCalendar);
-    add(QStringLiteral("自动更新日历文件…"), commands_.keepCalendar);
     autoHideAction_ = menu_->addAction(QStringLiteral("自动隐藏"));
     autoHideAction_->setCheckable(true);
     connect(autoHideAction_, &QAction::triggered, this, [this](bool on) { commands_.setAutoHide(on); });
+    chimeAction_ = add(QStringLiteral("整点报时"), commands_.toggleHourlyChime);
+    chimeAction_->setCheckable(true);
+    add(QStringLiteral("纪念日提醒…"), commands_.openReminders);
+    add(QStringLiteral("导出日历 (.ics)…"), commands_.exportCalendar);
+    add(QStringLiteral("自动更新日历文件…"), commands_.keepCalendar);
     menu_->addSeparator();
     add(QStringLiteral("关于本软件"), commands_.openAbout);
     add(QStringLiteral("使用帮助"), commands_.openHelp);

@@ -24,13 +24,13 @@ struct TrayCommands {
     std::function<void()> openHelp;   // "使用帮助"
     std::function<void()> exit;       // "安全退出"
 
-    std::function<void()> exportCalendar;  // "导出日历 (.ics)…", listed after "整点报时"
-    std::function<void()> keepCalendar;    // "自动更新日历文件…", listed after it
-
-    std::function<void()> toggleHourlyChime;  // "整点报时", checkable, listed after "置顶"
-    std::function<bool()> isHourlyChimeOn;
-    std::function<void(bool)> setAutoHide;  // "自动隐藏" (checkable), listed after "自动更新日历文件…"
+    std::function<void(bool)> setAutoHide;  // "自动隐藏" (checkable), listed after "置顶"
     std::function<bool()> autoHides;
+    std::function<void()> toggleHourlyChime;  // "整点报时" (checkable), listed after it
+    std::function<bool()> isHourlyChimeOn;
+    std::function<void()> openReminders;   // "纪念日提醒…", listed after it
+    std::function<void()> exportCalendar;  // "导出日历 (.ics)…", listed after it
+    std::function<void()> keepCalendar;    // "自动更新日历文件…", listed after it
 };
 
 class TrayMenu : public QObject {

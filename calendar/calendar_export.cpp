@@ -40,6 +40,7 @@ constexpr std::array<KindRow, kExportKindCount> kKinds{{
     {ExportKind::kRestDays, "rest", "休", "休（放假）", "holiday", kAnyYear, true},
     {ExportKind::kWorkDays, "work", "班", "班（调休上班）", "holiday", kAnyYear, true},
     {ExportKind::kLunar, "lunar", "农历日期", "农历日期", "lunar", kLunarYears, false},
+    {ExportKind::kReminders, "reminders", "提醒", "提醒", "reminder", kLunarYears, false},
 }};
 
 // "holidays" in a list, from when 休 and 班 were one kind, names both.
@@ -213,6 +214,29 @@ void AddLunarDays(YearSpan years, std::string_view domain, std::vector<IcsEvent>
     }
 }
 
+// "reminder-<id>-<the rule's year>@domain": the same event in every export,
+// whatever else the file holds.
+void AddReminders(YearSpan years, const std::vector<Reminder>& reminders, std::string_view domain,
+                  std::vector<IcsEvent>& events) {
+    const std::size_t first = events.size();
+    for (int year = years.first; year <= years.last; ++year) {
+        for (const Reminder& reminder : reminders) {
+            for (const ReminderOccurrence& each : ReminderOccurrencesInYear(reminder.rule, year)) {
+                const DateTime day = MakeDateTime(each.day.year, each.day.month, each.day.day);
+                IcsEvent event =
+                    DayEvent(ExportKind::kReminders, day,
+                             ReminderTitleInYear(reminder.title, reminder.rule, each.ruleYear), {}, domain);
+                event.uid = std::string(RowOf(ExportKind::kReminders).uid) + "-" + std::to_string(reminder.id) + "-" +
+                            std::to_string(each.ruleYear) + "@" + std::string(domain);
+                event.description = ReminderDateWords(reminder.rule);
+                events.push_back(std::move(event));
+            }
+        }
+    }
+    std::stable_sort(events.begin() + static_cast<std::ptrdiff_t>(first), events.end(),
+                     [](const IcsEvent& a, const IcsEvent& b) { return a.start < b.start; });
+}
+
 }  // namespace
 
 ExportKinds KindsOf(std::initializer_list<ExportKind> kinds) {
@@ -359,6 +383,8 @@ std::vector<IcsEvent> ExportEvents(const ExportRequest& request, std::string_vie
                       uidDomain, events);
     }
     if (wanted(ExportKind::kLunar)) AddLunarDays(yearsOf(ExportKind::kLunar), uidDomain, events);
+    if (wanted(ExportKind::kReminders) && request.reminders != nullptr)
+        AddReminders(yearsOf(ExportKind::kReminders), *request.reminders, uidDomain, events);
     return events;
 }
 

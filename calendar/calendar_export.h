@@ -2,7 +2,8 @@
 // What the calendar knows, as iCalendar events for a span of Gregorian years:
 // the solar terms (instants), the festivals and day labels the today panel
 // shows (the traditional festivals apart from the rest), the days off and the
-// make-up working days, and the lunar date of every day (whole days).
+// make-up working days, the lunar date of every day (whole days) and the
+// user's yearly reminders.
 
 #include <bitset>
 #include <optional>
@@ -13,12 +14,13 @@
 
 #include "calendar/holiday_calendar.h"
 #include "calendar/icalendar.h"
+#include "calendar/reminder.h"
 #include "calendar/term_zone.h"
 
 namespace lumeo {
 
-enum class ExportKind { kTerms, kFestivals, kObservances, kRestDays, kWorkDays, kLunar };
-inline constexpr std::size_t kExportKindCount = 6;
+enum class ExportKind { kTerms, kFestivals, kObservances, kRestDays, kWorkDays, kLunar, kReminders };
+inline constexpr std::size_t kExportKindCount = 7;
 using ExportKinds = std::bitset<kExportKindCount>;  // indexed by ExportKind
 
 ExportKinds KindsOf(std::initializer_list<ExportKind> kinds);
@@ -29,8 +31,8 @@ inline bool Has(const ExportKinds& kinds, ExportKind kind) {
 ExportKinds DefaultExportKinds();
 
 // The kinds of a comma list of "terms", "festivals", "observances", "rest",
-// "work", "lunar" ("holidays": rest and work); none for an empty list or an
-// unknown word.
+// "work", "lunar", "reminders" ("holidays": rest and work); none for an empty
+// list or an unknown word.
 std::optional<ExportKinds> ParseExportKinds(std::string_view list);
 
 // The word of a kind in such a list, its title (节气 ...), also its
@@ -45,8 +47,8 @@ struct YearSpan {
     bool operator==(const YearSpan&) const = default;
 };
 // The years every chosen kind covers: the term table's for the terms, the
-// lunar calendar's for the festivals and lunar dates, any year for the
-// holidays. An empty set covers the terms' years.
+// lunar calendar's for the festivals, lunar dates and reminders, any year for
+// the holidays. An empty set covers the terms' years.
 YearSpan ExportYearSpan(ExportKinds kinds);
 
 // "Lumeo 农历", and with the kinds named when they are not the default ones.
@@ -59,11 +61,14 @@ std::string UidDomainOf(std::string_view applicationId);
 struct ExportRequest {
     YearSpan years;
     ExportKinds kinds;
-    const HolidayCalendar* holidays = nullptr;  // the marked days; null: the built-in table
-    const TermZone* localZone = nullptr;        // the reader's clock for the terms; null: Beijing's
+    const HolidayCalendar* holidays = nullptr;         // the marked days; null: the built-in table
+    const TermZone* localZone = nullptr;               // the reader's clock for the terms; null: Beijing's
+    const std::vector<Reminder>* reminders = nullptr;  // null: none
 };
 
 // The events in date order within each kind, kinds in the order of ExportKind.
+// A reminder gives one all-day event per occurrence, titled with its age or
+// count where it has a first year, its UID stable for the reminder and year.
 // Whole days are read on the calendar's own China Standard Time clock.
 std::vector<IcsEvent> ExportEvents(const ExportRequest& request, std::string_view uidDomain);
 

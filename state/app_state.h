@@ -1,9 +1,10 @@
 #pragma once
-// The state several windows share: the settings, today's date, AlmanacTime and the holidays.
+// The state several windows share: the settings, today's date, AlmanacTime, the holidays and the reminders.
 // Each window or page keeps its own handles and flags itself.
 
 #include "calendar/date_time.h"
 #include "calendar/holiday_calendar.h"
+#include "calendar/reminder.h"
 #include "platform/settings_signal.h"
 #include "store/app_settings.h"
 
@@ -22,6 +23,7 @@ struct AppState {
     SettingsSignal settingsSignal;  // emits `changed` after the settings were edited
     HolidayCalendar holidays;       // the built-in holidays with data/holidays.txt laid over them
     bool showHolidays = true;       // ShowHolidays in data/lumeo.ini: the month calendars mark holidays
+    std::vector<Reminder> reminders;  // the kept yearly reminders, for the month grid's marks and tips
 };
 
 }  // namespace lumeo

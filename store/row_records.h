@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/reminder.h"
+
 namespace lumeo {
 
 // One row of desktable.
@@ -39,6 +41,13 @@ struct Note {
     std::int64_t bqtime = 0;     // when it was saved
     std::int16_t bqstatus = 0;   // 0 = waiting to be shown, 1 = shown
     std::int64_t bqstatime = 0;  // when it was shown; 0 while unshown
+};
+
+// One row of remindtable: the reminder and the day (yyyymmdd) it was last
+// shown, 0 for never.
+struct StoredReminder {
+    Reminder reminder;
+    std::int32_t shownDay = 0;
 };
 
 }  // namespace lumeo

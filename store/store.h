@@ -1,5 +1,5 @@
 #pragma once
-// The one place that knows the database file "vomra.sdb": its six tables,
+// The one place that knows the database file "vomra.sdb": its seven tables,
 // the settings row and every statement the program runs against it.
 //
 // A Store is short-lived: make it, InitPaths, Open, run a few operations,
@@ -86,6 +86,15 @@ class Store : public AppPaths {
     std::vector<Note> LatestUnshownNotes(int limit);
     bool DeleteNote(std::int32_t id);
     int CountUnshownNotes();
+    // The yearly reminders of remindtable. Add and Update check the rule and
+    // refuse an invalid one; Load skips rows that are no valid reminder
+    // (edited by hand) and gives them in id order.
+    bool AddReminder(const Reminder& reminder);
+    bool UpdateReminder(const Reminder& reminder);
+    bool DeleteReminder(std::int64_t id);
+    std::vector<StoredReminder> LoadReminders();
+    // Records `day` (yyyymmdd) as the day the reminder was last shown.
+    bool MarkReminderShown(std::int64_t id, std::int32_t day);
 
   private:
     // Runs `statement` between "BEGIN TRANSACTION " and "COMMIT TRANSACTION ",

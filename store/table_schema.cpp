@@ -53,18 +53,35 @@ constexpr std::array<ColumnShape, 2> kDeskremovedColumns = {{
     {"filename", kText, 0},
 }};
 
-constexpr std::array<TableShape, 6> kTables = {{
+// The user's yearly reminders (calendar/reminder.h): the date kind is 0 for
+// lunar, 1 for Gregorian; the count 0 for an age, 1 for years; shownday is
+// the day (yyyymmdd) it was last shown, so that it is shown once a day.
+constexpr std::array<ColumnShape, 10> kRemindtableColumns = {{
+    {"id", kPrimaryKey, 0},
+    {"title", kText, 100},
+    {"datekind", kInt16, 0},
+    {"remmonth", kInt16, 0},
+    {"remday", kInt16, 0},
+    {"leapmonth", kBoolean, 0},
+    {"firstyear", kInt32, 0},
+    {"countkind", kInt16, 0},
+    {"leaddays", kInt16, 0},
+    {"shownday", kInt32, 0},
+}};
+
+constexpr std::array<TableShape, 7> kTables = {{
     {"systable", kSystableColumns},
     {"desktable", kDesktableColumns},
     {"bianqiantable", kBianqiantableColumns},
     {"myinfotable", kMyinfotableColumns},
     {"weatherplace", kWeatherplaceColumns},
     {"deskremoved", kDeskremovedColumns},
+    {"remindtable", kRemindtableColumns},
 }};
 
 static_assert(kDesktableColumns.front().kind == kPrimaryKey && kBianqiantableColumns.front().kind == kPrimaryKey &&
               kMyinfotableColumns.front().kind == kPrimaryKey && kWeatherplaceColumns.front().kind == kPrimaryKey &&
-              kDeskremovedColumns.front().kind == kPrimaryKey);
+              kDeskremovedColumns.front().kind == kPrimaryKey && kRemindtableColumns.front().kind == kPrimaryKey);
 
 std::string TypeWord(const ColumnShape& column) {
     switch (column.kind) {

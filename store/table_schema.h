@@ -1,5 +1,5 @@
 #pragma once
-// The four tables of the database file and how their CREATE TABLE texts are built.
+// The tables of the database file and how their CREATE TABLE texts are built.
 
 #include <span>
 #include <string>
@@ -20,7 +20,8 @@ struct TableShape {
     std::span<const ColumnShape> columns;  // in column order: rows are read back by position
 };
 
-// systable, desktable, bianqiantable, myinfotable, weatherplace, in that order.
+// systable, desktable, bianqiantable, myinfotable, weatherplace, remindtable,
+// in that order.
 std::span<const TableShape> StoreTables();
 
 // "CREATE TABLE name (column type, ...)".

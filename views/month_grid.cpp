@@ -1,5 +1,6 @@
 #include "views/month_grid.h"
 
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QLabel>
@@ -94,10 +95,12 @@ MonthGrid::MonthGrid(AnimationBox& ylBox, MonthStepButtons buttons, const Animat
       app_(state),
       clock_(clock),
       buttons_(buttons),
-      holidayMarks_(ylBox) {
+      holidayMarks_(ylBox),
+      reminderMarks_(ylBox) {
     connectStepButtons();
     createNavigationBoxes();
     createMonthMenu();
+    createDayMenu();
     createCellTemplate();
     createWeekdayHeaders();
     createMissingYearLine();
@@ -141,6 +144,14 @@ void MonthGrid::createMonthMenu() {
         connect(yue_->addAction(QString::fromUtf8(kMonthMenuItems[i])), &QAction::triggered, this,
                 [this, month] { onMonthMenu(month); });
     }
+}
+
+void MonthGrid::createDayMenu() {
+    dayMenu_ = new QMenu(&ylBox_);
+    dayMenu_->setObjectName("dayMenu");
+    connect(dayMenu_->addAction(QStringLiteral("在此日添加提醒")), &QAction::triggered, this, [this] {
+        if (onAddReminderRequested && dayMenuDate_ != 0) onAddReminderRequested(dayMenuDate_);
+    });
 }
 
 // The cell template: the font and layout every cell copies.
@@ -255,8 +266,15 @@ void MonthGrid::ShowMonth(DateTime moment) {
             content.hasDay ? ShownHolidayMark(app_, content.year, content.month, content.day) : std::nullopt;
         holidayMarks_.Show(k, mark);
         const std::string holidayLine = content.hasDay ? HolidayLine(mark, app_, content.year) : std::string();
+        const auto onDay = content.hasDay
+                               ? RemindersOnDay(app_.reminders, {content.year, content.month, content.day})
+                               : std::vector<ReminderOnDay>{};
+        reminderMarks_.Show(k, ReminderMarkText(onDay));
+        std::string tipText = content.tip;
+        for (const std::string& line : {holidayLine, ReminderTipLines(onDay)})
+            if (!line.empty()) tipText += "\r\n" + line;
         QString& tip = cellTips_[static_cast<std::size_t>(k - 1)];
-        tip = QString::fromStdString(holidayLine.empty() ? content.tip : content.tip + "\r\n" + holidayLine);
+        tip = QString::fromStdString(tipText);
         qqts_.attach(label, tip);
         if (!built) label->show();
     }
@@ -264,6 +282,10 @@ void MonthGrid::ShowMonth(DateTime moment) {
     showMissingYearLine();
     built_ = true;
     applyStepRules();
+}
+
+void MonthGrid::RefreshMonth() {
+    if (built_) ShowMonth(MakeDateTime(state_.year, state_.month, 1, 1, 1, 1));
 }
 
 void MonthGrid::placeTodayMarker() {
@@ -396,7 +418,18 @@ void MonthGrid::onCellReleased(int tag) {
     if (onAlmanacRequested) onAlmanacRequested(almanacTime);
 }
 
+void MonthGrid::onCellContextMenu(int tag, QPoint screenPoint) {
+    if (tag <= kCellTagBase || tag > kCellTagBase + kGridCells) return;
+    dayMenuDate_ = cellDate(tag - kCellTagBase);
+    if (dayMenuDate_ != 0) dayMenu_->popup(screenPoint);
+}
+
 bool MonthGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu && watched->property(kTagProperty).isValid()) {
+        onCellContextMenu(watched->property(kTagProperty).toString().toInt(),
+                          static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     if (event->type() != QEvent::MouseButtonRelease) return QObject::eventFilter(watched, event);
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (watched == celMonthBox_ && mouse->button() == Qt::RightButton) {

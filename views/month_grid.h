@@ -14,6 +14,7 @@
 #include "platform/local_term_zone.h"
 #include "views/holiday_marks.h"
 #include "views/month_state.h"
+#include "views/reminder_marks.h"
 
 class QLabel;
 class QLineEdit;
@@ -48,6 +49,8 @@ class MonthGrid : public QObject {
     // Builds the grid for the moment's year and month (years 1901-2048) and
     // enables the step buttons whose step stays inside those years.
     void ShowMonth(DateTime moment);
+    // Builds the shown month again (after the reminders changed); nothing before the first build.
+    void RefreshMonth();
 
     // The month button and the tray command: today's month into celMonthBox,
     // today's year into celYearBox, which shows the month. A clock outside the
@@ -57,6 +60,8 @@ class MonthGrid : public QObject {
     // Called with AlmanacTime (the cell's date at the current time of day)
     // when a day cell is clicked; the main window opens the almanac with it.
     std::function<void(DateTime almanacTime)> onAlmanacRequested;
+    // Called with the cell's date by "在此日添加提醒" of a day's right-click menu.
+    std::function<void(DateTime date)> onAddReminderRequested;
 
     // Handlers, public so that tests reach them as the controls do.
     void onYearTextChanged(const QString& text);
@@ -67,6 +72,8 @@ class MonthGrid : public QObject {
     void onNextYear();
     void onGoToday();
     void onCellReleased(int tag);
+    // A day cell's right-click: the menu "dayMenu" for that day at `screenPoint`.
+    void onCellContextMenu(int tag, QPoint screenPoint);
 
     const MonthState& monthState() const { return state_; }
     QLabel* cell(int k) const { return cells_[static_cast<std::size_t>(k - 1)]; }  // null before the first build
@@ -80,11 +87,13 @@ class MonthGrid : public QObject {
     QLabel* celMonthBox() const { return celMonthBox_; }
     const MonthStepButtons& buttons() const { return buttons_; }
     QMenu* yue() const { return yue_; }
+    QMenu* dayMenu() const { return dayMenu_; }
     QLabel* weekdayHeader(int column) const { return weekdayHeaders_[static_cast<std::size_t>(column)]; }
     // "2027年放假安排尚未收录" under the grid, shown while the month's year has no holiday data.
     QLabel* missingYearLine() const { return missingYearLine_; }
     int warningObject() const { return warningObject_; }  // 0 when none was shown
     const HolidayMarks& holidayMarks() const { return holidayMarks_; }
+    const ReminderMarks& reminderMarks() const { return reminderMarks_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +102,7 @@ class MonthGrid : public QObject {
     void connectStepButtons();
     void createNavigationBoxes();
     void createMonthMenu();
+    void createDayMenu();
     void createCellTemplate();
     void createWeekdayHeaders();
     void createMissingYearLine();
@@ -118,6 +128,8 @@ class MonthGrid : public QObject {
     QLabel* celMonthBox_ = nullptr;
     QLabel* ylbu_ = nullptr;
     QMenu* yue_ = nullptr;
+    QMenu* dayMenu_ = nullptr;
+    DateTime dayMenuDate_ = 0;  // the day the open day menu is for
     std::array<QLabel*, kGridColumns> weekdayHeaders_{};
     QLabel* missingYearLine_ = nullptr;
     std::array<QLabel*, kGridCells> cells_{};
@@ -129,6 +141,7 @@ class MonthGrid : public QObject {
     int shownMonth_ = 0;    // the month written into celMonthBox
     int warningObject_ = 0;
     HolidayMarks holidayMarks_;
+    ReminderMarks reminderMarks_;
     const LocalTermZone zone_;  // the system's zone when the grid is made
 };
 

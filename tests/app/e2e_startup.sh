@@ -17,7 +17,7 @@ wait_for_window || fail "the first copy showed no window"
 db="$run_dir/data/vomra.sdb"
 [ -f "$db" ] || fail "no database file"
 tables=$(sqlite3 "$db" "select group_concat(name) from (select name from sqlite_master where type='table' order by name)")
-[ "$tables" = "bianqiantable,deskremoved,desktable,myinfotable,systable,weatherplace" ] || fail "tables: $tables"
+[ "$tables" = "bianqiantable,deskremoved,desktable,myinfotable,remindtable,systable,weatherplace" ] || fail "tables: $tables"
 [ "$(sqlite3 "$db" 'select count(*) from systable')" = 1 ] || fail "systable rows"
 [ "$(sqlite3 "$db" 'select ymcolour, opcount, deskpic is null from systable')" = "65535|0|1" ] || fail "default row"
 [ "$(stat -c %s "$run_dir/login.txt")" = 4 ] || fail "lock file size"

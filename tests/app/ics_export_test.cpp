@@ -49,7 +49,7 @@ std::vector<std::string> Entries(const test_support::TempDir& dir) {
 }
 
 IcsExportJob Job(const QString& path) {
-    return {path, {2024, 2025}, DefaultExportKinds(), HolidayCalendar(), MakeDateTime(2026, 12, 14, 5, 0, 0)};
+    return {path, {2024, 2025}, DefaultExportKinds(), HolidayCalendar(), MakeDateTime(2026, 12, 14, 5, 0, 0), {}};
 }
 
 TEST(IcsExportFile, WritesTheWholeCalendar) {
@@ -252,6 +252,16 @@ TEST(IcsExportFile, AChoiceWithoutEventsWritesNothing) {
     EXPECT_EQ(some.events, 24u);
     EXPECT_EQ(IcsExportReport(some), QStringLiteral("已导出 24 个日历事件到 calendar.ics\n所选年份没有事件：班\n"
                                                     "2027年放假安排尚未收录（可在 holidays.txt 中补充）"));
+}
+
+TEST(IcsExportDialog, RemindersAreChosenAtFirstWhenSomeAreKept) {
+    EXPECT_FALSE(IcsExportDialog(2026, HolidayCalendar{}, nullptr).kindBox(ExportKind::kReminders)->isChecked());
+    IcsExportDialog dialog(2026, HolidayCalendar{}, nullptr, true);
+    EXPECT_EQ(dialog.kindBox(ExportKind::kReminders)->text(), "提醒");
+    ExportKinds expected = DefaultExportKinds();
+    expected.set(static_cast<std::size_t>(ExportKind::kReminders));
+    EXPECT_EQ(dialog.kinds(), expected);
+    EXPECT_EQ(dialog.lastYearBox()->maximum(), 2048);
 }
 
 TEST(IcsExporter, WritesTheChosenFileOffTheUiThreadAndReportsIt) {

@@ -14,6 +14,7 @@
 #include "app/app_instance.h"
 #include "app/application.h"
 #include "app/main_window.h"
+#include "store/store.h"
 #include "platform/clock.h"
 #include "tests/support/temp_dir.h"
 
@@ -47,6 +48,7 @@ class MainWindowTest : public ::testing::Test {
     std::string databaseFile() const { return instance_->DatabaseFile(); }
     Application& application() const { return *application_; }
     QString iniPath() const { return QString::fromStdString(instance_->DataDirectory()) + "lumeo.ini"; }
+    std::unique_ptr<Store> openStore() const { return application_->OpenStore(); }
 
     FixedClock clock{MakeDateTime(2014, 10, 2, 13, 5, 9)};
     MainWindow* window = nullptr;

@@ -27,6 +27,9 @@
 #include "platform/balloon_tip.h"
 #include "platform/picture_button.h"
 #include "tests/store/temp_run_directory.h"
+#include "reminders/reminder_editor.h"
+#include "reminders/reminder_feature.h"
+#include "reminders/reminder_window.h"
 #include "tests/app/main_window_fixture.h"
 #include "views/month_grid.h"
 #include "views/today_panel.h"
@@ -135,8 +138,8 @@ TEST_F(MainWindowTest, ATrayClickHidesAShownPanelAndShowsAHiddenOne) {
 TEST_F(MainWindowTest, TrayMenuListsItsCommandsInOrder) {
     EXPECT_EQ(window->tpcd()->objectName(), "tpcd");
     EXPECT_EQ(MenuTexts(window->tpcd()),
-              QStringList({"显示日历", "显示月历", "置顶", "整点报时", "导出日历 (.ics)…", "自动更新日历文件…",
-                           "自动隐藏", "-", "关于本软件", "使用帮助", "-", "安全退出"}));
+              QStringList({"显示日历", "显示月历", "置顶", "自动隐藏", "整点报时", "纪念日提醒…", "导出日历 (.ics)…",
+                           "自动更新日历文件…", "-", "关于本软件", "使用帮助", "-", "安全退出"}));
 }
 
 TEST_F(MainWindowTest, ExportCommandOpensOneExportDialog) {
@@ -161,6 +164,48 @@ TEST_F(MainWindowTest, KeepCommandOpensOneDialogAndNoFileIsKeptAtFirst) {
     MenuAction(window->tpcd(), "自动更新日历文件…")->trigger();
     EXPECT_EQ(window->keptCalendarCommand()->dialog(), dialog);
     dialog->reject();
+}
+
+TEST_F(MainWindowTest, ReminderCommandsOpenOneReminderWindow) {
+    MenuAction(window->tpcd(), "纪念日提醒…")->trigger();
+    ReminderWindow* reminders = window->reminders()->window();
+    ASSERT_NE(reminders, nullptr);
+    EXPECT_TRUE(reminders->isVisible());
+    EXPECT_EQ(reminders->windowTitle(), "纪念日提醒");
+    // A day of the month grid: the form comes filled with that day's lunar date.
+    window->monthGrid()->writeTodaysMonth();
+    window->monthGrid()->onCellContextMenu(kCellTagBase + 27, QPoint(0, 0));  // 2014-10-24, 闰九月初一
+    window->monthGrid()->dayMenu()->close();
+    MenuAction(window->monthGrid()->dayMenu(), "在此日添加提醒")->trigger();
+    EXPECT_EQ(window->reminders()->window(), reminders);
+    ASSERT_NE(reminders->editor(), nullptr);
+    const Reminder filled = reminders->editor()->reminder();
+    EXPECT_EQ(filled.rule.kind, ReminderDateKind::kLunar);
+    EXPECT_EQ(filled.rule.month, 9);
+    EXPECT_EQ(filled.rule.day, 1);
+    EXPECT_TRUE(filled.rule.leapMonth);
+    reminders->close();
+}
+
+TEST_F(MainWindowTest, ADueReminderMarksTheTodayTipAndTheMonthGrid) {
+    ASSERT_NE(timer("remindTime"), nullptr);
+    EXPECT_EQ(timer("remindTime")->interval(), ReminderFeature::kFirstCheckMs);
+    // 2014-10-02 is 九月初九: a birthday today, already told of today so that
+    // no notification leaves the test.
+    Reminder birthday;
+    birthday.title = "爷爷生日";
+    birthday.rule.month = 9;
+    birthday.rule.day = 9;
+    birthday.rule.firstYear = 1934;
+    window->monthGrid()->writeTodaysMonth();
+    const std::unique_ptr<Store> store = openStore();
+    ASSERT_TRUE(store->AddReminder(birthday));
+    ASSERT_TRUE(store->MarkReminderShown(store->LoadReminders().front().reminder.id, 20141002));
+    window->reminders()->check();
+    EXPECT_EQ(BalloonTip::tipOf(window->wnlbox()), "纪念日提醒：\n爷爷生日（80 岁） 今天");
+    const int todayCell = 5;  // the page starts on 09-28
+    EXPECT_EQ(window->monthGrid()->reminderMarks().markOf(todayCell), "寿");
+    EXPECT_TRUE(window->monthGrid()->cellTip(todayCell).endsWith("提醒：爷爷生日（80 岁）"));
 }
 
 TEST_F(MainWindowTest, TopmostStaysThroughClicksUntilTurnedOffAndIsWrittenDown) {

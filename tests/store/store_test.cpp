@@ -38,7 +38,7 @@ class StoreTest : public testing::Test {
     Store store_;
 };
 
-TEST_F(StoreTest, FreshFileHoldsTheSixTablesAndOneDefaultSettingsRow) {
+TEST_F(StoreTest, FreshFileHoldsTheSevenTablesAndOneDefaultSettingsRow) {
     const AppSettings loaded = store_.LoadSettings();
     EXPECT_EQ(loaded, DefaultAppSettings());
     EXPECT_EQ(loaded.deskpic, EmptyIconList());
@@ -46,9 +46,10 @@ TEST_F(StoreTest, FreshFileHoldsTheSixTablesAndOneDefaultSettingsRow) {
 
     RawConnection raw(dir_.DatabaseFile());
     EXPECT_EQ(raw.Number("SELECT count(*) FROM sqlite_master WHERE type='table' AND name IN "
-                         "('systable','desktable','bianqiantable','myinfotable','weatherplace','deskremoved')"),
-              6);
-    EXPECT_EQ(raw.Number("SELECT count(*) FROM sqlite_master"), 6);
+                         "('systable','desktable','bianqiantable','myinfotable','weatherplace','deskremoved',"
+                         "'remindtable')"),
+              7);
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM sqlite_master"), 7);
     EXPECT_EQ(raw.Number("SELECT count(*) FROM systable"), 1);
     EXPECT_EQ(raw.Number("SELECT count(*) FROM systable WHERE ymcolour=65535 AND daycolour=16777215 AND "
                          "weekdaycolour=16776960 AND timecolour=65535 AND nlrqcolour=16776960 AND sizhucolour=65280 "
@@ -251,8 +252,8 @@ TEST_F(StoreTest, AnIconListOverTheLimitIsNotReadAndTheRestOfTheSettingsAre) {
     RawConnection raw(dir_.DatabaseFile());
     store_.LoadSettings();  // the first row
     ASSERT_TRUE(store_.SaveDeskIcons(EmptyIconList()));
-    ASSERT_TRUE(raw.Execute(("UPDATE systable SET opcount=1, deskpic=zeroblob(" + std::to_string(kIconListLimit + 1) +
-                             ")").c_str()));
+    ASSERT_TRUE(raw.Execute(
+        ("UPDATE systable SET opcount=1, deskpic=zeroblob(" + std::to_string(kIconListLimit + 1) + ")").c_str()));
     const AppSettings settings = store_.LoadSettings();
     EXPECT_TRUE(settings.deskpic.empty());
     EXPECT_EQ(settings.opcount, 1);
@@ -347,6 +348,84 @@ TEST_F(StoreTest, TheWeatherPlaceIsOneRowReplacedByEachSave) {
     ASSERT_TRUE(raw.Execute("DROP TABLE weatherplace"));
     EXPECT_EQ(store_.LoadWeatherPlace(), WeatherPlace{});
     EXPECT_FALSE(store_.SaveWeatherPlace({"安庆", 30.5, 117.0}));
+}
+
+Reminder MakeReminder(std::string title, ReminderDateKind kind, int month, int day, bool leap = false) {
+    Reminder reminder;
+    reminder.title = std::move(title);
+    reminder.rule.kind = kind;
+    reminder.rule.month = month;
+    reminder.rule.day = day;
+    reminder.rule.leapMonth = leap;
+    return reminder;
+}
+
+TEST_F(StoreTest, RemindersAreAddedEditedAndDeleted) {
+    EXPECT_TRUE(store_.LoadReminders().empty());
+    Reminder birthday = MakeReminder("妈妈生日", ReminderDateKind::kLunar, 8, 15);
+    birthday.rule.firstYear = 1964;
+    birthday.rule.leadDays = 3;
+    Reminder wedding = MakeReminder(kNastyTexts[1], ReminderDateKind::kGregorian, 5, 20);
+    wedding.rule.count = ReminderCount::kYears;
+    ASSERT_TRUE(store_.AddReminder(birthday));
+    ASSERT_TRUE(store_.AddReminder(wedding));
+    ASSERT_TRUE(store_.AddReminder(MakeReminder("闰月", ReminderDateKind::kLunar, 4, 30, true)));
+
+    std::vector<StoredReminder> loaded = store_.LoadReminders();
+    ASSERT_EQ(loaded.size(), 3U);
+    EXPECT_EQ(loaded[0].reminder.title, "妈妈生日");
+    EXPECT_EQ(loaded[0].reminder.rule, birthday.rule);
+    EXPECT_EQ(loaded[1].reminder.title, kNastyTexts[1]);
+    EXPECT_EQ(loaded[1].reminder.rule, wedding.rule);
+    EXPECT_TRUE(loaded[2].reminder.rule.leapMonth);
+    EXPECT_EQ(loaded[0].shownDay, 0);
+
+    ASSERT_TRUE(store_.MarkReminderShown(loaded[0].reminder.id, 20240914));
+    EXPECT_EQ(store_.LoadReminders()[0].shownDay, 20240914);
+    // An edit keeps the row and its id; a new date may be due again, so it is shown again.
+    Reminder edited = loaded[0].reminder;
+    edited.title = "母亲生日";
+    edited.rule.day = 16;
+    ASSERT_TRUE(store_.UpdateReminder(edited));
+    loaded = store_.LoadReminders();
+    EXPECT_EQ(loaded[0].reminder.id, edited.id);
+    EXPECT_EQ(loaded[0].reminder.title, "母亲生日");
+    EXPECT_EQ(loaded[0].reminder.rule.day, 16);
+    EXPECT_EQ(loaded[0].shownDay, 0);
+
+    ASSERT_TRUE(store_.DeleteReminder(loaded[1].reminder.id));
+    loaded = store_.LoadReminders();
+    ASSERT_EQ(loaded.size(), 2U);
+    EXPECT_EQ(loaded[1].reminder.title, "闰月");
+
+    // An invalid rule is never written.
+    EXPECT_FALSE(store_.AddReminder(MakeReminder("闰正月", ReminderDateKind::kLunar, 1, 1, true)));
+    Reminder badEdit = loaded[0].reminder;
+    badEdit.rule.leadDays = 2;
+    EXPECT_FALSE(store_.UpdateReminder(badEdit));
+    EXPECT_EQ(store_.LoadReminders()[0].reminder.rule.leadDays, 3);
+}
+
+TEST_F(StoreTest, RemindersEditedByHandIntoNoRuleAreSkipped) {
+    ASSERT_TRUE(store_.AddReminder(MakeReminder("a", ReminderDateKind::kLunar, 8, 15)));
+    ASSERT_TRUE(store_.AddReminder(MakeReminder("b", ReminderDateKind::kGregorian, 2, 29)));
+    ASSERT_TRUE(store_.AddReminder(MakeReminder("c", ReminderDateKind::kLunar, 1, 1)));
+    RawConnection raw(dir_.DatabaseFile());
+    ASSERT_TRUE(raw.Execute("UPDATE remindtable SET remday=31 WHERE title='a'"));
+    ASSERT_TRUE(raw.Execute("UPDATE remindtable SET datekind='lunar' WHERE title='b'"));
+    const std::vector<StoredReminder> loaded = store_.LoadReminders();
+    ASSERT_EQ(loaded.size(), 1U);
+    EXPECT_EQ(loaded[0].reminder.title, "c");
+}
+
+TEST_F(StoreTest, AFileWithoutTheReminderTableGainsItAtStart) {
+    RawConnection raw(dir_.DatabaseFile());
+    ASSERT_TRUE(raw.Execute("DROP TABLE remindtable"));
+    EXPECT_TRUE(store_.LoadReminders().empty());
+    EXPECT_FALSE(store_.AddReminder(MakeReminder("a", ReminderDateKind::kLunar, 8, 15)));
+    store_.CreateMissingTables();
+    EXPECT_TRUE(store_.AddReminder(MakeReminder("a", ReminderDateKind::kLunar, 8, 15)));
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM remindtable"), 1);
 }
 
 TEST_F(StoreTest, FailingStatementRollsBackAndReturnsFalse) {

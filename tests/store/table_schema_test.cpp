@@ -8,7 +8,7 @@
 namespace lumeo {
 namespace {
 
-TEST(TableSchema, BuildsTheSixCreateStatementsExactly) {
+TEST(TableSchema, BuildsTheSevenCreateStatementsExactly) {
     const std::array<std::string, 6> expected = {
         "CREATE TABLE systable (ymcolour INTEGER, daycolour INTEGER, weekdaycolour INTEGER, timecolour INTEGER, "
         "nlrqcolour INTEGER, sizhucolour INTEGER, taisuicolour INTEGER, richongcolour INTEGER, jiericolour INTEGER, "
@@ -20,6 +20,9 @@ TEST(TableSchema, BuildsTheSixCreateStatementsExactly) {
         "CREATE TABLE myinfotable (id INTEGER PRIMARY KEY, infoline INTEGER)",
         "CREATE TABLE weatherplace (id INTEGER PRIMARY KEY, city TEXT(30), latitude NUMERIC, longitude NUMERIC)",
         "CREATE TABLE deskremoved (id INTEGER PRIMARY KEY, filename TEXT)",
+        "CREATE TABLE remindtable (id INTEGER PRIMARY KEY, title TEXT(100), datekind INTEGER, remmonth INTEGER, "
+        "remday INTEGER, leapmonth INTEGER, firstyear INTEGER, countkind INTEGER, leaddays INTEGER, shownday "
+        "INTEGER)",
     };
     ASSERT_EQ(StoreTables().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(CreateTableStatement(StoreTables()[i]), expected[i]);

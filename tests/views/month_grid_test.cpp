@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -258,6 +261,22 @@ TEST_F(MonthGridTest, ClickingASeptemberCellAsksForThatDayAtTheTimeOfDay) {
     EXPECT_EQ(almanacRequests[0], MakeDateTime(2014, 9, 28, 13, 5, 9));
     QTest::mouseClick(grid.cell(2), Qt::RightButton);
     EXPECT_EQ(almanacRequests.size(), 1u);
+}
+
+TEST_F(MonthGridTest, ADaysRightClickOffersAReminderOnThatDay) {
+    std::vector<DateTime> asked;
+    grid.onAddReminderRequested = [&asked](DateTime date) { asked.push_back(date); };
+    grid.writeTodaysMonth();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), grid.cell(3)->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(grid.cell(3), &click);
+    EXPECT_TRUE(grid.dayMenu()->isVisible());
+    grid.dayMenu()->close();
+    const QList<QAction*> items = grid.dayMenu()->actions();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items.front()->text(), "在此日添加提醒");
+    items.front()->trigger();
+    EXPECT_EQ(asked, std::vector<DateTime>{MakeDateTime(2014, 9, 30)});  // the page starts on 09-28
+    EXPECT_TRUE(almanacRequests.empty());
 }
 
 TEST_F(MonthGridTest, MonthMenuOpensOnRightReleaseAndShowsTheChosenMonth) {

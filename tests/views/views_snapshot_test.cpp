@@ -126,5 +126,62 @@ TEST_F(ViewsSnapshotTest, TheMissingYearLineStaysInTheWindow) {
     EXPECT_TRUE(window->mainproject()->geometry().contains(inWindow));
 }
 
+// A reminder on 2025-10-06 (八月十五), a holiday: its mark changes only its own
+// corner, stays clear of the holiday badge, and the day's tip lists it.
+TEST_F(ViewsSnapshotTest, ReminderMarksKeepTheHolidayBadgeAndJoinTheDayTip) {
+    window->showMonthCommand();
+    MonthGrid* grid = window->monthGrid();
+    AnimationBox* ylBox = window->ylBox();
+    grid->ShowMonth(MakeDateTime(2025, 10, 1, 1, 1, 1));
+    const QImage plain = ylBox->grab().toImage();
+    Reminder birthday;
+    birthday.title = "妈妈生日";
+    birthday.rule.month = 8;
+    birthday.rule.day = 15;
+    birthday.rule.firstYear = 1964;
+    Reminder memorial = birthday;
+    memorial.title = "外公忌日";
+    memorial.rule.firstYear = 0;
+    memorial.rule.count = ReminderCount::kYears;
+    memorial.rule.month = 8;
+    memorial.rule.day = 20;  // 2025-10-11, a working Saturday
+    state().reminders = {birthday, memorial};
+    grid->RefreshMonth();
+    Snapshot(window, "views_month_reminders");
+    const QImage marked = ylBox->grab().toImage();
+
+    const int mid = 3 + 6, eleventh = 3 + 11;  // the page starts on 09-28, cell 1
+    EXPECT_EQ(grid->reminderMarks().markOf(mid), "寿");
+    EXPECT_EQ(grid->reminderMarks().markOf(eleventh), "忆");
+    QList<QRect> markBoxes;
+    for (int k = 1; k <= kGridCells; ++k) {
+        if (const int handle = grid->reminderMarks().objectOf(k)) markBoxes << ylBox->objectRect(handle);
+    }
+    ASSERT_EQ(markBoxes.size(), 2);
+    for (const int k : {mid, eleventh}) {
+        ASSERT_NE(grid->holidayMarks().objectOf(k), 0) << k;
+        const QRect badge = ylBox->objectRect(grid->holidayMarks().objectOf(k));
+        for (const QRect& box : markBoxes) EXPECT_FALSE(box.intersects(badge)) << k;
+    }
+    int changed = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) == marked.pixel(x, y)) continue;
+            const bool inMark = std::any_of(markBoxes.begin(), markBoxes.end(),
+                                            [x, y](const QRect& box) { return box.contains(x, y); });
+            EXPECT_TRUE(inMark) << "pixel " << x << "," << y << " changed outside the marks";
+            if (!inMark) return;
+            ++changed;
+        }
+    }
+    EXPECT_GT(changed, 2 * 10);
+    EXPECT_TRUE(grid->cellTip(mid).endsWith("\r\n提醒：妈妈生日（61 岁）")) << grid->cellTip(mid).toStdString();
+    EXPECT_TRUE(grid->cellTip(eleventh).endsWith("\r\n提醒：外公忌日")) << grid->cellTip(eleventh).toStdString();
+    EXPECT_FALSE(grid->cellTip(mid + 1).contains("提醒"));
+    state().reminders.clear();
+    grid->RefreshMonth();
+    EXPECT_EQ(grid->reminderMarks().objectOf(mid), 0);
+}
+
 }  // namespace
 }  // namespace lumeo

@@ -29,6 +29,7 @@ Outcome RunQimen(Arguments arguments, std::ostream& out);  // reads its moments 
 Outcome RunHolidays(Arguments arguments, std::ostream& out);
 Outcome RunMonth(Arguments arguments, std::ostream& out);
 Outcome RunIcs(Arguments arguments, std::ostream& out);
+Outcome RunRemind(Arguments arguments, std::ostream& out);
 // Reads a forecast answer (JSON) from standard input; an answer it cannot use
 // is reported on standard error, and the command answers Failed.
 Outcome RunWeather(Arguments arguments, std::ostream& out);

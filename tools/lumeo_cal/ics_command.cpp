@@ -26,7 +26,9 @@ struct IcsOptions {
     std::optional<DateTime> stamp;
 };
 
-// Reads "--only", "--file" and "--stamp" pairs, each at most once; false on anything else.
+// Reads "--only", "--file" and "--stamp" pairs, each at most once; false on
+// anything else. The reminders live in the program's store, which this tool
+// does not read: "reminders" is no kind here.
 bool ReadIcsOptions(Arguments arguments, IcsOptions& options) {
     bool only = false;
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
@@ -34,7 +36,7 @@ bool ReadIcsOptions(Arguments arguments, IcsOptions& options) {
         const std::string_view name = arguments[i], value = arguments[i + 1];
         if (name == "--only" && !only) {
             const auto kinds = ParseExportKinds(value);
-            if (!kinds) return false;
+            if (!kinds || Has(*kinds, ExportKind::kReminders)) return false;
             options.kinds = *kinds;
             only = true;
         } else if (name == "--file" && !options.file) {

@@ -16,7 +16,7 @@ namespace {
 
 using lumeo::cal::Command;
 
-constexpr std::array<Command, 9> kCommands = {{
+constexpr std::array<Command, 10> kCommands = {{
     {"days", "FROM TO  (YYYY-MM-DD)", lumeo::cal::RunDays},
     {"terms", "Y1 Y2  (1880-2079)", lumeo::cal::RunTerms},
     {"pillars", "'YYYY-MM-DD HH:MM:SS'", lumeo::cal::RunPillars},
@@ -28,6 +28,7 @@ constexpr std::array<Command, 9> kCommands = {{
      lumeo::cal::RunIcs},
     {"weather", "--city NAME --at 'YYYY-MM-DD HH:MM:SS'  (a forecast answer, JSON, on standard input)",
      lumeo::cal::RunWeather},
+    {"remind", "--lunar M-D [--leap] | --solar M-D  --from YYYY-MM-DD --count N", lumeo::cal::RunRemind},
 }};
 
 // The commands' argument lines for a Chinese locale, in the commands' order; the names and the notation stay.
