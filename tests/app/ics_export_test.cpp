@@ -49,7 +49,8 @@ std::vector<std::string> Entries(const test_support::TempDir& dir) {
 }
 
 IcsExportJob Job(const QString& path) {
-    return {path, {2024, 2025}, DefaultExportKinds(), HolidayCalendar(), MakeDateTime(2026, 12, 14, 5, 0, 0), {}};
+    return {path, {2024, 2025}, DefaultExportKinds(), HolidayCalendar(), MakeDateTime(2026, 12, 14, 5, 0, 0),
+            QTimeZone::systemTimeZone(), {}};
 }
 
 TEST(IcsExportFile, WritesTheWholeCalendar) {

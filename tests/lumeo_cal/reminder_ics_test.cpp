@@ -75,7 +75,7 @@ constexpr DateTime kStamp = 46370.5;
 
 std::string Export(YearSpan years, ExportKinds kinds, const std::vector<Reminder>& reminders) {
     const ExportIdentity identity{"-//Lumeo//test//ZH", "lumeo.example.org"};
-    return ExportCalendar({years, kinds, nullptr, &reminders}, identity, kStamp);
+    return ExportCalendar({.years = years, .kinds = kinds, .reminders = &reminders}, identity, kStamp);
 }
 
 TEST(ReminderExport, OneAllDayEventPerOccurrenceReadByLibical) {

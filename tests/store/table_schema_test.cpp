@@ -9,7 +9,7 @@ namespace lumeo {
 namespace {
 
 TEST(TableSchema, BuildsTheSevenCreateStatementsExactly) {
-    const std::array<std::string, 6> expected = {
+    const std::array<std::string, 7> expected = {
         "CREATE TABLE systable (ymcolour INTEGER, daycolour INTEGER, weekdaycolour INTEGER, timecolour INTEGER, "
         "nlrqcolour INTEGER, sizhucolour INTEGER, taisuicolour INTEGER, richongcolour INTEGER, jiericolour INTEGER, "
         "weathercolour INTEGER, bqbackdrop TEXT, isstart INTEGER, weathercity TEXT(30), opcount INTEGER, deskpic "

@@ -42,6 +42,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, kCommands.si
     {"month", "YYYY-MM  (1901-01 .. 2048-12)"},
     {"ics", "年1 年2 [--only terms,festivals,observances,rest,work,lunar] [--file 文件] [--stamp YYYYMMDDTHHMMSSZ]"},
     {"weather", "--city 城市 --at 'YYYY-MM-DD HH:MM:SS'  (标准输入上的天气预报应答，JSON)"},
+    {"remind", "--lunar M-D [--leap] | --solar M-D  --from YYYY-MM-DD --count 次数"},
 }};
 
 constexpr bool ChineseUsagesFollowTheCommands() {
