@@ -62,6 +62,8 @@ namespace {
 constexpr int kRefusalDisplayMs = 5000;
 constexpr int kReportDisplayMs = 8000;
 const QString kOptionNotKeptHint = QStringLiteral("无法写入 data/lumeo.ini：此设置在下次启动时不会保留");
+const QString kNoAutoHideDelayHint =
+    QStringLiteral("自动隐藏的等待时间为 0 秒，面板不会隐藏：请在 data/lumeo.ini 的 [Panel] 中设置 AutoHideSeconds");
 constexpr int kReminderBalloonMs = 15000;
 constexpr int kStorageHintDisplayMs = 30000;
 
@@ -534,6 +536,9 @@ void MainWindow::setAutoHideCommand(bool on) {
     options.autoHide = on;
     keepPanelSwitches();
     autoHideWatch_->setPeriod(AutoHidePeriodMs(options));
+    // With no delay set there is nothing to switch on: say where the delay is set.
+    if (on && options.autoHideSeconds == 0)
+        qqts_->showHint(mapToGlobal(rect().center()), kNoAutoHideDelayHint, kReportDisplayMs);
 }
 
 bool MainWindow::autoHides() const {

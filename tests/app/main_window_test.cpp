@@ -262,8 +262,16 @@ TEST_F(PanelOptionsAtStartTest, StartsTopmostAndNeverHidesWithADelayOfNought) {
     window->showPanelCommand();
     EXPECT_FALSE(timer("自动隐藏时钟")->isActive());
     window->onTrayEvent(3);
-    EXPECT_FALSE(MenuAction(window->tpcd(), "自动隐藏")->isChecked());
+    QAction* autoHide = MenuAction(window->tpcd(), "自动隐藏");
+    EXPECT_FALSE(autoHide->isChecked());
     window->tpcd()->hide();
+    // Ticked with no delay to switch to, it says where the delay is set.
+    autoHide->trigger();
+    EXPECT_FALSE(timer("自动隐藏时钟")->isActive());
+    const HintBalloon* hint = window->qqts()->hint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->text().contains("AutoHideSeconds"));
+    window->qqts()->closeHint();
 }
 
 TEST_F(MainWindowTest, MenuCommandsShowTheirPageAndTheHiddenWindow) {
