@@ -28,8 +28,10 @@ wait_panel unmapped 50 || fail "the panel shown by a second start did not hide a
 
 kill -KILL $first; wait $first 2>/dev/null
 ls "$XDG_RUNTIME_DIR"/lumeo-*.socket >/dev/null 2>&1 || fail "the killed copy left no socket (the check is void)"
+for _ in $(seq 50); do [ -z "$(panel_window)" ] && break; sleep 0.1; done
+[ -z "$(panel_window)" ] || fail "the killed copy's window stayed (the check is void)"
 "$run_dir/lumeo" & fresh=$!
-wait_panel mapped 100 || fail "a new copy did not start over the socket left by the killed one"
+wait_panel_made 100 || fail "a new copy did not start over the socket left by the killed one"
 wait_panel unmapped 50 || fail "the new copy's panel did not hide"
 second_start $fresh
 echo "e2e second start: ok"
