@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <algorithm>
+#include <optional>
 
 #include "platform/animation_box.h"
 #include "tests/app/main_window_fixture.h"
@@ -20,6 +21,27 @@ namespace {
 void Snapshot(QWidget* widget, const QString& name) {
     QDir().mkpath(LUMEO_SNAPSHOT_DIR);
     widget->grab().save(QStringLiteral(LUMEO_SNAPSHOT_DIR "/%1.png").arg(name));
+}
+
+// The pixels that differ between two grabs of one box: how many lie inside
+// `boxes`, and the first one found outside them, if any.
+struct PixelChange {
+    int inside = 0;
+    std::optional<QPoint> outside;
+};
+PixelChange ChangedPixels(const QImage& before, const QImage& after, const QList<QRect>& boxes) {
+    PixelChange change;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) == after.pixel(x, y)) continue;
+            if (std::none_of(boxes.begin(), boxes.end(), [x, y](const QRect& box) { return box.contains(x, y); })) {
+                change.outside = QPoint(x, y);
+                return change;
+            }
+            ++change.inside;
+        }
+    }
+    return change;
 }
 
 // Where the glyphs of a one-line text object are drawn in its box.
@@ -99,18 +121,10 @@ TEST_F(ViewsSnapshotTest, HolidayMarksChangeNothingButTheirOwnCorners) {
         if (const int handle = grid->holidayMarks().objectOf(k)) markBoxes << ylBox->objectRect(handle);
     }
     ASSERT_EQ(markBoxes.size(), 10);  // 09-28, 10-01..08, 10-11
-    int changedInMarks = 0;
-    for (int y = 0; y < plain.height(); ++y) {
-        for (int x = 0; x < plain.width(); ++x) {
-            if (plain.pixel(x, y) == marked.pixel(x, y)) continue;
-            const bool inMark = std::any_of(markBoxes.begin(), markBoxes.end(),
-                                            [x, y](const QRect& box) { return box.contains(x, y); });
-            EXPECT_TRUE(inMark) << "pixel " << x << "," << y << " changed outside the marks";
-            if (!inMark) return;
-            ++changedInMarks;
-        }
-    }
-    EXPECT_GT(changedInMarks, 10 * 10);  // every mark drew some ink
+    const PixelChange change = ChangedPixels(plain, marked, markBoxes);
+    ASSERT_FALSE(change.outside) << "pixel " << change.outside->x() << "," << change.outside->y()
+                                 << " changed outside the marks";
+    EXPECT_GT(change.inside, 10 * 10);  // every mark drew some ink
 }
 
 // A month of a year without holiday data: its line sits in the bottom right corner, inside the window.
@@ -163,18 +177,10 @@ TEST_F(ViewsSnapshotTest, ReminderMarksKeepTheHolidayBadgeAndJoinTheDayTip) {
         const QRect badge = ylBox->objectRect(grid->holidayMarks().objectOf(k));
         for (const QRect& box : markBoxes) EXPECT_FALSE(box.intersects(badge)) << k;
     }
-    int changed = 0;
-    for (int y = 0; y < plain.height(); ++y) {
-        for (int x = 0; x < plain.width(); ++x) {
-            if (plain.pixel(x, y) == marked.pixel(x, y)) continue;
-            const bool inMark = std::any_of(markBoxes.begin(), markBoxes.end(),
-                                            [x, y](const QRect& box) { return box.contains(x, y); });
-            EXPECT_TRUE(inMark) << "pixel " << x << "," << y << " changed outside the marks";
-            if (!inMark) return;
-            ++changed;
-        }
-    }
-    EXPECT_GT(changed, 2 * 10);
+    const PixelChange change = ChangedPixels(plain, marked, markBoxes);
+    ASSERT_FALSE(change.outside) << "pixel " << change.outside->x() << "," << change.outside->y()
+                                 << " changed outside the marks";
+    EXPECT_GT(change.inside, 2 * 10);
     EXPECT_TRUE(grid->cellTip(mid).endsWith("\r\n提醒：妈妈生日（61 岁）")) << grid->cellTip(mid).toStdString();
     EXPECT_TRUE(grid->cellTip(eleventh).endsWith("\r\n提醒：外公忌日")) << grid->cellTip(eleventh).toStdString();
     EXPECT_FALSE(grid->cellTip(mid + 1).contains("提醒"));
