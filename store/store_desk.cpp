@@ -57,6 +57,7 @@ std::vector<DeskShortcut> Store::LoadDeskShortcuts() {
     SqlStatement query(db_, "Select [id],[deskname],[filename] From [desktable] Order By [id] ASC");
     enum Column { kId, kDeskname, kFilename };  // as the query names them
     std::vector<DeskShortcut> rows;
+    rows.reserve(static_cast<std::size_t>(query.CountRows()));  // each row holds room for its icon: no regrowth
     while (query.NextRow())
         rows.push_back({static_cast<std::int32_t>(query.Int64(kId)), query.Text(kDeskname), query.Text(kFilename)});
     SqlStatement icons(db_, kIconListSql);
