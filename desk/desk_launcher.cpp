@@ -66,9 +66,8 @@ void DeskLauncher::LoadDeskPage(bool force) {
     QStringList missing;
     for (const std::string& target : list_.TargetsWithoutIcon()) missing.append(QString::fromStdString(target));
     const bool scan = settings_.opcount == 0 || force;
-    runner_.Run([scan, folder = UserDesktopFolder(), missing](const BackgroundRunner::StopFlag& stop) {
-        return ScanDesk(scan, folder, missing, stop);
-    },
+    runner_.Run([scan, folder = UserDesktopFolder(),
+                 missing](const BackgroundRunner::StopFlag& stop) { return ScanDesk(scan, folder, missing, stop); },
                 [this](DeskScan found) { applyScan(std::move(found)); });
 }
 
@@ -187,8 +186,8 @@ void DeskLauncher::removeItem(int item) {
     const DeskShortcut& gone = list_[*shortcut];
     const std::unique_ptr<Store> store = openUiStore();
     if (const DeskRemoval removal = store->RemoveDeskShortcut(gone.id, gone.filename); !removal) {
-        qCWarning(lcDesk).noquote() << "removing" << QString::fromStdString(gone.filename) << "failed:"
-                                    << QString::fromStdString(removal.failure);
+        qCWarning(lcDesk).noquote() << "removing" << QString::fromStdString(gone.filename)
+                                    << "failed:" << QString::fromStdString(removal.failure);
         page_.ShowMessage(kRemoveFailed);
         return;
     }

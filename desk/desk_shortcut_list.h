@@ -25,7 +25,9 @@ class DeskShortcutList {
     int count() const { return static_cast<int>(listed_.size()); }
     const DeskShortcut& operator[](int shortcut) const { return rows_[listed_[static_cast<std::size_t>(shortcut)]]; }
     bool Lists(std::string_view target) const;
-    void SetIcon(int shortcut, const StoredIcon& icon) { rows_[listed_[static_cast<std::size_t>(shortcut)]].icon = icon; }
+    void SetIcon(int shortcut, const StoredIcon& icon) {
+        rows_[listed_[static_cast<std::size_t>(shortcut)]].icon = icon;
+    }
     // The targets of the listed shortcuts without an icon, in order.
     std::vector<std::string> TargetsWithoutIcon() const;
 
@@ -42,8 +44,7 @@ class DeskShortcutList {
 
     // The rows of `found` (a scan's launchers, in order) whose targets are
     // neither listed, nor in `removed`, nor before in `found`.
-    std::vector<DeskShortcut> NewRows(std::span<const DeskShortcut> found,
-                                      std::span<const std::string> removed) const;
+    std::vector<DeskShortcut> NewRows(std::span<const DeskShortcut> found, std::span<const std::string> removed) const;
 
   private:
     std::vector<DeskShortcut> rows_;

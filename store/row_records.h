@@ -15,8 +15,8 @@ namespace lumeo {
 // settings' icon list (deskpic): one per row, in id order.
 struct DeskShortcut {
     std::int32_t id = 0;
-    std::string deskname;  // display name
-    std::string filename;  // target path that is opened
+    std::string deskname;                           // display name
+    std::string filename;                           // target path that is opened
     std::optional<StoredIcon> icon = std::nullopt;  // none: not stored, or not found when it was looked up
 };
 

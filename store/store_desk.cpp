@@ -76,8 +76,9 @@ DeskRemoval Store::RemoveDeskShortcut(std::int32_t id, std::string_view filename
         rows.erase(gone);
         SqlStatement remove(db_, "Delete From [desktable] Where [id]=?");
         remove.BindInt64(1, id);
-        SqlStatement remember(db_, "Insert Into [deskremoved] ([filename]) Select ? Where Not Exists "
-                                   "(Select 1 From [deskremoved] Where [filename]=?)");
+        SqlStatement remember(db_,
+                              "Insert Into [deskremoved] ([filename]) Select ? Where Not Exists "
+                              "(Select 1 From [deskremoved] Where [filename]=?)");
         remember.BindText(1, filename);
         remember.BindText(2, filename);
         if (!SaveDeskIcons(DeskIconList(rows)))

@@ -75,8 +75,8 @@ TEST(DeskShortcutList, NewRowsLeaveOutListedRemovedRepeatedAndEmptyTargets) {
     DeskShortcutList list;
     list.SetRows({{1, "甲", "/a.desktop"}, {2, "", "/unlisted.desktop"}});
     const std::vector<DeskShortcut> found = {
-        {0, "甲", "/a.desktop"},  {0, "乙", "/b.desktop"}, {0, "丙", "/removed.desktop"},
-        {0, "乙again", "/b.desktop"}, {0, "空", ""},         {0, "丁", "/unlisted.desktop"},
+        {0, "甲", "/a.desktop"},      {0, "乙", "/b.desktop"}, {0, "丙", "/removed.desktop"},
+        {0, "乙again", "/b.desktop"}, {0, "空", ""},           {0, "丁", "/unlisted.desktop"},
     };
     const std::vector<std::string> removed = {"/removed.desktop"};
     const std::vector<DeskShortcut> rows = list.NewRows(found, removed);
