@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QStyle>
-#include <algorithm>
 
 #include "platform/picture_file.h"
 
@@ -88,16 +87,6 @@ QIcon IconOfStored(const StoredIcon& icon) {
         }
     }
     return QIcon(QPixmap::fromImage(image));
-}
-
-StoredIcon MissingIcon() {
-    StoredIcon icon;
-    icon.mask.fill(0xFF);
-    return icon;
-}
-
-bool IsMissingIcon(const StoredIcon& icon) {
-    return std::ranges::all_of(icon.mask, [](std::uint8_t bits) { return bits == 0xFF; });
 }
 
 }  // namespace lumeo

@@ -33,9 +33,4 @@ QImage GenericIconPicture();
 StoredIcon StoredIconOf(const QImage& picture);
 QIcon IconOfStored(const StoredIcon& icon);
 
-// The stored list keeps its place for an icon that was not found, with an icon
-// whose every pixel is transparent; it is looked up again on later listings.
-StoredIcon MissingIcon();
-bool IsMissingIcon(const StoredIcon& icon);
-
 }  // namespace lumeo

@@ -4,21 +4,21 @@
 // program by hand, and removing a shortcut (remembered, so that a rescan
 // leaves it out until it is added by hand again). Launchers and their icons are read
 // off the UI thread; what was found is stored and shown on the UI thread.
+// The list itself is a DeskShortcutList, drawn by a DeskPainter; this class
+// wires them to the page's controls and the store.
 
-#include <QIcon>
 #include <QList>
 #include <QObject>
 #include <QStringList>
-#include <functional>
 #include <memory>
 
+#include "desk/desk_painter.h"
 #include "desk/desk_scan.h"
+#include "desk/desk_shortcut_list.h"
 #include "platform/animation_object.h"
 #include "platform/background_runner.h"
 #include "platform/shell_services.h"
 #include "store/app_settings.h"
-#include "store/icon_list.h"
-#include "store/row_records.h"
 #include "store/store.h"
 #include "store/store_opener.h"
 
@@ -49,9 +49,9 @@ class DeskLauncher : public QObject {
     std::unique_ptr<QMenu> itemMenu(int item);
     void removeItem(int item);
 
-    int currentPage() const { return currentPage_; }
-    const QList<int>& markers() const { return markers_; }
-    const QStringList& markerTexts() const { return markerTexts_; }
+    int currentPage() const { return list_.currentPage(); }
+    const QList<int>& markers() const { return painter_.markers(); }
+    const QStringList& markerTexts() const { return painter_.markerTexts(); }
     QStringList desknames() const;
     QStringList filenames() const;
 
@@ -62,41 +62,18 @@ class DeskLauncher : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // A stored shortcut as listed: `iconRow` is its row among all stored rows,
-    // which is its place in the icon list.
-    struct Listed {
-        QString name;
-        QString target;
-        int iconRow = 0;
-        std::int32_t id = 0;
-    };
-
     void connectControls();
     std::unique_ptr<Store> openUiStore() const;
-    void showLoading();
     void applyScan(DeskScan scan);
-    std::vector<DeskShortcut> newShortcuts(const std::vector<FoundLauncher>& found, Store& store) const;
-    bool fillMissingIcons(std::vector<StoredIcon>& icons, const DeskScan& scan) const;
-    void readShortcutLists(Store& store);
-    QStringList missingIconTargets() const;
-    bool hasIcon(const Listed& shortcut) const;  // its stored icon was found
-    void setDeskIcons(std::vector<std::uint8_t> iconList);
-    int shortcutOfItem(int item) const;  // index into listed_, -1 for none
-    void placeMarkers(int pages, int markersLeft);
+    void storeScan(Store& store, const DeskScan& scan);
+    bool saveIcons(Store& store, const std::vector<DeskShortcut>& rows);
     void onPointerEntered(int handle);
 
     DeskPage& page_;
-    AppSettings& settings_;
-    const AnimationObject& tqTi_;
+    AppSettings& settings_;  // its deskpic mirrors the stored icon list
     StoreOpener openStore_;
-    std::vector<Listed> listed_;
-    std::size_t storedRows_ = 0;  // all stored rows, listed or not
-    std::vector<StoredIcon> storedIcons_;  // decoded deskpic, by stored row
-    QIcon genericIcon_;
-    int currentPage_ = 0;
-    QList<int> markers_;  // handles in mydesk, in strip order
-    QStringList markerTexts_;
-    QList<int> loadingObjects_;
+    DeskShortcutList list_;
+    DeskPainter painter_;
     bool loading_ = false;
     BackgroundRunner runner_;
 };

@@ -61,6 +61,7 @@ void DeskPage::createMessageLine() {
     message_->setFont(font);
     message_->hide();
     messageTimer_ = new QTimer(this);
+    messageTimer_->setObjectName(QStringLiteral("deskMessageTimer"));
     messageTimer_->setSingleShot(true);
     connect(messageTimer_, &QTimer::timeout, message_, &QWidget::hide);
 }

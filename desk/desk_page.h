@@ -36,7 +36,8 @@ class DeskPage : public QWidget {
     QLabel* emptyHint() const { return emptyHint_; }
     QLabel* unreadNote() const { return unreadNote_; }
 
-    // Shows `text` on the message line for kMessageMs; a later message replaces it.
+    // Shows `text` on the message line for kMessageMs (the single-shot timer
+    // "deskMessageTimer", whose end hides it); a later message replaces it.
     void ShowMessage(const QString& text);
     // The hint of an empty page, shown while the list holds no shortcut.
     void ShowEmptyHint(bool show);

@@ -1,5 +1,7 @@
 #include "desk/desk_scan.h"
 
+#include <QFileInfo>
+
 #include "desk/desk_icons.h"
 
 namespace lumeo {
@@ -9,6 +11,15 @@ std::optional<FoundLauncher> LauncherOf(std::optional<DesktopShortcut> shortcut)
     if (!shortcut) return std::nullopt;
     QImage picture = PictureOfIconFile(shortcut->icon);
     return FoundLauncher{std::move(*shortcut), std::move(picture)};
+}
+
+// Why `folder` cannot give launchers; empty when it is a folder that can be read.
+QString FolderFailure(const QString& folder) {
+    const QFileInfo info(folder);
+    if (!info.isDir()) return QStringLiteral("the desktop folder \"%1\" is missing").arg(folder);
+    if (!info.isReadable() || !info.isExecutable())
+        return QStringLiteral("the desktop folder \"%1\" cannot be read").arg(folder);
+    return {};
 }
 
 }  // namespace
@@ -22,6 +33,7 @@ DeskScan ScanDesk(bool scanFolder, const QString& folder, const QStringList& mis
         if (auto launcher = LauncherOf(ShortcutOf(target))) scan.relisted.push_back(std::move(*launcher));
     }
     if (!scanFolder) return scan;
+    scan.failure = FolderFailure(folder);
     for (const QString& entry : DesktopEntryFiles(folder)) {
         if (stop) return scan;
         EntryRead read = ReadDesktopEntry(entry);

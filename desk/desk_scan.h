@@ -26,6 +26,7 @@ struct UnreadLauncher {
 
 struct DeskScan {
     bool scanned = false;                 // the desktop folder was read to its end
+    QString failure;                      // why the folder gave no launchers: missing or unreadable; empty when read
     std::vector<FoundLauncher> desktop;   // its readable launchers, in listing order
     std::vector<UnreadLauncher> unread;   // its launchers that give no shortcut (hidden ones apart), in listing order
     std::vector<FoundLauncher> relisted;  // the readable ones of `missingIconTargets`

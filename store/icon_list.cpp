@@ -33,6 +33,16 @@ std::vector<std::uint8_t> ListHeader(std::uint32_t count) {
 
 }  // namespace
 
+StoredIcon MissingIcon() {
+    StoredIcon icon;
+    icon.mask.fill(0xFF);
+    return icon;
+}
+
+bool IsMissingIcon(const StoredIcon& icon) {
+    return std::ranges::all_of(icon.mask, [](std::uint8_t bits) { return bits == 0xFF; });
+}
+
 std::vector<std::uint8_t> EmptyIconList() {
     return ListHeader(0);
 }

@@ -43,6 +43,11 @@ struct StoredIcon {
     bool operator==(const StoredIcon&) const = default;
 };
 
+// The list keeps the place of an icon that is not there with an icon whose
+// every pixel is transparent.
+StoredIcon MissingIcon();
+bool IsMissingIcon(const StoredIcon& icon);
+
 // The bytes of a list that holds no icon.
 std::vector<std::uint8_t> EmptyIconList();
 

@@ -2,26 +2,29 @@
 // The rows the store hands out besides the settings.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calendar/reminder.h"
+#include "store/icon_list.h"
 
 namespace lumeo {
 
-// One row of desktable.
+// One row of desktable with its icon. The icons are kept apart, in the
+// settings' icon list (deskpic): one per row, in id order.
 struct DeskShortcut {
     std::int32_t id = 0;
-    std::string deskname;  // display name
-    std::string filename;  // target path that is opened
+    std::string deskname;                           // display name
+    std::string filename;                           // target path that is opened
+    std::optional<StoredIcon> icon = std::nullopt;  // none: not stored, or not found when it was looked up
 };
 
-// All desk shortcuts in id order: item i of the lists belongs to the same row.
-// With no rows each list holds one empty text (and the id 0).
-struct DeskShortcutLists {
-    std::vector<std::string> desknames;
-    std::vector<std::string> filenames;
-    std::vector<std::int32_t> ids;
+// What removing a desk shortcut came to: removed, or why not, in words for the log.
+struct DeskRemoval {
+    std::string failure;  // empty when removed
+
+    explicit operator bool() const { return failure.empty(); }
 };
 
 // The one row of weatherplace: where the weather city lies, as the forecast

@@ -73,9 +73,13 @@ class Store : public AppPaths {
     // All of them in their order, in one transaction: all are added or none.
     bool AddDeskShortcuts(std::span<const DeskShortcut> shortcuts);
     int CountDeskShortcutsByTarget(std::string_view targetPath);
-    DeskShortcutLists LoadDeskShortcuts();
-    // Deletes row `id` and remembers its target `filename` as removed, in one transaction.
-    bool RemoveDeskShortcut(std::int32_t id, std::string_view filename);
+    // Every row in id order, each with its icon from the icon list; none when
+    // the table is empty or cannot be read.
+    std::vector<DeskShortcut> LoadDeskShortcuts();
+    // In one transaction: deletes row `id`, takes its icon out of the icon
+    // list and remembers its target `filename` as removed. Anything that fails
+    // rolls all of it back and is named in the answer.
+    DeskRemoval RemoveDeskShortcut(std::int32_t id, std::string_view filename);
     // The removed targets, which a scan leaves out; a target added again by hand is forgotten.
     std::vector<std::string> LoadRemovedDeskTargets();
     bool ForgetRemovedDeskTarget(std::string_view filename);

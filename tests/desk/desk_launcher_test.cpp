@@ -1,16 +1,18 @@
 #include "desk/desk_launcher.h"
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QTest>
 #include <QTimer>
 
 #include "desk/desk_icons.h"
+#include "desk/desk_log.h"
 #include "tests/desk/desk_fixture.h"
+#include "tests/desk/log_capture.h"
 
 namespace lumeo {
 namespace {
@@ -156,10 +158,15 @@ TEST_F(DeskLauncherTest, AddingWhatIsListedOrCannotRunSaysWhyOnThePagesMessageLi
         EXPECT_GE(page->message()->font().pointSize(), 10);
         EXPECT_LE(page->message()->fontMetrics().horizontalAdvance(c.message), page->message()->width());
     }
-    // It stays three seconds.
-    QTest::qWait(DeskPage::kMessageMs - 500);
+    // It stays three seconds: each message starts the line's own timer once, and its end hides it.
+    auto* const timer = page->findChild<QTimer*>(QStringLiteral("deskMessageTimer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_EQ(timer->interval(), DeskPage::kMessageMs);
     EXPECT_FALSE(page->message()->isHidden());
-    EXPECT_TRUE(test_support::WaitUntil([&] { return page->message()->isHidden(); }, 2000));
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
+    EXPECT_TRUE(page->message()->isHidden());
     EXPECT_EQ(launcher->desknames(), QStringList{QStringLiteral("甲")});
 }
 
@@ -296,7 +303,7 @@ TEST_F(DeskLauncherTest, AnItemsMenuRemovesItWithItsStoredRowAndIcon) {
     EXPECT_EQ(launcher->desknames().size(), 2);
     EXPECT_FALSE(launcher->desknames().contains(second));
     EXPECT_EQ(page->biao()->count(), 2);
-    EXPECT_EQ(openStore()->LoadDeskShortcuts().desknames.size(), 2u);
+    EXPECT_EQ(openStore()->LoadDeskShortcuts().size(), 2u);
     EXPECT_EQ(StoredIconCount(openStore()->LoadSettings().deskpic), 2);
     // Later listings and refreshes keep it gone, until it is added again by hand.
     load(false);
@@ -313,6 +320,54 @@ TEST_F(DeskLauncherTest, AnItemsMenuRemovesItWithItsStoredRowAndIcon) {
     page->shuaButton()->click();
     ASSERT_TRUE(waitForLoad());
     EXPECT_EQ(launcher->desknames().size(), 3);
+}
+
+// A removal that the store refuses leaves the row, its icon and the list as
+// they were, says so on the message line and logs why.
+TEST_F(DeskLauncherTest, ARemovalTheStoreRefusesChangesNothingAndIsShownAndLogged) {
+    addEntries(1, 3);
+    load(false);
+    const std::vector<std::uint8_t> icons = openStore()->LoadSettings().deskpic;
+    ASSERT_EQ(StoredIconCount(icons), 3);
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(openStore()->DatabaseFile().c_str(), &raw), SQLITE_OK);
+    const int made = sqlite3_exec(
+        raw, "CREATE TRIGGER refuse BEFORE INSERT ON deskremoved BEGIN SELECT RAISE(ABORT, 'refused'); END", nullptr,
+        nullptr, nullptr);
+    sqlite3_close(raw);
+    ASSERT_EQ(made, SQLITE_OK);
+
+    const test_support::LogCapture log(lcDesk());
+    launcher->itemMenu(1)->actions().front()->trigger();  // 删除
+    EXPECT_EQ(page->message()->text(), QStringLiteral("删除快捷图标失败"));
+    EXPECT_FALSE(page->message()->isHidden());
+    EXPECT_TRUE(log.Holds(QtWarningMsg, QStringLiteral("app02.desktop failed: the target was not remembered")))
+        << log.lines().size();
+    EXPECT_TRUE(log.Holds(QtWarningMsg, QStringLiteral("refused")));
+    EXPECT_EQ(launcher->desknames().size(), 3);
+    EXPECT_EQ(page->biao()->count(), 3);
+    EXPECT_EQ(openStore()->LoadDeskShortcuts().size(), 3u);
+    EXPECT_EQ(openStore()->LoadSettings().deskpic, icons);
+    EXPECT_EQ(settings.deskpic, icons);
+    EXPECT_TRUE(openStore()->LoadRemovedDeskTargets().empty());
+}
+
+// What a scan could not read is logged: each launcher skipped and why, and a desktop folder that is not there.
+TEST_F(DeskLauncherTest, WhatAScanCouldNotReadIsLogged) {
+    addEntries(1, 1);
+    addEntry(QStringLiteral("b1.desktop"), QStringLiteral("坏"), QStringLiteral("no-such-program-anywhere"));
+    {
+        const test_support::LogCapture log(lcDesk());
+        load(true);
+        EXPECT_TRUE(log.Holds(QtInfoMsg, QStringLiteral("b1.desktop - 启动器的程序未安装"))) << log.lines().size();
+        EXPECT_FALSE(log.Holds(QtWarningMsg, QStringLiteral("desktop folder")));
+    }
+    ASSERT_TRUE(QDir(desktop).removeRecursively());
+    const test_support::LogCapture log(lcDesk());
+    load(true);
+    EXPECT_TRUE(log.Holds(QtWarningMsg, QStringLiteral("the desktop folder \"%1\" is missing").arg(desktop)))
+        << (log.lines().empty() ? QString() : log.lines().front().text).toStdString();
+    EXPECT_EQ(launcher->desknames(), QStringList{QStringLiteral("程序1")});  // the stored ones stay listed
 }
 
 // The launchers a scan could not read are counted on the page; the tip names the first three and why.

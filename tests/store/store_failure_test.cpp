@@ -40,9 +40,8 @@ void ExpectEveryOperationFails(Store& store) {
     EXPECT_FALSE(store.SaveWeatherCity(DefaultAppSettings()));
     EXPECT_FALSE(store.AddDeskShortcut({0, "a", "/a"}));
     EXPECT_EQ(store.CountDeskShortcutsByTarget("/a"), 0);
-    const DeskShortcutLists lists = store.LoadDeskShortcuts();
-    EXPECT_EQ(lists.desknames, std::vector<std::string>{""});
-    EXPECT_EQ(lists.filenames, std::vector<std::string>{""});
+    EXPECT_TRUE(store.LoadDeskShortcuts().empty());
+    EXPECT_FALSE(store.RemoveDeskShortcut(1, "/a"));
     EXPECT_FALSE(store.AddNote({0, "n", 1, 0, 0}));
     EXPECT_FALSE(store.MarkNoteShown({1, "n", 1, 0, 2}));
     EXPECT_EQ(store.LatestUnshownNote().id, 0);

@@ -7,10 +7,12 @@
 #include <cmath>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "store/desk_rows.h"
 #include "store/icon_list.h"
 #include "store/weather_city.h"
 #include "tests/store/temp_run_directory.h"
@@ -26,6 +28,24 @@ const std::vector<std::string> kNastyTexts = {
     "/home/u/图片/it's [my] pic;.png",
     "Select * From [desktable]",
 };
+
+std::vector<std::string> Names(const std::vector<DeskShortcut>& rows) {
+    std::vector<std::string> names;
+    for (const DeskShortcut& row : rows) names.push_back(row.deskname);
+    return names;
+}
+
+std::vector<std::string> Targets(const std::vector<DeskShortcut>& rows) {
+    std::vector<std::string> targets;
+    for (const DeskShortcut& row : rows) targets.push_back(row.filename);
+    return targets;
+}
+
+StoredIcon IconOfColour(std::uint32_t pixel) {
+    StoredIcon icon;
+    icon.pixels.fill(pixel);
+    return icon;
+}
 
 class StoreTest : public testing::Test {
   protected:
@@ -199,39 +219,81 @@ TEST_F(StoreTest, TextsWithQuotesAndSqlAreStoredAndReadBackUnchanged) {
         ASSERT_TRUE(store_.AddDeskShortcut({0, text, text}));
         EXPECT_EQ(store_.CountDeskShortcutsByTarget(text), 1);
     }
-    const DeskShortcutLists lists = store_.LoadDeskShortcuts();
-    EXPECT_EQ(lists.desknames, kNastyTexts);
-    EXPECT_EQ(lists.filenames, kNastyTexts);
+    const std::vector<DeskShortcut> rows = store_.LoadDeskShortcuts();
+    EXPECT_EQ(Names(rows), kNastyTexts);
+    EXPECT_EQ(Targets(rows), kNastyTexts);
     EXPECT_EQ(store_.CountSettingsRows(), 1);
     EXPECT_EQ(store_.CountUnshownNotes(), static_cast<int>(kNastyTexts.size()));
 }
 
-TEST_F(StoreTest, DeskShortcutsComeBackInIdOrderOrAsOneEmptyTextEach) {
-    DeskShortcutLists empty = store_.LoadDeskShortcuts();
-    EXPECT_EQ(empty.desknames, std::vector<std::string>{""});
-    EXPECT_EQ(empty.filenames, std::vector<std::string>{""});
+TEST_F(StoreTest, DeskShortcutsComeBackInIdOrderOrNoneAtAll) {
+    EXPECT_TRUE(store_.LoadDeskShortcuts().empty());
 
     ASSERT_TRUE(store_.AddDeskShortcut({0, "记事本", "/usr/bin/gedit"}));
     ASSERT_TRUE(store_.AddDeskShortcut({0, "计算器", "/usr/bin/gnome-calculator"}));
-    const DeskShortcutLists lists = store_.LoadDeskShortcuts();
-    EXPECT_EQ(lists.desknames, (std::vector<std::string>{"记事本", "计算器"}));
-    EXPECT_EQ(lists.filenames, (std::vector<std::string>{"/usr/bin/gedit", "/usr/bin/gnome-calculator"}));
-    EXPECT_EQ(empty.ids, std::vector<std::int32_t>{0});
-    ASSERT_EQ(lists.ids.size(), 2u);
-    EXPECT_LT(lists.ids[0], lists.ids[1]);
+    const std::vector<DeskShortcut> rows = store_.LoadDeskShortcuts();
+    EXPECT_EQ(Names(rows), (std::vector<std::string>{"记事本", "计算器"}));
+    EXPECT_EQ(Targets(rows), (std::vector<std::string>{"/usr/bin/gedit", "/usr/bin/gnome-calculator"}));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_LT(rows[0].id, rows[1].id);
 
-    ASSERT_TRUE(store_.RemoveDeskShortcut(lists.ids[0], "/usr/bin/gedit"));
-    EXPECT_EQ(store_.LoadDeskShortcuts().desknames, std::vector<std::string>{"计算器"});
+    ASSERT_TRUE(store_.RemoveDeskShortcut(rows[0].id, "/usr/bin/gedit"));
+    EXPECT_EQ(Names(store_.LoadDeskShortcuts()), std::vector<std::string>{"计算器"});
+}
+
+// The rows are read by the names of their columns, so that a table whose
+// columns stand in another order reads the same.
+TEST_F(StoreTest, DeskShortcutsAreReadByColumnName) {
+    RawConnection raw(dir_.DatabaseFile());
+    ASSERT_TRUE(raw.Execute("DROP TABLE desktable"));
+    ASSERT_TRUE(raw.Execute("CREATE TABLE desktable (filename TEXT, deskname TEXT, id INTEGER PRIMARY KEY)"));
+    ASSERT_TRUE(raw.Execute("INSERT INTO desktable (filename, deskname, id) VALUES ('/usr/bin/gedit', '记事本', 7)"));
+    ASSERT_TRUE(store_.AddDeskShortcut({0, "计算器", "/usr/bin/gnome-calculator"}));
+    const std::vector<DeskShortcut> rows = store_.LoadDeskShortcuts();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].id, 7);
+    EXPECT_EQ(Names(rows), (std::vector<std::string>{"记事本", "计算器"}));
+    EXPECT_EQ(Targets(rows), (std::vector<std::string>{"/usr/bin/gedit", "/usr/bin/gnome-calculator"}));
+    EXPECT_EQ(store_.CountDeskShortcutsByTarget("/usr/bin/gedit"), 1);
+}
+
+// Each row carries the icon at its place in the icon list; a removal takes
+// that icon out with the row, and the others keep theirs.
+TEST_F(StoreTest, EachDeskShortcutCarriesTheIconAtItsPlaceAndLosesItWithTheRow) {
+    for (const char* target : {"/a", "/b", "/c", "/d"}) ASSERT_TRUE(store_.AddDeskShortcut({0, target, target}));
+    const StoredIcon red = IconOfColour(0xFFFF0000);
+    const StoredIcon green = IconOfColour(0xFF00FF00);
+    const StoredIcon blue = IconOfColour(0xFF0000FF);
+    ASSERT_TRUE(store_.SaveDeskIcons(EncodeIconList(std::vector<StoredIcon>{red, green, MissingIcon()})));
+    std::vector<DeskShortcut> rows = store_.LoadDeskShortcuts();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].icon, red);
+    EXPECT_EQ(rows[1].icon, green);
+    EXPECT_EQ(rows[2].icon, std::nullopt);  // kept as missing
+    EXPECT_EQ(rows[3].icon, std::nullopt);  // past the list's end
+
+    rows[3].icon = blue;
+    EXPECT_EQ(DeskIconList(rows), EncodeIconList(std::vector<StoredIcon>{red, green, MissingIcon(), blue}));
+    ASSERT_TRUE(store_.SaveDeskIcons(DeskIconList(rows)));
+    ASSERT_TRUE(store_.RemoveDeskShortcut(rows[1].id, "/b"));
+    EXPECT_EQ(store_.LoadSettings().deskpic, EncodeIconList(std::vector<StoredIcon>{red, MissingIcon(), blue}));
+    rows = store_.LoadDeskShortcuts();
+    EXPECT_EQ(Targets(rows), (std::vector<std::string>{"/a", "/c", "/d"}));
+    EXPECT_EQ(rows[2].icon, blue);
+
+    // A list that is not valid gives every row none.
+    ASSERT_TRUE(store_.SaveDeskIcons(std::vector<std::uint8_t>{'M', 'I', 'T', 'L', 1}));
+    for (const DeskShortcut& row : store_.LoadDeskShortcuts()) EXPECT_EQ(row.icon, std::nullopt) << row.filename;
 }
 
 TEST_F(StoreTest, RemovedDeskTargetsAreRememberedOnceUntilForgotten) {
     EXPECT_TRUE(store_.LoadRemovedDeskTargets().empty());
     for (const char* target : {"/home/u/Desktop/a.desktop", "/home/u/Desktop/b'c.desktop"}) {
         ASSERT_TRUE(store_.AddDeskShortcut({0, "x", target}));
-        ASSERT_TRUE(store_.RemoveDeskShortcut(store_.LoadDeskShortcuts().ids.front(), target));
+        ASSERT_TRUE(store_.RemoveDeskShortcut(store_.LoadDeskShortcuts().front().id, target));
     }
     ASSERT_TRUE(store_.AddDeskShortcut({0, "again", "/home/u/Desktop/a.desktop"}));
-    ASSERT_TRUE(store_.RemoveDeskShortcut(store_.LoadDeskShortcuts().ids.front(), "/home/u/Desktop/a.desktop"));
+    ASSERT_TRUE(store_.RemoveDeskShortcut(store_.LoadDeskShortcuts().front().id, "/home/u/Desktop/a.desktop"));
     EXPECT_EQ(store_.LoadRemovedDeskTargets(),
               (std::vector<std::string>{"/home/u/Desktop/a.desktop", "/home/u/Desktop/b'c.desktop"}));
     EXPECT_EQ(store_.CountDeskShortcutsByTarget("/home/u/Desktop/a.desktop"), 0);
@@ -240,13 +302,50 @@ TEST_F(StoreTest, RemovedDeskTargetsAreRememberedOnceUntilForgotten) {
     EXPECT_EQ(store_.LoadRemovedDeskTargets(), std::vector<std::string>{"/home/u/Desktop/b'c.desktop"});
 }
 
-TEST_F(StoreTest, ARemovalThatCannotRememberItsTargetKeepsTheRow) {
-    ASSERT_TRUE(store_.AddDeskShortcut({0, "x", "/d/x.desktop"}));
-    RawConnection raw(dir_.DatabaseFile());
-    ASSERT_TRUE(raw.Execute("DROP TABLE deskremoved"));
-    EXPECT_FALSE(store_.RemoveDeskShortcut(store_.LoadDeskShortcuts().ids.front(), "/d/x.desktop"));
-    EXPECT_EQ(store_.CountDeskShortcutsByTarget("/d/x.desktop"), 1);
+// A removal writes the icon list, the row and the removed target in one
+// transaction: when any write fails, none of them stays, and the answer says which.
+struct FailingRemoval {
+    const char* name;
+    const char* breakage;  // run on the database before the removal
+    const char* failure;   // in the answer
+};
+
+void PrintTo(const FailingRemoval& removal, std::ostream* out) {
+    *out << removal.name;
 }
+
+class DeskRemovalFailureTest : public StoreTest, public testing::WithParamInterface<FailingRemoval> {};
+
+TEST_P(DeskRemovalFailureTest, RollsBackAsAWhole) {
+    ASSERT_TRUE(store_.AddDeskShortcut({0, "x", "/d/x.desktop"}));
+    ASSERT_TRUE(store_.AddDeskShortcut({0, "y", "/d/y.desktop"}));
+    const std::vector<std::uint8_t> icons =
+        EncodeIconList(std::vector<StoredIcon>{IconOfColour(0xFFFF0000), IconOfColour(0xFF00FF00)});
+    ASSERT_TRUE(store_.SaveDeskIcons(icons));
+    RawConnection raw(dir_.DatabaseFile());
+    ASSERT_TRUE(raw.Execute(GetParam().breakage));
+
+    const DeskRemoval removal = store_.RemoveDeskShortcut(store_.LoadDeskShortcuts().front().id, "/d/x.desktop");
+    EXPECT_FALSE(removal);
+    EXPECT_NE(removal.failure.find(GetParam().failure), std::string::npos) << removal.failure;
+    EXPECT_EQ(Targets(store_.LoadDeskShortcuts()), (std::vector<std::string>{"/d/x.desktop", "/d/y.desktop"}));
+    EXPECT_EQ(store_.LoadSettings().deskpic, icons);
+    EXPECT_LE(raw.Number("SELECT count(*) FROM deskremoved"), 0);  // -1 where the table is gone
+    // The transaction is over: the next write goes through.
+    EXPECT_TRUE(store_.AddDeskShortcut({0, "z", "/d/z.desktop"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoreTest, DeskRemovalFailureTest,
+    testing::Values(
+        FailingRemoval{"RowNotDeleted",
+                       "CREATE TRIGGER refuse BEFORE DELETE ON desktable BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                       "was not deleted: refused"},
+        FailingRemoval{"TargetNotRemembered",
+                       "CREATE TRIGGER refuse BEFORE INSERT ON deskremoved BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                       "not remembered as removed: refused"},
+        FailingRemoval{"NoRemovedTable", "DROP TABLE deskremoved", "not remembered as removed"}),
+    [](const testing::TestParamInfo<FailingRemoval>& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, AnIconListOverTheLimitIsNotReadAndTheRestOfTheSettingsAre) {
     RawConnection raw(dir_.DatabaseFile());
@@ -264,7 +363,7 @@ TEST_F(StoreTest, AnIconListOverTheLimitIsNotReadAndTheRestOfTheSettingsAre) {
 TEST_F(StoreTest, ABatchOfDeskShortcutsIsAddedInOrderWhollyOrNotAtAll) {
     const std::vector<DeskShortcut> batch = {{0, "甲", "/a"}, {0, "乙", "/b"}};
     ASSERT_TRUE(store_.AddDeskShortcuts(batch));
-    EXPECT_EQ(store_.LoadDeskShortcuts().filenames, (std::vector<std::string>{"/a", "/b"}));
+    EXPECT_EQ(Targets(store_.LoadDeskShortcuts()), (std::vector<std::string>{"/a", "/b"}));
 
     RawConnection raw(dir_.DatabaseFile());
     ASSERT_TRUE(
@@ -273,7 +372,7 @@ TEST_F(StoreTest, ABatchOfDeskShortcutsIsAddedInOrderWhollyOrNotAtAll) {
     const std::vector<DeskShortcut> failing = {{0, "丙", "/c"}, {0, "坏", "/bad"}};
     EXPECT_FALSE(store_.AddDeskShortcuts(failing));
     EXPECT_EQ(store_.CountDeskShortcutsByTarget("/c"), 0);
-    EXPECT_EQ(store_.LoadDeskShortcuts().filenames.size(), 2u);
+    EXPECT_EQ(store_.LoadDeskShortcuts().size(), 2u);
 }
 
 TEST_F(StoreTest, NotesAreShownNewestFirstAndMarkedOrDeleted) {
