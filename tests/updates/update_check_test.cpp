@@ -8,6 +8,7 @@
 
 #include "platform/picture_button.h"
 #include "tests/support/local_http_server.h"
+#include "tests/updates/feed_fixtures.h"
 #include "tests/updates/updates_fixture.h"
 
 namespace lumeo {
@@ -75,7 +76,7 @@ TEST_P(FixtureCheckTest, FindsTheNewVersionAndTheBatch) {
     EXPECT_FALSE(html.contains(QStringLiteral("没有地址的一行")));  // the child without a url
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEncodings, FixtureCheckTest, ::testing::Values("feed_utf8.xml", "feed_gb2312.xml"));
+INSTANTIATE_TEST_SUITE_P(BothEncodings, FixtureCheckTest, ::testing::ValuesIn(kFeedFixtures), FeedFixtureName);
 
 TEST_F(UpdateCheckTest, NoticeThenNewsThenNothingAtTheNextCheck) {
     check(Xml(Fixture("feed_gb2312.xml")));
