@@ -83,4 +83,8 @@ HttpResponse HttpGet(const QUrl& url, const HttpGetLimits& limits, const std::at
     return response;
 }
 
+QString FetchFailureText(const QUrl& url, const HttpResponse& response) {
+    return QStringLiteral("GET %1: %2").arg(url.toDisplayString(QUrl::RemoveUserInfo), response.failure);
+}
+
 }  // namespace lumeo

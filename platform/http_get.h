@@ -36,4 +36,7 @@ inline constexpr char kHttpModuleFailurePrefix[] = "the network module is";
 // `stop` flag that turns true all give ok = false and an empty body.
 HttpResponse HttpGet(const QUrl& url, const HttpGetLimits& limits = {}, const std::atomic<bool>* stop = nullptr);
 
+// A failed fetch for the log: "GET <address>: <failure>".
+QString FetchFailureText(const QUrl& url, const HttpResponse& response);
+
 }  // namespace lumeo
