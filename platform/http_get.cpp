@@ -84,7 +84,9 @@ HttpResponse HttpGet(const QUrl& url, const HttpGetLimits& limits, const std::at
 }
 
 QString FetchFailureText(const QUrl& url, const HttpResponse& response) {
-    return QStringLiteral("GET %1: %2").arg(url.toDisplayString(QUrl::RemoveUserInfo), response.failure);
+    const QString failure =
+        response.moduleMissing ? QStringLiteral("not fetched, no usable network module") : response.failure;
+    return QStringLiteral("GET %1: %2").arg(url.toDisplayString(QUrl::RemoveUserInfo), failure);
 }
 
 }  // namespace lumeo
