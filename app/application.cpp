@@ -9,6 +9,7 @@
 #include "app/user_holidays.h"
 #include "platform/after_first_paint.h"
 #include "platform/start_marks.h"
+#include "platform/store_log.h"
 #include "store/store.h"
 
 namespace lumeo {
@@ -26,7 +27,8 @@ std::unique_ptr<Store> Application::MakeStore(std::chrono::steady_clock::time_po
 
 std::unique_ptr<Store> Application::OpenStore(std::chrono::steady_clock::time_point busyDeadline) const {
     std::unique_ptr<Store> store = MakeStore(busyDeadline);
-    store->Open();  // a failed open makes every later operation fail softly
+    // A failed open makes every later operation fail softly.
+    if (!store->Open()) qCWarning(lcStore) << "database not opened:" << store->LastFailure().c_str();
     return store;
 }
 
@@ -42,6 +44,7 @@ int Application::StartProgram() {
     instance_.CreateDataDirectory();  // once per run; later stores only open the file
     std::unique_ptr<Store> store = MakeStore(std::chrono::steady_clock::now() + Store::kBusyTimeout);
     const bool opened = store->Open();
+    if (!opened) qCWarning(lcStore) << "database not opened:" << store->LastFailure().c_str();
     if (!instance_.PassesStartupTest()) return 1;
     StartMark("store open, single instance checked");
     const QString dataFolder = QString::fromStdString(instance_.DataDirectory());

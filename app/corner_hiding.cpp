@@ -38,7 +38,10 @@ CornerHiding::CornerHiding(QWidget& window, BalloonTip& tips)
       window_(window),
       tips_(tips),
       suixianTime_(CreateNamedTimer(&window, QStringLiteral("suixianTime"))),
-      suiyinTime_(CreateNamedTimer(&window, QStringLiteral("suiyinTime"))) {
+      suiyinTime_(CreateNamedTimer(&window, QStringLiteral("suiyinTime"))),
+      placementTime_(CreateNamedTimer(this, QStringLiteral("placementTime"))) {
+    placementTime_->setSingleShot(true);
+    connect(placementTime_, &QTimer::timeout, this, &CornerHiding::checkPlacement);
     connect(suixianTime_, &QTimer::timeout, this, [this] { reappearWatchTick(QCursor::pos()); });
     connect(suiyinTime_, &QTimer::timeout, this, [this] { hideWatchTick(QCursor::pos()); });
     strip_ = PointerStrip::create();
@@ -112,7 +115,7 @@ void CornerHiding::onWindowActivated() {
 void CornerHiding::onWindowShown() {
     if (placementLooked_) return;
     placementLooked_ = true;
-    QTimer::singleShot(kPlacementSettleMs, this, &CornerHiding::checkPlacement);
+    SetTimerPeriod(*placementTime_, kPlacementSettleMs);
 }
 
 void CornerHiding::checkPlacement() {

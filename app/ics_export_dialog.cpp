@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "app/calendar_log.h"
 #include "app/ics_export.h"
 #include "platform/clock.h"
 
@@ -124,7 +125,16 @@ void IcsExporter::exportChosen() {
     IcsExportJob job{path, years, kinds, context_.holidays, StampOf(context_.clock), QTimeZone::systemTimeZone(),
                      context_.reminders != nullptr ? *context_.reminders : std::vector<Reminder>{}};
     runner_.Run([job = std::move(job)](const BackgroundRunner::StopFlag&) { return RunIcsExport(job); },
-                [this](const IcsExportOutcome& outcome) { context_.report(IcsExportReport(outcome)); });
+                [this](const IcsExportOutcome& outcome) {
+                    if (outcome.written) {
+                        qCInfo(lcCalendar).noquote()
+                            << "calendar exported to" << outcome.path << "with" << outcome.events << "events";
+                    } else if (!outcome.nothingToWrite) {
+                        qCWarning(lcCalendar).noquote()
+                            << "calendar export to" << outcome.path << "failed:" << outcome.error;
+                    }
+                    context_.report(IcsExportReport(outcome));
+                });
 }
 
 }  // namespace lumeo

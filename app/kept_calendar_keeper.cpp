@@ -2,17 +2,15 @@
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QLoggingCategory>
 #include <QTimer>
 #include <algorithm>
 
+#include "app/calendar_log.h"
 #include "app/ics_export.h"
 #include "platform/clock.h"
 
 namespace lumeo {
 namespace {
-
-Q_LOGGING_CATEGORY(lcCalendar, "lumeo.calendar")
 
 constexpr qint64 kMsPerDay = 24LL * 3600 * 1000;
 constexpr qint64 kPastMidnightMs = 5000;  // the new day has surely begun on every clock reading

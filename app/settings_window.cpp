@@ -17,6 +17,7 @@
 #include "platform/colorref.h"
 #include "platform/picture_button.h"
 #include "platform/song_font.h"
+#include "platform/text_colour.h"
 #include "platform/window_drag.h"
 #include "platform/window_place.h"
 #include "resources/pictures.h"
@@ -34,12 +35,6 @@ constexpr ColorRef kLabelColour = 0x00FFFFFF;  // captions, notes and status: wh
 // A sample label beside its picker, relative to its row's top: up to the
 // border's inner edge and two lines high, above the line under the row.
 constexpr QRect kSamplePlace(134, -2, 154, 28);
-
-void SetTextColour(QLabel& label, ColorRef colour) {
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, ToQColor(colour));
-    label.setPalette(palette);
-}
 
 // The folder of the picture named by the path label, when that file exists;
 // otherwise the user's Pictures folder, or the home folder where there is none.

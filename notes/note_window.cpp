@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "notes/note_text.h"
+#include "notes/notes_log.h"
 #include "platform/clock.h"
 #include "platform/picture_button.h"
 #include "platform/song_font.h"
@@ -72,6 +73,11 @@ void NoteWindow::closeNote() {
     noteOnDisplay_.bqstatime = TimeStampNumber(clock_.Now());
     const bool marked = store->MarkNoteShown(noteOnDisplay_);
     const bool deleted = store->DeleteNote(noteOnDisplay_.id);
+    if (!marked && !deleted) {
+        qCWarning(lcNotes) << "note" << noteOnDisplay_.id
+                           << "neither marked as shown nor deleted, shown again at the next start:"
+                           << store->LastFailure().c_str();
+    }
     // A note whose mark and deletion both failed is still waiting: it comes back at the next start.
     finish(marked || deleted);
     hide();

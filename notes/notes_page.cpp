@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "notes/note_text.h"
+#include "notes/notes_log.h"
 #include "platform/animation_box.h"
 #include "platform/built_in_picture.h"
 #include "platform/clock.h"
@@ -86,7 +87,9 @@ bool NotesPage::addNote(const std::string& text) {
     note.bqtime = TimeStampNumber(clock_.Now());
     const std::unique_ptr<Store> store = openStore_();
     store->LimitBusyWaitForUi();
-    return store->AddNote(note);
+    if (store->AddNote(note)) return true;
+    qCWarning(lcNotes) << "note not saved:" << store->LastFailure().c_str();
+    return false;
 }
 
 void NotesPage::saveAndPostNow() {

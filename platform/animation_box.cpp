@@ -6,14 +6,10 @@
 #include <QTimer>
 #include <QtMath>
 
+#include "platform/line_breaks.h"
+
 namespace lumeo {
 namespace {
-
-QString DisplayText(const QString& text) {
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return lines;
-}
 
 const QPixmap& ShownPicture(const AnimationObject& object, int frame) {
     if (!object.frames.isEmpty()) return object.frames[frame].picture;
@@ -29,7 +25,7 @@ constexpr QPoint kOutlineOffsets[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0
 // (they come out as drawText's would); empty for no text or several lines,
 // which are laid out at each use.
 QStaticText LaidOutLine(const AnimationObject& object) {
-    const QString text = DisplayText(object.text);
+    const QString text = QtLineBreaks(object.text);
     if (text.isEmpty() || text.contains(QLatin1Char('\n'))) return {};
     QStaticText line(text);
     line.setTextFormat(Qt::PlainText);
@@ -44,7 +40,7 @@ QRect TextRect(const AnimationObject& object, const QStaticText& line) {
         return {object.position, QSize(qCeil(size.width()), qCeil(size.height()))};
     }
     const QFontMetrics metrics(object.font);
-    return metrics.boundingRect(QRect(QPoint(0, 0), kTextRoom), kTextFlags, DisplayText(object.text))
+    return metrics.boundingRect(QRect(QPoint(0, 0), kTextRoom), kTextFlags, QtLineBreaks(object.text))
         .translated(object.position);
 }
 
@@ -208,7 +204,7 @@ void AnimationBox::drawObjectText(QPainter& painter, const Entry& entry, QPoint 
     if (!entry.line.text().isEmpty()) {
         painter.drawStaticText(object.position + offset, entry.line);
     } else {
-        painter.drawText(QRect(object.position + offset, kTextRoom), kTextFlags, DisplayText(object.text));
+        painter.drawText(QRect(object.position + offset, kTextRoom), kTextFlags, QtLineBreaks(object.text));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "platform/hint_balloon.h"
+#include "platform/line_breaks.h"
 
 namespace lumeo {
 
@@ -13,9 +14,7 @@ BalloonTip::~BalloonTip() {
 }
 
 void BalloonTip::attach(QWidget* control, const QString& text) {
-    QString tip = text;
-    tip.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    control->setToolTip(tip);
+    control->setToolTip(QtLineBreaks(text));
 }
 
 QString BalloonTip::tipOf(const QWidget* control) {

@@ -83,4 +83,10 @@ HttpResponse HttpGet(const QUrl& url, const HttpGetLimits& limits, const std::at
     return response;
 }
 
+QString FetchFailureText(const QUrl& url, const HttpResponse& response) {
+    const QString failure =
+        response.moduleMissing ? QStringLiteral("not fetched, no usable network module") : response.failure;
+    return QStringLiteral("GET %1: %2").arg(url.toDisplayString(QUrl::RemoveUserInfo), failure);
+}
+
 }  // namespace lumeo

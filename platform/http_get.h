@@ -36,4 +36,8 @@ inline constexpr char kHttpModuleFailurePrefix[] = "the network module is";
 // `stop` flag that turns true all give ok = false and an empty body.
 HttpResponse HttpGet(const QUrl& url, const HttpGetLimits& limits = {}, const std::atomic<bool>* stop = nullptr);
 
+// A failed fetch for the log: "GET <address>: <failure>". A module that cannot
+// be used is only named (lumeo.http has said what is wrong with it, once).
+QString FetchFailureText(const QUrl& url, const HttpResponse& response);
+
 }  // namespace lumeo

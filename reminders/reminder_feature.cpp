@@ -7,6 +7,7 @@
 #include "platform/desktop_notification.h"
 #include "platform/named_timer.h"
 #include "reminders/due_reminders.h"
+#include "reminders/reminders_log.h"
 #include "state/app_state.h"
 #include "store/store.h"
 
@@ -67,7 +68,11 @@ void ReminderFeature::check() {
         if (each.shownToday) continue;
         // Kept as told before telling: a busy file tells again at the next check
         // rather than twice now.
-        if (!store->MarkReminderShown(each.reminder.id, DayStamp(today))) continue;
+        if (!store->MarkReminderShown(each.reminder.id, DayStamp(today))) {
+            qCWarning(lcReminders) << "reminder" << each.reminder.id
+                                   << "not marked as told, told at the next check:" << store->LastFailure().c_str();
+            continue;
+        }
         tell(QString::fromStdString(DueReminderTitle(each)), QString::fromStdString(DueReminderText(each)));
     }
     aimAtNextDay();

@@ -11,6 +11,7 @@
 #include "calendar/lunar.h"
 #include "platform/clock.h"
 #include "reminders/reminder_editor.h"
+#include "reminders/reminders_log.h"
 #include "store/store.h"
 
 namespace lumeo {
@@ -173,6 +174,7 @@ void ReminderWindow::saveEdited() {
     const std::unique_ptr<Store> store = UiStore(openStore_);
     const bool saved = reminder.id == 0 ? store->AddReminder(reminder) : store->UpdateReminder(reminder);
     if (!saved) {
+        qCWarning(lcReminders) << "reminder not saved:" << store->LastFailure().c_str();
         editor_->showProblem(kSaveFailed);
         return;
     }
@@ -188,7 +190,9 @@ void ReminderWindow::deleteSelected() {
     if (row < 0 || row >= static_cast<int>(reminders_.size()) || list_->selectedItems().isEmpty()) return;
     const Reminder& reminder = reminders_[static_cast<std::size_t>(row)].reminder;
     if (!confirmDelete(QString::fromStdString(reminder.title))) return;
-    if (!UiStore(openStore_)->DeleteReminder(reminder.id)) {
+    const std::unique_ptr<Store> store = UiStore(openStore_);
+    if (!store->DeleteReminder(reminder.id)) {
+        qCWarning(lcReminders) << "reminder" << reminder.id << "not deleted:" << store->LastFailure().c_str();
         showProblem(kDeleteFailed);
         return;
     }

@@ -28,6 +28,7 @@ bool Store::Open() {
     const std::string path = DatabaseFile();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        lastFailure_ = "cannot open " + path + ": " + (db != nullptr ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
         return false;
     }
@@ -36,6 +37,7 @@ bool Store::Open() {
     // database is closed again here, so that no later statement can write to it.
     const int probe = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (probe != SQLITE_OK && probe != SQLITE_BUSY) {
+        lastFailure_ = path + " is no database: " + sqlite3_errmsg(db);
         sqlite3_close(db);
         return false;
     }
@@ -65,8 +67,12 @@ int Store::CountSeenInfoLine(std::int64_t lineStamp) {
 
 bool Store::RunInTransaction(SqlStatement& statement) {
     if (!Execute("BEGIN TRANSACTION ")) return false;
-    if (statement.Run() && Execute("COMMIT TRANSACTION ")) return true;
-    Execute("ROLLBACK TRANSACTION ");
+    if (!statement.Run()) {
+        NoteFailure();
+    } else if (Execute("COMMIT TRANSACTION ")) {
+        return true;
+    }
+    RollBack();
     return false;
 }
 
@@ -84,7 +90,24 @@ int Store::WaitWhileBusy(void* store, int triesSoFar) {
 }
 
 bool Store::Execute(const char* sql) {
-    return db_ != nullptr && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (db_ != nullptr && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    NoteFailure();
+    return false;
+}
+
+void Store::RollBack() {
+    // A failed step may have ended the transaction already; then this one fails, and that is no news.
+    if (db_ != nullptr) sqlite3_exec(db_, "ROLLBACK TRANSACTION ", nullptr, nullptr, nullptr);
+}
+
+void Store::NoteFailure() {
+    if (db_ == nullptr) {
+        lastFailure_ = "the database is not open";
+    } else if (sqlite3_errcode(db_) == SQLITE_OK) {
+        lastFailure_ = "the statement did not prepare or bind";  // its error was cleared by the statements after it
+    } else {
+        lastFailure_ = sqlite3_errmsg(db_);
+    }
 }
 
 }  // namespace lumeo

@@ -5,7 +5,9 @@
 // A Store is short-lived: make it, InitPaths, Open, run a few operations,
 // destroy it (which closes the connection). Each thread makes its own.
 // Writes answer true when their statement and its commit succeeded; counts
-// answer 0 and reads empty records when anything fails.
+// answer 0 and reads empty records when anything fails. LastFailure says, in
+// SQLite's words, why the last open or write that failed did so, for the
+// code that handles the failure to log.
 
 #include <algorithm>
 #include <chrono>
@@ -52,6 +54,9 @@ class Store : public AppPaths {
     void LimitBusyWaitForUi() {
         busyDeadline_ = std::min(busyDeadline_, std::chrono::steady_clock::now() + kUiBusyTimeout);
     }
+
+    // Why the last failed Open or write failed ("database is locked"); empty when none has.
+    const std::string& LastFailure() const { return lastFailure_; }
 
     void CreateMissingTables();
     bool AddSeenInfoLine(std::int64_t lineStamp);
@@ -105,6 +110,10 @@ class Store : public AppPaths {
     // rolling back when the statement or the commit fails.
     bool RunInTransaction(SqlStatement& statement);
     bool Execute(const char* sql);
+    // Ends an open transaction without its changes; keeps LastFailure as the failure that led here.
+    void RollBack();
+    // Keeps SQLite's words for the failure just met as LastFailure.
+    void NoteFailure();
     // SQLite's busy handler: sleeps briefly and asks for another try until
     // the wait for this lock has reached kBusyTimeout or the busy deadline.
     static int WaitWhileBusy(void* store, int triesSoFar);
@@ -112,6 +121,7 @@ class Store : public AppPaths {
     sqlite3* db_ = nullptr;
     std::chrono::steady_clock::time_point busyDeadline_ = std::chrono::steady_clock::time_point::max();
     std::chrono::steady_clock::time_point waitEnd_;  // of the lock being waited for
+    std::string lastFailure_;
 };
 
 }  // namespace lumeo

@@ -38,9 +38,15 @@ UpdateCheckResult CheckForUpdates(const UpdateCheckJob& job, const BackgroundRun
     HttpGetLimits limits;
     limits.maxBytes = kFeedByteCap;
     const HttpResponse response = HttpGet(job.feedUrl, limits, &stop);
-    if (!response.ok) return failed;
+    if (!response.ok) {
+        failed.failure = FetchFailureText(job.feedUrl, response);
+        return failed;
+    }
     const std::optional<UpdateFeed> feed = ParseUpdateFeed(response.body, response.contentType);
-    if (!feed) return failed;
+    if (!feed) {
+        failed.failure = QStringLiteral("no update feed at ") + job.feedUrl.toDisplayString();
+        return failed;
+    }
     const std::unique_ptr<Store> store = job.openStore();
     return ReadUpdateFeed(*feed, job.fileVersion, job.versionHandled,
                           [&store](qint64 stamp) { return store->CountSeenInfoLine(stamp); });

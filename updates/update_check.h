@@ -40,6 +40,7 @@ struct UpdateCheckResult {
     VersionNotice notice;             // filled when hasNewVersion
     std::optional<qint64> newsStamp;  // set when the feed brought news lines
     QByteArray newsHtml;              // those lines; empty when none
+    QString failure;                  // why the feed could not be read, for the log; empty when it was or when offline
 };
 
 // The version and news steps over a read feed. `countSeen` answers how often

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "platform/named_timer.h"
+#include "updates/updates_log.h"
 #include "updates/message_place.h"
 
 namespace lumeo {
@@ -37,6 +38,7 @@ void UpdateMessages::startCheck() {
 }
 
 void UpdateMessages::takeResult(const UpdateCheckResult& result) {
+    if (!result.failure.isEmpty()) qCWarning(lcUpdates).noquote() << "update check failed:" << result.failure;
     SetTimerPeriod(*upDatetime_, result.nextCheckMs);
     // While the window is open it owns the record: what this check found
     // comes again at the next one.

@@ -13,8 +13,10 @@
 #include "platform/balloon_tip.h"
 #include "platform/clock.h"
 #include "platform/colorref.h"
+#include "platform/line_breaks.h"
 #include "platform/picture_button.h"
 #include "platform/song_font.h"
+#include "platform/text_colour.h"
 #include "resources/pictures.h"
 #include "state/app_state.h"
 
@@ -45,23 +47,12 @@ constexpr int kYearBoxFontPixels = 12;
 
 const char kTagProperty[] = "tag";
 
-void SetTextColour(QWidget& widget, const QColor& colour) {
-    if (widget.palette().color(QPalette::WindowText) == colour) return;
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget.setPalette(palette);
-}
-
 QLabel* MakeWhiteLabel(QWidget* parent, const QRect& place, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(place);
     label->setAlignment(Qt::AlignCenter);
-    SetTextColour(*label, ToQColor(kNavigationTextColour));
+    SetTextColour(*label, kNavigationTextColour);
     return label;
-}
-
-QString DisplayedText(const std::string& text) {
-    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 // The cell's two lines as the label's rich text: the lunar line in its own
@@ -184,7 +175,7 @@ void MonthGrid::createWeekdayHeaders() {
         const ColorRef colour = column == 0 ? kSundayHeaderColour
                                 : column == kGridColumns - 1 ? kSaturdayHeaderColour
                                                              : kNavigationTextColour;
-        SetTextColour(*header, ToQColor(colour));
+        SetTextColour(*header, colour);
         weekdayHeaders_[static_cast<std::size_t>(column)] = header;
     }
 }
@@ -259,9 +250,9 @@ void MonthGrid::ShowMonth(DateTime moment) {
         cellDates_[static_cast<std::size_t>(k - 1)] =
             content.hasDay ? MakeDateTime(content.year, content.month, content.day) : 0;
         QString& text = cellTexts_[static_cast<std::size_t>(k - 1)];
-        text = DisplayedText(content.text);
+        text = QtLineBreaks(QString::fromStdString(content.text));
         label->setText(CellMarkup(text, content.colour, content.lunarColour));
-        SetTextColour(*label, ToQColor(content.colour));
+        SetTextColour(*label, content.colour);
         const auto mark =
             content.hasDay ? ShownHolidayMark(app_, content.year, content.month, content.day) : std::nullopt;
         holidayMarks_.Show(k, mark);

@@ -19,6 +19,8 @@ inline constexpr char kNoModuleReason[] = "网络模块缺失或已损坏";
 inline constexpr char kNoWeatherIcon[] = "weather-none-available";
 // The weather is off: no provider and no forecast address is set.
 inline constexpr char kNoSourceReason[] = "天气已关闭：未设置天气服务地址";
+// The log's words for a run that found the machine offline.
+inline constexpr char kOfflineText[] = "the system reports no network connection";
 
 // Why a fetch brought nothing: the network module could not be used, or no answer came.
 QString FetchFailureReason(const HttpResponse& response);

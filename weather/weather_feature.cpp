@@ -8,6 +8,7 @@
 #include "weather/weather_display.h"
 #include "weather/weather_failure.h"
 #include "weather/weather_fetch.h"
+#include "weather/weather_log.h"
 #include "weather/weather_result.h"
 
 namespace lumeo {
@@ -29,12 +30,23 @@ namespace {
 // Off the UI thread: stores what earlier runs could not, then what this run found.
 // Each write waits the store's busy timeout at most; what fails is handed back.
 void StoreWeather(Store& store, WeatherFeature::UnsavedWeather& writes) {
+    writes.failure.clear();
     if (writes.city) {
         AppSettings settings;
         settings.weathercity = *writes.city;
-        if (store.SaveWeatherCity(settings)) writes.city.reset();
+        if (store.SaveWeatherCity(settings)) {
+            writes.city.reset();
+        } else {
+            writes.failure = store.LastFailure();
+        }
     }
-    if (writes.place && store.SaveWeatherPlace(*writes.place)) writes.place.reset();
+    if (writes.place) {
+        if (store.SaveWeatherPlace(*writes.place)) {
+            writes.place.reset();
+        } else {
+            writes.failure = store.LastFailure();
+        }
+    }
 }
 
 }  // namespace
@@ -124,6 +136,9 @@ void WeatherFeature::applyRun(Run run) {
     if (run.keptPlace) place_ = run.keptPlace;
     if (run.result.place) place_ = run.result.place;
     if (!run.result.detectedCity.empty()) settings_.weathercity = run.result.detectedCity;
+    if (!run.unsaved.failure.empty()) {
+        qCWarning(lcWeather) << "weather city or place not stored, kept for the next run:" << run.unsaved.failure.c_str();
+    }
     unsaved_ = std::move(run.unsaved);
     applyResult(run.result);
 }
@@ -134,6 +149,7 @@ void WeatherFeature::applyResult(const WeatherResult& result) {
         retry_.Succeeded();
     } else {
         nextRunMs = retry_.Failed(result.nextRunMs);
+        qCWarning(lcWeather).noquote() << "weather run failed:" << result.failureText;
     }
     display_.showResult(result, result.failure == WeatherFailure::None || retry_.FirstFailure());
     // The city was changed while the run asked for the one before: ask again soon.

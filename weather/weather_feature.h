@@ -72,6 +72,7 @@ class WeatherFeature : public QObject {
     struct UnsavedWeather {
         std::optional<std::string> city;
         std::optional<WeatherPlace> place;
+        std::string failure;  // why the last write of this run failed, for the log; empty when none did
     };
     const UnsavedWeather& unsaved() const { return unsaved_; }
 

@@ -16,11 +16,15 @@ namespace {
 // Fetched weather pictures larger than this are not shown.
 constexpr int kLargestPictureSide = 512;
 
-// The page's text; empty when the fetch failed, and then `failure` says why.
-std::string FetchPage(const QUrl& url, const BackgroundRunner::StopFlag& stop, QString& failure) {
+// The page's text; empty when the fetch failed, and then `failure` says why
+// in a few words and `failureText` in full.
+std::string FetchPage(const QUrl& url, const BackgroundRunner::StopFlag& stop, QString& failure,
+                      QString& failureText) {
     const HttpResponse response = HttpGet(url, {}, &stop);
-    if (!response.ok) failure = FetchFailureReason(response);
-    return response.ok ? PageText(response.body, response.contentType) : std::string();
+    if (response.ok) return PageText(response.body, response.contentType);
+    failure = FetchFailureReason(response);
+    failureText = FetchFailureText(url, response);
+    return {};
 }
 
 // The fetched picture, or a null image when the fetch failed or the bytes are
@@ -39,11 +43,13 @@ QImage FetchPicture(const QString& address, const BackgroundRunner::StopFlag& st
     return picture;
 }
 
-WeatherResult Failed(WeatherResult result, WeatherFailure failure, int x, int retryMs, const QString& reason) {
+WeatherResult Failed(WeatherResult result, WeatherFailure failure, int x, int retryMs, const QString& reason,
+                     const QString& text) {
     result.failure = failure;
     result.failureX = x;
     result.nextRunMs = retryMs;
     result.failureReason = reason;
+    result.failureText = text;
     return result;
 }
 
@@ -55,31 +61,40 @@ WeatherResult FetchProviderWeather(const ProviderWeatherRequest& request, const 
         result.failure = WeatherFailure::Offline;
         result.nextRunMs = kWeatherOfflineRetryMs;
         result.failureReason = QString::fromUtf8(kOfflineReason);
+        result.failureText = QString::fromLatin1(kOfflineText);
         return result;
     }
 
     QString why;
+    QString whyInFull;
     std::string city = request.city;
     std::string page;
+    QUrl pageUrl;
     if (city.empty()) {
-        page = FetchPage(CityPageUrl(request.server), stop, why);
+        pageUrl = CityPageUrl(request.server);
+        page = FetchPage(pageUrl, stop, why, whyInFull);
         city = StorableWeatherCity(CityOfCityPage(page));  // as the store keeps it
         if (city.empty()) {
             if (why.isEmpty()) why = QString::fromUtf8(kCityNotFoundReason);
-            return Failed(result, WeatherFailure::NoCity, kFailureRightX, kCityRetryMs, why);
+            if (whyInFull.isEmpty()) whyInFull = QStringLiteral("no city on the page ") + pageUrl.toDisplayString();
+            return Failed(result, WeatherFailure::NoCity, kFailureRightX, kCityRetryMs, why, whyInFull);
         }
         result.detectedCity = city;
     } else {
-        page = FetchPage(ForecastPageUrl(request.server, QString::fromStdString(city)), stop, why);
+        pageUrl = ForecastPageUrl(request.server, QString::fromStdString(city));
+        page = FetchPage(pageUrl, stop, why, whyInFull);
     }
     if (why.isEmpty()) why = QString::fromUtf8(kBadAnswerReason);
+    if (whyInFull.isEmpty()) whyInFull = QStringLiteral("no weather on the page ") + pageUrl.toDisplayString();
 
     const bool daytime = IsDaytime(SplitDateTime(request.clock->Now()).hour);
     const ForecastReading reading = ReadForecastPage(page, daytime);
-    if (reading.failureX != 0) return Failed(result, WeatherFailure::Page, reading.failureX, kPageRetryMs, why);
+    if (reading.failureX != 0) {
+        return Failed(result, WeatherFailure::Page, reading.failureX, kPageRetryMs, why, whyInFull);
+    }
 
     result.picture = FetchPicture(QString::fromStdString(reading.pictureAddress), stop);
-    if (!reading.lines) return Failed(result, WeatherFailure::Page, kFailureRightX, kPageRetryMs, why);
+    if (!reading.lines) return Failed(result, WeatherFailure::Page, kFailureRightX, kPageRetryMs, why, whyInFull);
     result.text = QString::fromStdString(city + *reading.lines);
     result.nextRunMs = static_cast<int>(NextRunPeriodMs(request.clock->Now(), daytime));
     return result;

@@ -24,6 +24,7 @@ struct WeatherResult {
     WeatherFailure failure = WeatherFailure::None;
     int failureX = kFailureRightX;      // where the failure bubble stands (y is kFailureY)
     QString failureReason;              // why it failed, in a few words for the tip (weather_failure.h)
+    QString failureText;                // what failed, for the log: the fetch and its failure, or what the answer lacked
     QImage picture;                     // the weather picture; null keeps the one shown
     QString iconName;                   // else a freedesktop icon name for it (the theme's picture, or a built-in one)
     std::optional<QString> text;        // the weather text; nothing keeps the one shown

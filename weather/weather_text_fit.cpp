@@ -5,14 +5,14 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "platform/line_breaks.h"
+
 namespace lumeo {
 namespace {
 
 // The lines of `text`, broken at "\r\n" or "\n".
 QStringList Paragraphs(const QString& text) {
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return lines.split(QLatin1Char('\n'));
+    return QtLineBreaks(text).split(QLatin1Char('\n'));
 }
 
 // The lines as they wrap at `width` in `font`: at word boundaries where there

@@ -62,13 +62,17 @@ TEST(DayEvilStars, LeavesTheResultEmptyForAMonthOutsideTheYear) {
     EXPECT_EQ(EvilStarsOf("甲寅", 13), "");
 }
 
-TEST(DayEvilStars, EachComputeReplacesTheResultAndCopiesAreIndependent) {
+// A second Compute on the same object replaces the first day's stars rather than adding to
+// them, and a month outside the year clears them. (A copy is a plain value copy of the text,
+// so whether copies are independent is not something this class can get wrong.)
+TEST(DayEvilStars, EachComputeReplacesTheResult) {
     DayEvilStars stars;
     stars.Compute(GanZhi::OfName("甲寅"), 1);
-    const DayEvilStars copy = stars;
+    ASSERT_EQ(stars.Text(), "天刑黑道 重丧 阳错 六不成 土府 五鬼 ");
     stars.Compute(GanZhi::OfName("甲申"), 1);
     EXPECT_EQ(stars.Text(), "天牢黑道 重丧 大耗(五穷,破) 鬼隔 空宅 ");
-    EXPECT_EQ(copy.Text(), "天刑黑道 重丧 阳错 六不成 土府 五鬼 ");
+    stars.Compute(GanZhi::OfName("甲申"), 13);
+    EXPECT_EQ(stars.Text(), "");
 }
 
 }  // namespace

@@ -73,13 +73,17 @@ TEST(DayGoodSpirits, IsEmptyWhenNoRuleHolds) {
     EXPECT_EQ(GoodSpiritsOf("甲子", 13), "");
 }
 
-TEST(DayGoodSpirits, EachComputeReplacesTheResultAndCopiesAreIndependent) {
+// A second Compute on the same object replaces the first day's spirits rather than adding to
+// them, and a month outside the year clears them. (A copy is a plain value copy of the text,
+// so whether copies are independent is not something this class can get wrong.)
+TEST(DayGoodSpirits, EachComputeReplacesTheResult) {
     DayGoodSpirits spirits;
     spirits.Compute(GanZhi::OfName("甲子"), 1);
-    const DayGoodSpirits copy = spirits;
+    ASSERT_EQ(spirits.Text(), "生气,时阳 开 益后 青龙 天寿 外解神 ");
     spirits.Compute(GanZhi::OfName("丙午"), 5);
     EXPECT_EQ(spirits.Text(), "月德 金堂 阳德 满德 金匮 天官 、禄库 ");
-    EXPECT_EQ(copy.Text(), "生气,时阳 开 益后 青龙 天寿 外解神 ");
+    spirits.Compute(GanZhi::OfName("丙午"), 0);
+    EXPECT_EQ(spirits.Text(), "");
 }
 
 }  // namespace

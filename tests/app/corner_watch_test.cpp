@@ -1,6 +1,5 @@
 #include "app/corner_watch.h"
 
-#include <QThread>
 #include <functional>
 
 #include "platform/balloon_tip.h"
@@ -150,14 +149,15 @@ TEST_F(HideAndReappearTest, APanelPutElsewhereByTheWindowManagerBringsOneTip) {
     EXPECT_TRUE(hint()->text().contains("for_window")) << hint()->text().toStdString();
     const_cast<HintBalloon*>(hint())->hide();
     window->hide();
-    window->show();  // only the first show is looked at
-    QThread::msleep(1200);
+    window->show();  // only the first show is looked at: no second look is due
+    EXPECT_FALSE(timer("placementTime")->isActive());
     QCoreApplication::processEvents();
     EXPECT_FALSE(hint()->isVisible());
 }
 
 TEST_F(HideAndReappearTest, APanelLeftInItsCornerBringsNoTip) {
-    QThread::msleep(1200);
+    ASSERT_TRUE(window->isVisible());
+    QMetaObject::invokeMethod(timer("placementTime"), "timeout");  // the look the first show started
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->qqts()->hint() == nullptr || !window->qqts()->hint()->isVisible());
 }

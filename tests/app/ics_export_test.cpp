@@ -25,6 +25,7 @@
 
 #include "app/ics_export_dialog.h"
 #include "platform/clock.h"
+#include "tests/support/logged_messages.h"
 #include "tests/support/temp_dir.h"
 
 namespace lumeo {
@@ -304,6 +305,39 @@ TEST(IcsExporter, WritesTheChosenFileOffTheUiThreadAndReportsIt) {
     EXPECT_FALSE(exporter.busy());
     EXPECT_TRUE(reported.isEmpty());
     EXPECT_FALSE(QFile::exists(target));
+}
+
+// A failed export is logged under lumeo.calendar with its target and why, and
+// a written one as news.
+TEST(IcsExporter, LogsAFailedExportWithItsTargetAndWhy) {
+    test_support::TempDir dir;
+    FixedClock clock(MakeDateTime(2026, 12, 14, 13, 0, 0));
+    const HolidayCalendar holidays;
+    QString target, reported;
+    QWidget window;
+    IcsExporter exporter({clock, holidays, [&](QWidget*, const QString&) { return target; },
+                          [&](const QString& text) { reported = text; }},
+                         window);
+    const auto exportTo = [&](const QString& path) {
+        target = path;
+        exporter.open();
+        exporter.dialog()->accept();
+        const QDeadlineTimer deadline(30000);
+        while (exporter.busy() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return !exporter.busy();
+    };
+
+    const test_support::LoggedMessages log;
+    ASSERT_TRUE(exportTo(PathIn(dir, "missing/mine.ics")));
+    EXPECT_TRUE(reported.startsWith(QStringLiteral("无法写入 mine.ics："))) << reported.toStdString();
+    EXPECT_TRUE(log.Has(QtWarningMsg, "lumeo.calendar",
+                        {QStringLiteral("calendar export to %1 failed: 文件夹不存在").arg(target)}))
+        << log.Dump().toStdString();
+
+    ASSERT_TRUE(exportTo(PathIn(dir, "mine.ics")));
+    EXPECT_TRUE(log.Has(QtInfoMsg, "lumeo.calendar", {QStringLiteral("calendar exported to %1 with").arg(target)}))
+        << log.Dump().toStdString();
+    EXPECT_EQ(log.Texts(QtWarningMsg, "lumeo.calendar").size(), 1);
 }
 
 }  // namespace

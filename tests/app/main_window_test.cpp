@@ -407,7 +407,13 @@ TEST_P(AddressButtonsTest, RefusedAddressesStartNothingAndSaySo) {
 
 INSTANTIATE_TEST_SUITE_P(Refused, AddressButtonsTest,
                          ::testing::Values("file:///etc/shadow", "javascript:alert(1)", "--manual", "-x http://a.test/",
-                                           "a.test/tv"));
+                                           "a.test/tv"),
+                         ([](const ::testing::TestParamInfo<const char*>& info) {
+                             // Named in the order of the values above.
+                             constexpr const char* kNames[] = {"FileScheme", "JavascriptScheme", "Option",
+                                                               "OptionBeforeAddress", "NoScheme"};
+                             return std::string(kNames[info.index]);
+                         }));
 
 // No address set: the button is disabled and its tip says where to set one.
 class UnsetAddressButtonsTest : public ToolButtonsTest {

@@ -7,6 +7,7 @@
 #include "platform/colorref.h"
 #include "platform/picture_button.h"
 #include "tests/notes/notes_fixture.h"
+#include "tests/store/busy_wait_watch.h"
 
 namespace lumeo {
 namespace {
@@ -121,8 +122,10 @@ TEST_F(NotesPageTest, AFailedSaveSaysSoAndKeepsThePageAndTheText) {
 TEST_F(NotesPageTest, ASaveWaitsForABriefLockAndFailsPastTheWindowsShortBusyTimeout) {
     const auto locker = raw();
     ASSERT_TRUE(locker->Execute("BEGIN IMMEDIATE"));
-    std::thread release([&locker] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The lock ends as soon as the save waits for it.
+    test_support::BusyWaitWatch watch;
+    std::thread release([&locker, &watch] {
+        watch.WaitForAWaiter(std::chrono::seconds(10));
         locker->Execute("COMMIT");
     });
     page->bianqianTextBox()->setPlainText(QStringLiteral("waited"));

@@ -20,7 +20,9 @@
 #include "platform/clock.h"
 #include "reminders/reminder_editor.h"
 #include "store/store.h"
+#include "tests/store/busy_wait_watch.h"
 #include "tests/store/temp_run_directory.h"
+#include "tests/support/logged_messages.h"
 
 namespace lumeo {
 namespace {
@@ -173,17 +175,21 @@ TEST_F(ReminderWindowTest, ABusyDatabaseFailsTheSaveWithinTheShortWaitAndSaysSo)
     RawConnection locker(run_.DatabaseFile());
     ASSERT_TRUE(locker.Execute("BEGIN IMMEDIATE"));
     const auto start = std::chrono::steady_clock::now();
+    const test_support::LoggedMessages log;
     press(QDialogButtonBox::Ok);
     EXPECT_LT(std::chrono::steady_clock::now() - start, Store::kBusyTimeout);
+    EXPECT_TRUE(log.Has(QtWarningMsg, "lumeo.reminders", {QStringLiteral("reminder not saved: database is locked")}))
+        << log.Dump().toStdString();
     ASSERT_NE(window->editor(), nullptr) << "the form stays open with what was typed";
     EXPECT_TRUE(window->editor()->problem()->isVisibleTo(window->editor()));
     EXPECT_TRUE(window->editor()->problem()->text().startsWith("未能保存"));
     EXPECT_EQ(window->editor()->titleBox()->text(), "妈妈生日");
     EXPECT_EQ(changes, 0);
 
-    // A brief lock is waited for.
-    std::thread release([&locker] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // A brief lock is waited for: it ends as soon as the save waits for it.
+    test_support::BusyWaitWatch watch;
+    std::thread release([&locker, &watch] {
+        watch.WaitForAWaiter(std::chrono::seconds(10));
         locker.Execute("COMMIT");
     });
     press(QDialogButtonBox::Ok);

@@ -75,6 +75,34 @@ TEST(StoreFailure, FileThatCannotBeOpenedFails) {
     EXPECT_EQ(ReadBytes(dir.Path() + "/data"), "a plain file where the data directory belongs");
 }
 
+// Why the last open or write failed, in SQLite's words, for the code that logs it.
+TEST(StoreFailure, LastFailureSaysWhyTheOpenOrTheWriteFailed) {
+    TempRunDirectory dir;
+    std::filesystem::create_directories(dir.Path() + "/data");
+    WriteBytes(dir.DatabaseFile(), std::string(4096, 'x'));
+    {
+        Store store;
+        EXPECT_EQ(store.LastFailure(), "");
+        ASSERT_FALSE(dir.OpenStore(store));
+        EXPECT_EQ(store.LastFailure(), dir.DatabaseFile() + " is no database: file is not a database");
+        EXPECT_FALSE(store.AddNote({0, "n", 1, 0, 0}));
+        EXPECT_EQ(store.LastFailure(), "the database is not open");
+    }
+    std::filesystem::remove(dir.DatabaseFile());
+
+    Store store;
+    ASSERT_TRUE(dir.OpenStore(store));
+    store.CreateMissingTables();
+    ASSERT_TRUE(store.AddNote({0, "n", 1, 0, 0}));
+    EXPECT_EQ(store.LastFailure(), "");
+    store.SetBusyDeadline(std::chrono::steady_clock::now());
+    RawConnection holder(dir.DatabaseFile());
+    ASSERT_TRUE(holder.Execute("BEGIN IMMEDIATE"));
+    EXPECT_FALSE(store.AddNote({0, "m", 1, 0, 0}));
+    EXPECT_EQ(store.LastFailure(), "database is locked");
+    ASSERT_TRUE(holder.Execute("COMMIT"));
+}
+
 TEST(StoreFailure, WriteWaitsForAnotherConnectionsShortWrite) {
     TempRunDirectory dir;
     {

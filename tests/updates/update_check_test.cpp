@@ -8,6 +8,8 @@
 
 #include "platform/picture_button.h"
 #include "tests/support/local_http_server.h"
+#include "tests/support/logged_messages.h"
+#include "tests/updates/feed_fixtures.h"
 #include "tests/updates/updates_fixture.h"
 
 namespace lumeo {
@@ -75,7 +77,7 @@ TEST_P(FixtureCheckTest, FindsTheNewVersionAndTheBatch) {
     EXPECT_FALSE(html.contains(QStringLiteral("没有地址的一行")));  // the child without a url
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEncodings, FixtureCheckTest, ::testing::Values("feed_utf8.xml", "feed_gb2312.xml"));
+INSTANTIATE_TEST_SUITE_P(BothEncodings, FixtureCheckTest, ::testing::ValuesIn(kFeedFixtures), FeedFixtureName);
 
 TEST_F(UpdateCheckTest, NoticeThenNewsThenNothingAtTheNextCheck) {
     check(Xml(Fixture("feed_gb2312.xml")));
@@ -154,6 +156,35 @@ TEST_F(UpdateCheckTest, FailedFetchOrBadFeedShowsNothingAndChecksAgainInADay) {
         check(c.response);
         expectNothingShown();
     }
+}
+
+// A check that cannot read the feed logs why under lumeo.updates: the fetch and
+// its failure, or the address that gave no feed. A good check logs nothing there.
+TEST_F(UpdateCheckTest, AFailedCheckIsLoggedWithWhatFailed) {
+    const QString feed = server.BaseUrl() + QStringLiteral("/lumeo/wnl.xml");
+    const struct {
+        const char* what;
+        FixtureResponse response;
+        QString logged;
+    } cases[] = {
+        {"not found",
+         {404, "gone", {}, FixtureResponse::Delivery::Whole},
+         QStringLiteral("update check failed: GET ") + feed},
+        {"HTML page",
+         {200, "<!DOCTYPE html><html><body>Moved</body></html>", {{"Content-Type", "text/html"}}},
+         QStringLiteral("update check failed: no update feed at ") + feed},
+    };
+    makeMessages(FeedAddress(server.BaseUrl() + "/lumeo/"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test_support::LoggedMessages log;
+        check(c.response);
+        EXPECT_TRUE(log.Has(QtWarningMsg, "lumeo.updates", {c.logged})) << log.Dump().toStdString();
+    }
+    const test_support::LoggedMessages log;
+    check(Xml(Fixture("feed_utf8.xml")));
+    ASSERT_EQ(record.hasNewVersion, 1);
+    EXPECT_TRUE(log.Texts(QtWarningMsg, "lumeo.updates").isEmpty()) << log.Dump().toStdString();
 }
 
 TEST_F(UpdateCheckTest, ACheckEndingWhileTheWindowIsOpenLeavesTheRecordAlone) {

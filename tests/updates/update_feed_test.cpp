@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QStringEncoder>
 
+#include "tests/updates/feed_fixtures.h"
+
 namespace lumeo {
 namespace {
 
@@ -39,7 +41,7 @@ TEST_P(FixtureFeedTest, ReadsVersionStampAndLinesInDocumentOrder) {
     EXPECT_EQ(feed->newsItems[2].title, QStringLiteral("黄历新增吉时查询"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEncodings, FixtureFeedTest, ::testing::Values("feed_utf8.xml", "feed_gb2312.xml"));
+INSTANTIATE_TEST_SUITE_P(BothEncodings, FixtureFeedTest, ::testing::ValuesIn(kFeedFixtures), FeedFixtureName);
 
 TEST(UpdateFeedTest, EncodingComesFromMarkThenDeclarationThenHeader) {
     const QString title = QStringLiteral("堃农历快讯");  // 堃 is in GBK, not in GB2312

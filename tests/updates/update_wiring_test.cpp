@@ -2,6 +2,7 @@
 // the feed under the configured address, and `showinfoTime` opens the
 // message window; with no address the program sends nothing.
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -57,8 +58,9 @@ TEST_F(UpdateWiringTest, CheckTimerFetchesTheFeedAndInfoTimerOpensTheNotice) {
 
 TEST_F(MainWindowTest, WithoutAnUpdateAddressTheCheckTimerStopsForGood) {
     QTimer* upDatetime = timer("upDatetime");
+    const QSignalSpy ticked(upDatetime, &QTimer::timeout);
     upDatetime->start(0);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticked.count() == 1; }, 5000));  // the tick has been handled
     EXPECT_FALSE(upDatetime->isActive());
     EXPECT_FALSE(window->updateMessages()->running());
     EXPECT_FALSE(timer("showinfoTime")->isActive());

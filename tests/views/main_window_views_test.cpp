@@ -121,11 +121,22 @@ TEST_P(ClockOutsideTheCalendarTest, EveryViewShowsOneMomentInsideTheCalendar) {
     EXPECT_EQ(ChartBoxCells(*almanac->qmbox(), handles).TitleText(), chart.Draw().title);
 }
 
+// "clock at 2049-01-01 12:00" in the test list.
+void PrintTo(const OutsideClockCase& c, std::ostream* out) {
+    const DateTimeParts at = SplitDateTime(c.now);
+    *out << "clock at " << at.year << '-' << (at.month < 10 ? "0" : "") << at.month << '-' << (at.day < 10 ? "0" : "")
+         << at.day << ' ' << at.hour << ":00";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     PastAndBefore, ClockOutsideTheCalendarTest,
     ::testing::Values(OutsideClockCase{MakeDateTime(2049, 1, 1, 12, 0, 0), "2049年1月", 2048, 12, 2048, 12, 31},
                       OutsideClockCase{MakeDateTime(2100, 1, 1, 12, 0, 0), "2100年1月", 2048, 12, 2048, 12, 31},
-                      OutsideClockCase{MakeDateTime(1900, 6, 1, 12, 0, 0), "1900年6月", 1901, 1, 1902, 1, 1}));
+                      OutsideClockCase{MakeDateTime(1900, 6, 1, 12, 0, 0), "1900年6月", 1901, 1, 1902, 1, 1}),
+    [](const ::testing::TestParamInfo<OutsideClockCase>& info) {
+        const DateTimeParts clockAt = SplitDateTime(info.param.now);
+        return "ClockAt" + std::to_string(clockAt.year) + "_" + std::to_string(clockAt.month);
+    });
 
 }  // namespace
 }  // namespace lumeo

@@ -13,6 +13,7 @@
 #include "platform/named_timer.h"
 #include "platform/settings_signal.h"
 #include "resources/pictures.h"
+#include "tests/support/logged_messages.h"
 #include "tests/weather/weather_feature_fixture.h"
 #include "tests/weather/weather_server.h"
 #include "weather/weather_display.h"
@@ -241,6 +242,34 @@ TEST_F(WeatherRunTest, refusedConnectionFails) {
     runOnce();
     EXPECT_TRUE(showsBubble(pictures::kWeatherFailedBubble, {200, 50}, 3000));
     EXPECT_EQ(timer->interval(), 3000);
+}
+
+// A failed run is logged under lumeo.weather with what failed: the fetch and
+// its failure, or the page that lacked the weather. A good run logs nothing there.
+TEST_F(WeatherRunTest, aFailedRunIsLoggedWithWhatFailed) {
+    const QString page = server.BaseUrl() + QStringLiteral("/search.php");
+    const struct {
+        const char* what;
+        FixtureResponse answer;
+        QString logged;
+    } cases[] = {
+        {"server error", {500, "busy", {}}, QStringLiteral("weather run failed: GET ") + page},
+        {"no weather on the page",
+         {200, test_support::Gbk(QStringLiteral("<p>维护中</p>")), {}},
+         QStringLiteral("weather run failed: no weather on the page ") + page},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test_support::LoggedMessages log;
+        server.Serve(kForecastTarget, c.answer);
+        runOnce();
+        EXPECT_TRUE(log.Has(QtWarningMsg, "lumeo.weather", {c.logged})) << log.Dump().toStdString();
+    }
+    const test_support::LoggedMessages log;
+    server.ServePage(kForecastTarget, test_support::Gbk(server.Page()));
+    runOnce();
+    ASSERT_EQ(weatherText(), kDayText);
+    EXPECT_TRUE(log.Texts(QtWarningMsg, "lumeo.weather").isEmpty()) << log.Dump().toStdString();
 }
 
 // A provider that keeps failing is asked less and less often, and its bubble

@@ -1,0 +1,7 @@
+#include "app/calendar_log.h"
+
+namespace lumeo {
+
+Q_LOGGING_CATEGORY(lcCalendar, "lumeo.calendar")
+
+}  // namespace lumeo

@@ -1,0 +1,7 @@
+#include "reminders/reminders_log.h"
+
+namespace lumeo {
+
+Q_LOGGING_CATEGORY(lcReminders, "lumeo.reminders")
+
+}  // namespace lumeo

@@ -1,0 +1,7 @@
+#include "updates/updates_log.h"
+
+namespace lumeo {
+
+Q_LOGGING_CATEGORY(lcUpdates, "lumeo.updates")
+
+}  // namespace lumeo
