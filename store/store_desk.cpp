@@ -38,12 +38,13 @@ bool Store::AddDeskShortcuts(std::span<const DeskShortcut> shortcuts) {
         insert.BindText(1, shortcut.deskname);
         insert.BindText(2, shortcut.filename);
         if (!insert.Run()) {
-            Execute("ROLLBACK TRANSACTION ");
+            NoteFailure();
+            RollBack();
             return false;
         }
     }
     if (Execute("COMMIT TRANSACTION ")) return true;
-    Execute("ROLLBACK TRANSACTION ");
+    RollBack();
     return false;
 }
 

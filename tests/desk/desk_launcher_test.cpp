@@ -10,9 +10,8 @@
 #include <QTimer>
 
 #include "desk/desk_icons.h"
-#include "desk/desk_log.h"
 #include "tests/desk/desk_fixture.h"
-#include "tests/desk/log_capture.h"
+#include "tests/support/logged_messages.h"
 
 namespace lumeo {
 namespace {
@@ -337,13 +336,13 @@ TEST_F(DeskLauncherTest, ARemovalTheStoreRefusesChangesNothingAndIsShownAndLogge
     sqlite3_close(raw);
     ASSERT_EQ(made, SQLITE_OK);
 
-    const test_support::LogCapture log(lcDesk());
+    const test_support::LoggedMessages log;
     launcher->itemMenu(1)->actions().front()->trigger();  // 删除
     EXPECT_EQ(page->message()->text(), QStringLiteral("删除快捷图标失败"));
     EXPECT_FALSE(page->message()->isHidden());
-    EXPECT_TRUE(log.Holds(QtWarningMsg, QStringLiteral("app02.desktop failed: the target was not remembered")))
-        << log.lines().size();
-    EXPECT_TRUE(log.Holds(QtWarningMsg, QStringLiteral("refused")));
+    EXPECT_TRUE(log.Has(QtWarningMsg, "lumeo.desk", {QStringLiteral("app02.desktop failed: the target was not remembered")}))
+        << log.Dump().toStdString();
+    EXPECT_TRUE(log.Has(QtWarningMsg, "lumeo.desk", {QStringLiteral("refused")}));
     EXPECT_EQ(launcher->desknames().size(), 3);
     EXPECT_EQ(page->biao()->count(), 3);
     EXPECT_EQ(openStore()->LoadDeskShortcuts().size(), 3u);
@@ -357,16 +356,16 @@ TEST_F(DeskLauncherTest, WhatAScanCouldNotReadIsLogged) {
     addEntries(1, 1);
     addEntry(QStringLiteral("b1.desktop"), QStringLiteral("坏"), QStringLiteral("no-such-program-anywhere"));
     {
-        const test_support::LogCapture log(lcDesk());
+        const test_support::LoggedMessages log;
         load(true);
-        EXPECT_TRUE(log.Holds(QtInfoMsg, QStringLiteral("b1.desktop - 启动器的程序未安装"))) << log.lines().size();
-        EXPECT_FALSE(log.Holds(QtWarningMsg, QStringLiteral("desktop folder")));
+        EXPECT_TRUE(log.Has(QtInfoMsg, "lumeo.desk", {QStringLiteral("b1.desktop - 启动器的程序未安装")})) << log.Dump().toStdString();
+        EXPECT_FALSE(log.Has(QtWarningMsg, "lumeo.desk", {QStringLiteral("desktop folder")}));
     }
     ASSERT_TRUE(QDir(desktop).removeRecursively());
-    const test_support::LogCapture log(lcDesk());
+    const test_support::LoggedMessages log;
     load(true);
-    EXPECT_TRUE(log.Holds(QtWarningMsg, QStringLiteral("the desktop folder \"%1\" is missing").arg(desktop)))
-        << (log.lines().empty() ? QString() : log.lines().front().text).toStdString();
+    EXPECT_TRUE(log.Has(QtWarningMsg, "lumeo.desk", {QStringLiteral("the desktop folder \"%1\" is missing").arg(desktop)}))
+        << log.Dump().toStdString();
     EXPECT_EQ(launcher->desknames(), QStringList{QStringLiteral("程序1")});  // the stored ones stay listed
 }
 
