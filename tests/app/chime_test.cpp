@@ -10,6 +10,7 @@
 #include "app/chime_window.h"
 #include "app/hourly_chime.h"
 #include "app/panel_options.h"
+#include "app/tray_handler.h"
 #include "resources/pictures.h"
 #include "tests/app/main_window_fixture.h"
 
@@ -51,14 +52,14 @@ TEST_F(ChimeWindowTest, TheTrayItemSwitchesTheChimeAndTheFileRemembersIt) {
     QAction* item = ChimeItem(window->tpcd());
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isCheckable());
-    window->onTrayEvent(3);  // the menu shows the state
+    window->tray()->onTrayEvent(3);  // the menu shows the state
     EXPECT_TRUE(item->isChecked());
     window->tpcd()->hide();
 
     item->trigger();
     EXPECT_FALSE(timer("zhentime")->isActive());
     EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Panel/HourlyChime").toString(), "false");
-    window->onTrayEvent(3);
+    window->tray()->onTrayEvent(3);
     EXPECT_FALSE(item->isChecked());
     window->tpcd()->hide();
     EXPECT_FALSE(LoadPanelOptions(ini).hourlyChime);  // what the next start reads

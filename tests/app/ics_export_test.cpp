@@ -25,6 +25,7 @@
 
 #include "app/ics_export_dialog.h"
 #include "platform/clock.h"
+#include "tests/support/feature_services.h"
 #include "tests/support/temp_dir.h"
 
 namespace lumeo {
@@ -268,18 +269,16 @@ TEST(IcsExportDialog, RemindersAreChosenAtFirstWhenSomeAreKept) {
 TEST(IcsExporter, WritesTheChosenFileOffTheUiThreadAndReportsIt) {
     test_support::TempDir dir;
     const QString target = PathIn(dir, "mine.ics");
-    FixedClock clock(MakeDateTime(2026, 12, 14, 13, 0, 0));
-    const HolidayCalendar holidays;
+    FeatureServices base(MakeDateTime(2026, 12, 14, 13, 0, 0));  // no holidays laid over the built-in ones
     QString suggested, reported;
     QString answer = target;
     QWidget window;
-    IcsExporter exporter({clock, holidays,
-                          [&](QWidget*, const QString& path) {
-                              suggested = path;
-                              return answer;
-                          },
-                          [&](const QString& text) { reported = text; }},
-                         window);
+    base.mainWindow = &window;
+    IcsExporter exporter(base.services(), {[&](QWidget*, const QString& path) {
+                                               suggested = path;
+                                               return answer;
+                                           },
+                                           [&](const QString& text) { reported = text; }});
 
     exporter.open();
     ASSERT_NE(exporter.dialog(), nullptr);

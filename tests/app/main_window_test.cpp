@@ -21,6 +21,7 @@
 #include "app/kept_calendar_keeper.h"
 #include "app/panel_options.h"
 #include "app/tool_buttons.h"
+#include "app/tray_handler.h"
 #include "notes/note_window.h"
 #include "notes/notes_page.h"
 #include "platform/animation_box.h"
@@ -93,6 +94,8 @@ TEST_F(MainWindowTest, SitsInTheCornerWithItsControlsInPlace) {
 }
 
 TEST_F(MainWindowTest, EveryTaggedControlCarriesItsTip) {
+    window->buildPage(MainWindow::kDeskPage);  // the desk's and the month's buttons are on their pages
+    window->buildPage(MainWindow::kMonthPage);
     for (const ToolButtonRow& row : ToolButtonRows()) {
         PictureButton* button = window->buttonOfTag(row.tag);
         ASSERT_NE(button, nullptr) << row.tag;
@@ -123,13 +126,13 @@ TEST_F(MainWindowTest, PageButtonsSwitchPagesAndTheCloseButtonHides) {
 
 TEST_F(MainWindowTest, ATrayClickHidesAShownPanelAndShowsAHiddenOne) {
     ASSERT_TRUE(window->isVisible());
-    window->onTrayEvent(1);
+    window->tray()->onTrayEvent(1);
     EXPECT_FALSE(window->isVisible());
-    window->onTrayEvent(2);  // the rest of a double-click
-    window->onTrayEvent(1);
+    window->tray()->onTrayEvent(2);  // the rest of a double-click
+    window->tray()->onTrayEvent(1);
     EXPECT_FALSE(window->isVisible());
     QThread::msleep(QApplication::doubleClickInterval() + 50);
-    window->onTrayEvent(1);
+    window->tray()->onTrayEvent(1);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(timer("自动隐藏时钟")->isActive());
     EXPECT_FALSE(timer("suixianTime")->isActive());
@@ -213,20 +216,20 @@ TEST_F(MainWindowTest, TopmostStaysThroughClicksUntilTurnedOffAndIsWrittenDown) 
     window->hide();
     MenuAction(menu, "置顶")->trigger();
     EXPECT_TRUE(window->isVisible());  // a hidden panel comes up
-    EXPECT_TRUE(window->isTopmost());
+    EXPECT_TRUE(window->topmost().isOn());
     EXPECT_TRUE(LoadPanelOptions(iniPath()).topmost);
     QEvent activate(QEvent::WindowActivate);
     for (int click = 0; click < 2; ++click) QCoreApplication::sendEvent(window, &activate);
-    EXPECT_TRUE(window->isTopmost());
-    window->onTrayEvent(3);
+    EXPECT_TRUE(window->topmost().isOn());
+    window->tray()->onTrayEvent(3);
     EXPECT_TRUE(menu->isVisible());
     ASSERT_NE(MenuAction(menu, "取消置顶"), nullptr);
     menu->hide();
 
     MenuAction(menu, "取消置顶")->trigger();
-    EXPECT_FALSE(window->isTopmost());
+    EXPECT_FALSE(window->topmost().isOn());
     EXPECT_FALSE(LoadPanelOptions(iniPath()).topmost);
-    window->onTrayEvent(3);
+    window->tray()->onTrayEvent(3);
     EXPECT_NE(MenuAction(menu, "置顶"), nullptr);
     menu->hide();
 }
@@ -235,7 +238,7 @@ TEST_F(MainWindowTest, AutoHideSwitchStopsAndRestartsTheCountdownAndIsWrittenDow
     QAction* autoHide = MenuAction(window->tpcd(), "自动隐藏");
     ASSERT_NE(autoHide, nullptr);
     ASSERT_TRUE(autoHide->isCheckable());
-    window->onTrayEvent(3);
+    window->tray()->onTrayEvent(3);
     EXPECT_TRUE(autoHide->isChecked());
     window->tpcd()->hide();
     autoHide->trigger();
@@ -256,12 +259,12 @@ class PanelOptionsAtStartTest : public MainWindowTest {
 };
 
 TEST_F(PanelOptionsAtStartTest, StartsTopmostAndNeverHidesWithADelayOfNought) {
-    EXPECT_TRUE(window->isTopmost());
+    EXPECT_TRUE(window->topmost().isOn());
     EXPECT_FALSE(timer("自动隐藏时钟")->isActive());
     window->hideToCorner();
     window->showPanelCommand();
     EXPECT_FALSE(timer("自动隐藏时钟")->isActive());
-    window->onTrayEvent(3);
+    window->tray()->onTrayEvent(3);
     QAction* autoHide = MenuAction(window->tpcd(), "自动隐藏");
     EXPECT_FALSE(autoHide->isChecked());
     window->tpcd()->hide();
