@@ -432,20 +432,8 @@ void MainWindow::showTodaysMonthPage() {
     mainproject_->setCurrentIndex(kMonthPage);
 }
 
-bool MainWindow::isHiddenMode() const {
-    return cornerHiding_->isHiddenMode();
-}
-
 void MainWindow::hideToCorner() {
     cornerHiding_->hideToCorner();
-}
-
-void MainWindow::reappearWatchTick(QPoint pointer) {
-    cornerHiding_->reappearWatchTick(pointer);
-}
-
-void MainWindow::hideWatchTick(QPoint pointer) {
-    cornerHiding_->hideWatchTick(pointer);
 }
 
 void MainWindow::showPanelCommand() {
@@ -516,7 +504,7 @@ void MainWindow::onActivated() {
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) onActivated();
     // The hint of a hidden window ends when the window comes back.
-    if (event->type() == QEvent::Show && isHiddenMode()) qqts_->closeHint();
+    if (event->type() == QEvent::Show && cornerHiding_->isHiddenMode()) qqts_->closeHint();
     if (event->type() == QEvent::Show) cornerHiding_->onWindowShown();
     return QWidget::event(event);
 }

@@ -59,32 +59,25 @@ class MainWindow : public OutlinedWindow {
     QListWidget* biao();
     QWidget* mydesk();
     BalloonTip* qqts() const { return qqts_; }
-    IcsExporter* icsExporter() const { return icsExporter_; }
-    KeptCalendarKeeper* keptCalendar() const { return keptCalendar_; }
-    KeptCalendarCommand* keptCalendarCommand() const { return keptCalendarCommand_; }
-    ReminderFeature* reminders() const { return reminders_; }
     QMenu* tpcd() const;
     const AnimationObject& tqTi() const { return tqTi_; }
     // The tagged button on the window or a page built so far; null when there is none.
     PictureButton* buttonOfTag(int tag) const;
     // Builds `page` unless it is built (the calendar page always is).
     void buildPage(Page page);
-    HourlyChime* chime() const { return chime_; }
     TodayPanel* todayPanel() const { return todayPanel_; }
     MonthGrid* monthGrid();
     DeskPage* deskPage();
     NotesPage* notesPage();
-    // The weather's objects in wnlbox, and the feature that runs it.
+    // The weather's objects in wnlbox.
     WeatherDisplay* weatherDisplay() const { return weatherDisplay_; }
-    WeatherFeature* weather() const { return weather_; }
-    bool isHiddenMode() const;
+    // The hide-and-reappear watch: hidden mode, and its pointer handlers.
+    CornerHiding* cornerHiding() const { return cornerHiding_; }
     // How the tool buttons find and start programs; tests put stand-ins here.
     Desktop& desktop() { return desktop_; }
 
     // Handlers, public so that the tray, the timers and tests reach them alike.
     void hideToCorner();                     // close button and auto-hide tick
-    void reappearWatchTick(QPoint pointer);  // suixianTime
-    void hideWatchTick(QPoint pointer);      // suiyinTime
     void showPanelCommand();      // a second start: the panel as it is, raised
     void showCalendarCommand();   // "显示日历"
     void showMonthCommand();      // "显示月历"
@@ -92,7 +85,6 @@ class MainWindow : public OutlinedWindow {
     void toggleHourlyChime();          // "整点报时": switched and remembered in data/lumeo.ini
     void setAutoHideCommand(bool on);  // "自动隐藏"
     bool autoHides() const;
-    UpdateMessages* updateMessages() const { return updateMessages_; }
     const TopmostSwitch& topmost() const { return topmost_; }
     TrayHandler* tray() const { return tray_; }
 

@@ -16,6 +16,7 @@
 #include <fstream>
 
 #include "app/address_buttons.h"
+#include "app/corner_hiding.h"
 #include "app/ics_export_dialog.h"
 #include "app/kept_calendar_dialog.h"
 #include "app/kept_calendar_keeper.h"
@@ -57,7 +58,7 @@ TEST_F(MainWindowTest, CreationSetsTheStateAndStartsTheTimers) {
     EXPECT_EQ(state().today.year, 2014);
     EXPECT_EQ(state().today.month, 10);
     EXPECT_EQ(state().today.day, 2);
-    EXPECT_FALSE(window->isHiddenMode());
+    EXPECT_FALSE(window->cornerHiding()->isHiddenMode());
     EXPECT_EQ(window->notesPage()->statusObject(), -1);
 
     const std::pair<const char*, int> periods[] = {
@@ -121,7 +122,7 @@ TEST_F(MainWindowTest, PageButtonsSwitchPagesAndTheCloseButtonHides) {
     }
     window->buttonOfTag(23)->click();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(window->isHiddenMode());
+    EXPECT_TRUE(window->cornerHiding()->isHiddenMode());
 }
 
 TEST_F(MainWindowTest, ATrayClickHidesAShownPanelAndShowsAHiddenOne) {
@@ -147,31 +148,31 @@ TEST_F(MainWindowTest, TrayMenuListsItsCommandsInOrder) {
 
 TEST_F(MainWindowTest, ExportCommandOpensOneExportDialog) {
     MenuAction(window->tpcd(), "导出日历 (.ics)…")->trigger();
-    IcsExportDialog* dialog = window->icsExporter()->dialog();
+    IcsExportDialog* dialog = feature<IcsExporter>()->dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->years(), (YearSpan{2014, 2015}));  // the pinned clock's year and the next
     MenuAction(window->tpcd(), "导出日历 (.ics)…")->trigger();
-    EXPECT_EQ(window->icsExporter()->dialog(), dialog);
+    EXPECT_EQ(feature<IcsExporter>()->dialog(), dialog);
     dialog->reject();
 }
 
 TEST_F(MainWindowTest, KeepCommandOpensOneDialogAndNoFileIsKeptAtFirst) {
-    EXPECT_EQ(window->keptCalendar()->target(), QString());
-    EXPECT_FALSE(window->keptCalendar()->timer()->isActive());
+    EXPECT_EQ(feature<KeptCalendarKeeper>()->target(), QString());
+    EXPECT_FALSE(feature<KeptCalendarKeeper>()->timer()->isActive());
     MenuAction(window->tpcd(), "自动更新日历文件…")->trigger();
-    KeptCalendarDialog* dialog = window->keptCalendarCommand()->dialog();
+    KeptCalendarDialog* dialog = feature<KeptCalendarCommand>()->dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->keepBox()->isChecked());
     MenuAction(window->tpcd(), "自动更新日历文件…")->trigger();
-    EXPECT_EQ(window->keptCalendarCommand()->dialog(), dialog);
+    EXPECT_EQ(feature<KeptCalendarCommand>()->dialog(), dialog);
     dialog->reject();
 }
 
 TEST_F(MainWindowTest, ReminderCommandsOpenOneReminderWindow) {
     MenuAction(window->tpcd(), "纪念日提醒…")->trigger();
-    ReminderWindow* reminders = window->reminders()->window();
+    ReminderWindow* reminders = feature<ReminderFeature>()->window();
     ASSERT_NE(reminders, nullptr);
     EXPECT_TRUE(reminders->isVisible());
     EXPECT_EQ(reminders->windowTitle(), "纪念日提醒");
@@ -180,7 +181,7 @@ TEST_F(MainWindowTest, ReminderCommandsOpenOneReminderWindow) {
     window->monthGrid()->onCellContextMenu(kCellTagBase + 27, QPoint(0, 0));  // 2014-10-24, 闰九月初一
     window->monthGrid()->dayMenu()->close();
     MenuAction(window->monthGrid()->dayMenu(), "在此日添加提醒")->trigger();
-    EXPECT_EQ(window->reminders()->window(), reminders);
+    EXPECT_EQ(feature<ReminderFeature>()->window(), reminders);
     ASSERT_NE(reminders->editor(), nullptr);
     const Reminder filled = reminders->editor()->reminder();
     EXPECT_EQ(filled.rule.kind, ReminderDateKind::kLunar);
@@ -204,7 +205,7 @@ TEST_F(MainWindowTest, ADueReminderMarksTheTodayTipAndTheMonthGrid) {
     const std::unique_ptr<Store> store = openStore();
     ASSERT_TRUE(store->AddReminder(birthday));
     ASSERT_TRUE(store->MarkReminderShown(store->LoadReminders().front().reminder.id, 20141002));
-    window->reminders()->check();
+    feature<ReminderFeature>()->check();
     EXPECT_EQ(BalloonTip::tipOf(window->wnlbox()), "纪念日提醒：\n爷爷生日（80 岁） 今天");
     const int todayCell = 5;  // the page starts on 09-28
     EXPECT_EQ(window->monthGrid()->reminderMarks().markOf(todayCell), "寿");
