@@ -1,16 +1,12 @@
 #include "app/main_window.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QLabel>
-#include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <array>
 
 #include "almanac_window/almanac_range.h"
@@ -35,12 +31,9 @@
 #include "platform/animation_box.h"
 #include "platform/balloon_tip.h"
 #include "platform/built_in_picture.h"
-#include "platform/named_timer.h"
 #include "platform/picture_button.h"
-#include "platform/shell_services.h"
 #include "platform/song_font.h"
 #include "platform/theme.h"
-#include "platform/window_place.h"
 #include "reminders/reminder_feature.h"
 #include "resources/pictures.h"
 #include "store/store.h"

@@ -60,33 +60,29 @@ class MainWindow : public OutlinedWindow {
     QWidget* mydesk();
     BalloonTip* qqts() const { return qqts_; }
     QMenu* tpcd() const;
-    const AnimationObject& tqTi() const { return tqTi_; }
     // The tagged button on the window or a page built so far; null when there is none.
     PictureButton* buttonOfTag(int tag) const;
     // Builds `page` unless it is built (the calendar page always is).
     void buildPage(Page page);
     TodayPanel* todayPanel() const { return todayPanel_; }
     MonthGrid* monthGrid();
-    DeskPage* deskPage();
     NotesPage* notesPage();
     // The weather's objects in wnlbox.
     WeatherDisplay* weatherDisplay() const { return weatherDisplay_; }
-    // The hide-and-reappear watch: hidden mode, and its pointer handlers.
+    // The hide-and-reappear watch.
     CornerHiding* cornerHiding() const { return cornerHiding_; }
     // How the tool buttons find and start programs; tests put stand-ins here.
     Desktop& desktop() { return desktop_; }
 
-    // Handlers, public so that the tray, the timers and tests reach them alike.
-    void hideToCorner();                     // close button and auto-hide tick
-    void showPanelCommand();      // a second start: the panel as it is, raised
-    void showCalendarCommand();   // "显示日历"
-    void showMonthCommand();      // "显示月历"
-    void toggleTopmostCommand();  // "置顶" / "取消置顶"
-    void toggleHourlyChime();          // "整点报时": switched and remembered in data/lumeo.ini
-    void setAutoHideCommand(bool on);  // "自动隐藏"
-    bool autoHides() const;
+    // 置顶, and the tray icon's handler.
     const TopmostSwitch& topmost() const { return topmost_; }
     TrayHandler* tray() const { return tray_; }
+
+    // Handlers, public so that the tray, a second start and tests reach them alike.
+    void hideToCorner();         // close button and auto-hide tick
+    void showPanelCommand();     // a second start: the panel as it is, raised
+    void showCalendarCommand();  // "显示日历"
+    void showMonthCommand();     // "显示月历"
 
   protected:
     bool event(QEvent* event) override;
@@ -94,6 +90,12 @@ class MainWindow : public OutlinedWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The tray menu's switches.
+    void toggleTopmostCommand();       // "置顶" / "取消置顶"
+    void toggleHourlyChime();          // "整点报时": switched and remembered in data/lumeo.ini
+    void setAutoHideCommand(bool on);  // "自动隐藏"
+    bool autoHides() const;
+    DeskPage* deskPage();
     // Writes the tray menu's switches to data/lumeo.ini; a tip says when they cannot be kept.
     void keepPanelSwitches();
     void createTrayMenu();
