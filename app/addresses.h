@@ -12,7 +12,7 @@
 
 #include <QString>
 
-#include "state/addresses.h"
+#include "state/web_addresses.h"
 
 namespace lumeo {
 

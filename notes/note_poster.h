@@ -1,7 +1,7 @@
 #pragma once
 // Posts the waiting notes: pops up to five note windows at once, newest in
-// front, cascaded down and left from the top right of the screen the anchor
-// widget is on; the front one says how many more wait ("还有 N 条"). When the
+// front, cascaded down and left from the top right of the screen the main
+// window is on; the front one says how many more wait ("还有 N 条"). When the
 // last of them closes, the next notes come. It owns `showBianJianTime`,
 // started at three seconds, whose one tick posts the notes that wait from an
 // earlier run.

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "platform/shell_services.h"
-#include "state/addresses.h"
+#include "state/web_addresses.h"
 #include "state/app_state.h"
 #include "store/store_opener.h"
 

@@ -28,11 +28,13 @@
 #include "platform/animation_box.h"
 #include "platform/balloon_tip.h"
 #include "platform/picture_button.h"
+#include "platform/tray_icon.h"
 #include "tests/store/temp_run_directory.h"
 #include "reminders/reminder_editor.h"
 #include "reminders/reminder_feature.h"
 #include "reminders/reminder_window.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/wait_until.h"
 #include "views/month_grid.h"
 #include "views/today_panel.h"
 
@@ -123,6 +125,14 @@ TEST_F(MainWindowTest, PageButtonsSwitchPagesAndTheCloseButtonHides) {
     window->buttonOfTag(23)->click();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(window->cornerHiding()->isHiddenMode());
+}
+
+// The icon comes after the window's first paint; its tip names the program's version, major and minor.
+TEST_F(MainWindowTest, TheTrayIconNamesTheProgramsVersion) {
+    ASSERT_TRUE(test_support::WaitUntil([this] { return window->tray()->icon() != nullptr; }, 5000));
+    const QStringList version = QStringLiteral(LUMEO_VERSION).split(QLatin1Char('.'));
+    ASSERT_EQ(version.size(), 3);
+    EXPECT_EQ(window->tray()->icon()->tip(), QStringLiteral("Lumeo V%1.%2").arg(version[0], version[1]));
 }
 
 TEST_F(MainWindowTest, ATrayClickHidesAShownPanelAndShowsAHiddenOne) {

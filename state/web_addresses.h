@@ -1,6 +1,6 @@
 #pragma once
 // The web addresses the program uses, as read from data/lumeo.ini (group
-// [Addresses]; app/addresses.h reads and writes the file). An empty address
+// [Addresses]; LoadAddresses reads and writes the file). An empty address
 // hides its link or disables its button; an empty weather or update address
 // switches that feature off quietly.
 
