@@ -19,8 +19,8 @@ TrayHandler::TrayHandler(QWidget& panel, TrayMenu& menu, TrayPanelActions action
     : QObject(&panel), panel_(panel), menu_(menu), actions_(std::move(actions)) {}
 
 void TrayHandler::createIcon() {
-    icon_ = new TrayIcon(QIcon(BuiltInPixmap(pictures::kTrayIcon)), QStringLiteral("Lumeo V" LUMEO_SHORT_VERSION),
-                         &panel_);
+    icon_ =
+        new TrayIcon(QIcon(BuiltInPixmap(pictures::kTrayIcon)), QStringLiteral("Lumeo V" LUMEO_SHORT_VERSION), &panel_);
     connect(icon_, &TrayIcon::trayEvent, this, &TrayHandler::onTrayEvent);
     icon_->setMenu(menu_.menu());
     icon_->show();

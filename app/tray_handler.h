@@ -21,9 +21,9 @@ class TrayMenu;
 
 // What a tray click does to the panel.
 struct TrayPanelActions {
-    std::function<void()> show;             // shows the panel as it is, raised
-    std::function<void()> hide;             // hides it to its corner
-    std::function<QPoint()> cornerPoint;    // the panel's corner on the screen
+    std::function<void()> show;           // shows the panel as it is, raised
+    std::function<void()> hide;           // hides it to its corner
+    std::function<QPoint()> cornerPoint;  // the panel's corner on the screen
 };
 
 class TrayHandler : public QObject {

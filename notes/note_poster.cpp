@@ -77,8 +77,9 @@ int NotePoster::freePlace() const {
 }
 
 QPoint NotePoster::placeAt(int place) const {
-    const QScreen* screen = mainWindow_ != nullptr && mainWindow_->screen() != nullptr ? mainWindow_->screen()
-                                                                                      : QGuiApplication::primaryScreen();
+    const QScreen* screen = mainWindow_ != nullptr && mainWindow_->screen() != nullptr
+                                ? mainWindow_->screen()
+                                : QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
     return {area.x() + area.width() - kRightMargin - place * kCascadeStep, area.y() + kTop + place * kCascadeStep};
 }

@@ -8,8 +8,8 @@
 
 namespace lumeo {
 
-UpdateMessages::UpdateMessages(const AppServices& services, UpdateRecord& record, QString fileVersion,
-                               QObject* parent, PauseSource pause)
+UpdateMessages::UpdateMessages(const AppServices& services, UpdateRecord& record, QString fileVersion, QObject* parent,
+                               PauseSource pause)
     : QObject(parent),
       record_(record),
       checks_{FeedAddress(services.addresses.updateBaseUrl), std::move(fileVersion), services.connected,
@@ -49,8 +49,9 @@ void UpdateMessages::showInfoTick() {
     SetTimerPeriod(*showinfoTime_, 0);
     if (window_ != nullptr) return;
     window_ = new MessageWindow(record_, checks_.openStore, desktop_, pause_);
-    const QScreen* screen = mainWindow_ != nullptr && mainWindow_->screen() != nullptr ? mainWindow_->screen()
-                                                                                      : QGuiApplication::primaryScreen();
+    const QScreen* screen = mainWindow_ != nullptr && mainWindow_->screen() != nullptr
+                                ? mainWindow_->screen()
+                                : QGuiApplication::primaryScreen();
     const std::optional<QRect> mainWindow = mainWindow_ != nullptr && mainWindow_->isVisible()
                                                 ? std::optional<QRect>(mainWindow_->frameGeometry())
                                                 : std::nullopt;

@@ -157,7 +157,8 @@ TEST_F(StartupTest, LaterStoresOpenTheDatabaseWithoutMakingTheDataDirectory) {
 TEST(StartupWarning, SaysWhatTheUserShouldKnowOneLineEach) {
     const QString folder = QStringLiteral("/home/u/.local/share/Lumeo/data/");
     const QString skipped = QStringLiteral("holidays.txt 第 3 行无法读取，已跳过。");
-    const QString unsaved = QStringLiteral("无法写入数据文件夹 /home/u/.local/share/Lumeo/data/，设置和便签将不会保存。");
+    const QString unsaved =
+        QStringLiteral("无法写入数据文件夹 /home/u/.local/share/Lumeo/data/，设置和便签将不会保存。");
     struct Case {
         QString folder, skipped, warning;
     };

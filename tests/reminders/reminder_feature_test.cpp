@@ -83,14 +83,13 @@ class ReminderFeatureTest : public ::testing::Test {
     }
     void start() {
         feature = std::make_unique<ReminderFeature>(
-            base.services(),
-            ReminderHooks{[this] { return QDBusConnection::connectToBus(address_, "notify-client"); },
-                          [this](const QString& tip) { todayTip = tip; },
-                          [this](const QString& text) {
-                              balloon = text;
-                              ++balloons;
-                          },
-                          [this] { ++stateChanges; }});
+            base.services(), ReminderHooks{[this] { return QDBusConnection::connectToBus(address_, "notify-client"); },
+                                           [this](const QString& tip) { todayTip = tip; },
+                                           [this](const QString& text) {
+                                               balloon = text;
+                                               ++balloons;
+                                           },
+                                           [this] { ++stateChanges; }});
     }
     static void settle(int ms) {
         QTimer pause;
@@ -162,14 +161,13 @@ TEST_F(ReminderFeatureTest, WithoutANotificationServiceTheProgramsBalloonTells) 
 }
 
 TEST_F(ReminderFeatureTest, WithoutABusTheBalloonTellsAtOnce) {
-    feature = std::make_unique<ReminderFeature>(base.services(),
-                                                ReminderHooks{[] { return QDBusConnection(QStringLiteral("none")); },
-                                                              nullptr,
-                                                              [this](const QString& text) {
-                                                                  balloon = text;
-                                                                  ++balloons;
-                                                              },
-                                                              nullptr});
+    feature = std::make_unique<ReminderFeature>(
+        base.services(), ReminderHooks{[] { return QDBusConnection(QStringLiteral("none")); }, nullptr,
+                                       [this](const QString& text) {
+                                           balloon = text;
+                                           ++balloons;
+                                       },
+                                       nullptr});
     feature->check();
     EXPECT_EQ(balloons, 1);
     EXPECT_EQ(balloon, "妈妈生日（60 岁）：农历八月十五，还有 3 天（2024-09-17）");
