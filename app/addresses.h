@@ -12,23 +12,9 @@
 
 #include <QString>
 
-#include "platform/regular_file.h"
+#include "state/web_addresses.h"
 
 namespace lumeo {
-
-struct Addresses {
-    QString homePageUrl;       // HomePageUrl: home page (tool button, about window, almanac page)
-    QString onlineTvUrl;       // OnlineTvUrl: online-TV page
-    QString helpUrl;           // HelpUrl: help page; empty = the built-in one
-    QString tencentWeiboUrl;   // TencentWeiboUrl: the maker's Tencent Weibo page
-    QString sinaWeiboUrl;      // SinaWeiboUrl: the maker's Sina Weibo page
-    QString sectionLinkUrl;    // SectionLinkUrl: target of the almanac's section links
-    QString weatherServerUrl;  // WeatherServerUrl: the weather provider's server; set = weather from its pages
-    QString forecastApiUrl;    // ForecastApiUrl: the public forecast API, used when WeatherServerUrl is empty
-    QString geocodingApiUrl;   // GeocodingApiUrl: finds the weather city's coordinates for the forecast API
-    QString updateBaseUrl;     // UpdateBaseUrl: base address of the update feed; empty = off
-    FileProblem iniProblem = FileProblem::None;  // why the file could not be read: the network is off
-};
 
 // Why the network is off, for the weather's tip ("lumeo.ini 无法读取（文件过大），联网功能已关闭");
 // empty when the file was read.

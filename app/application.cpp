@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 #include <iostream>
 
 #include "app/calendar_options.h"
@@ -13,6 +14,14 @@
 #include "store/store.h"
 
 namespace lumeo {
+
+QString StartupWarning(const QString& unsavedDataFolder, const QString& skippedHolidayLines) {
+    QStringList warnings;
+    if (!unsavedDataFolder.isEmpty())
+        warnings << QStringLiteral("无法写入数据文件夹 %1，设置和便签将不会保存。").arg(unsavedDataFolder);
+    if (!skippedHolidayLines.isEmpty()) warnings << skippedHolidayLines;
+    return warnings.join('\n');
+}
 
 Application::Application(AppInstance& instance, Clock& clock) : instance_(instance), clock_(clock) {}
 

@@ -19,6 +19,12 @@ namespace lumeo {
 class MainWindow;
 class Store;
 
+// The one tip at start for what the user should know about the data folder
+// (`unsavedDataFolder`, when this run can store nothing in it) and the holiday
+// file (`skippedHolidayLines`, the note on its skipped lines); empty when
+// there is nothing to say.
+QString StartupWarning(const QString& unsavedDataFolder, const QString& skippedHolidayLines);
+
 class Application {
   public:
     // `clock` gives every "now" of the windows; tests pin it.

@@ -54,8 +54,12 @@ bool HoldsAutoHide(const QWidget& window) {
     return HoldsAutoHide(window.windowType()) && !window.inherits("QSystemTrayIconSys");
 }
 
-AutoHideWatch::AutoHideWatch(QWidget& panel, QTimer& countdown, int periodMs)
-    : QObject(&panel), panel_(panel), countdown_(countdown), periodMs_(periodMs) {
+AutoHideWatch::AutoHideWatch(QWidget& panel, int periodMs)
+    : QObject(&panel),
+      panel_(panel),
+      countdown_(*CreateNamedTimer(this, QStringLiteral("自动隐藏时钟"))),
+      periodMs_(periodMs) {
+    connect(&countdown_, &QTimer::timeout, this, &AutoHideWatch::countdownEnded);
     qApp->installEventFilter(this);
     waiting_ = AutoHideWaits(facts());
     restart();

@@ -1,5 +1,6 @@
 #pragma once
-// The main window's auto-hide countdown waits while the user is at the
+// The main window's auto-hide countdown (the watch's own timer `自动隐藏时钟`,
+// whose end the main window hears as `countdownEnded`) waits while the user is at the
 // program: the pointer rests on the panel, one of the panel's edit boxes has
 // the keyboard focus (the year box, the note box), or a window or dialog of the
 // program is open (settings, almanac, a file chooser, a colour dialog, a
@@ -34,9 +35,9 @@ bool HoldsAutoHide(const QWidget& window);
 class AutoHideWatch : public QObject {
     Q_OBJECT
   public:
-    // Arms `countdown` with `periodMs` unless the panel is already in use;
+    // Arms the countdown with `periodMs` unless the panel is already in use;
     // a period of 0 never arms it.
-    AutoHideWatch(QWidget& panel, QTimer& countdown, int periodMs);
+    AutoHideWatch(QWidget& panel, int periodMs);
 
     AutoHideFacts facts() const;
     bool isWaiting() const { return waiting_; }
@@ -44,6 +45,9 @@ class AutoHideWatch : public QObject {
     void setPeriod(int periodMs);
     // The countdown runs again from its full period, unless the panel is in use.
     void restart();
+
+  signals:
+    void countdownEnded();  // the panel has been left alone for the whole period
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,7 +59,7 @@ class AutoHideWatch : public QObject {
     void reconsider();
 
     QWidget& panel_;
-    QTimer& countdown_;
+    QTimer& countdown_;  // 自动隐藏时钟, a child of the watch
     int periodMs_;
     bool entered_ = false;      // an Enter came, and no Leave since
     bool pointerOver_ = false;  // and the pointer has moved over the panel since

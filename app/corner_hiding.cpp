@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,6 +10,7 @@
 #include "platform/named_timer.h"
 #include "platform/platform_plugin.h"
 #include "platform/pointer_strip.h"
+#include "platform/window_place.h"
 
 namespace lumeo {
 namespace {
@@ -26,19 +25,14 @@ const QString kPlacementHint = QStringLiteral(
 const QString kHidingHint =
     QStringLiteral("Hi,Lumeo已为您隐藏在这里，您要看我只需鼠标移动到这里，我将为您随隐随现哦！");
 
-QRect AvailableArea() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
 }  // namespace
 
 CornerHiding::CornerHiding(QWidget& window, BalloonTip& tips)
     : QObject(&window),
       window_(window),
       tips_(tips),
-      suixianTime_(CreateNamedTimer(&window, QStringLiteral("suixianTime"))),
-      suiyinTime_(CreateNamedTimer(&window, QStringLiteral("suiyinTime"))),
+      suixianTime_(CreateNamedTimer(this, QStringLiteral("suixianTime"))),
+      suiyinTime_(CreateNamedTimer(this, QStringLiteral("suiyinTime"))),
       placementTime_(CreateNamedTimer(this, QStringLiteral("placementTime"))) {
     placementTime_->setSingleShot(true);
     connect(placementTime_, &QTimer::timeout, this, &CornerHiding::checkPlacement);
@@ -71,7 +65,7 @@ void CornerHiding::stopWatchingReappearStrip() {
 }
 
 CornerPlaces CornerHiding::places() const {
-    return CornerPlacesIn(AvailableArea(), window_.size());
+    return CornerPlacesIn(FreeScreenArea(), window_.size());
 }
 
 void CornerHiding::placeWindow() {

@@ -1,29 +1,19 @@
 #include "app/hourly_chime.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include "app/chime.h"
 #include "platform/clock.h"
 #include "platform/named_timer.h"
+#include "platform/window_place.h"
 
 namespace lumeo {
-namespace {
-
-QRect ScreenArea() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
-}
-
-}  // namespace
-
-HourlyChime::HourlyChime(const Clock& clock, QWidget& mainWindow)
-    : QObject(&mainWindow),
-      clock_(clock),
-      mainWindow_(mainWindow),
+HourlyChime::HourlyChime(const AppServices& services, QObject* parent)
+    : QObject(parent),
+      clock_(services.clock),
+      mainWindow_(services.mainWindow),
       // The chime aims at the full hour: a coarse timer could fire seconds early.
-      zhentime_(CreateNamedTimer(&mainWindow, QStringLiteral("zhentime"), Qt::PreciseTimer)) {
+      zhentime_(CreateNamedTimer(this, QStringLiteral("zhentime"), Qt::PreciseTimer)) {
     connect(zhentime_, &QTimer::timeout, this, &HourlyChime::chimeTick);
     arm();
 }
@@ -45,9 +35,10 @@ void HourlyChime::setOn(bool on) {
 
 void HourlyChime::chimeTick() {
     SetTimerPeriod(*zhentime_, 0);
-    const QRect area = ScreenArea();
-    const QRect place =
-        ChimeWindowRect(area.size(), mainWindow_.isVisible(), mainWindow_.y()).translated(area.topLeft());
+    const QRect area = WholeScreenArea();
+    const bool mainWindowShown = mainWindow_ != nullptr && mainWindow_->isVisible();
+    const QRect place = ChimeWindowRect(area.size(), mainWindowShown, mainWindowShown ? mainWindow_->y() : 0)
+                            .translated(area.topLeft());
     chimeWindow_ = new ChimeWindow(SplitDateTime(clock_.Now()).hour, place);
     // Closing the chime arms it for the next hour.
     connect(chimeWindow_, &QObject::destroyed, this, &HourlyChime::arm);

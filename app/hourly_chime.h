@@ -1,6 +1,6 @@
 #pragma once
-// The hourly chime. It owns `zhentime` (a timer of the main window), armed
-// when it is made for the next full hour; the tick stops it and opens the
+// The hourly chime. It owns `zhentime`, armed when it is made for the next
+// full hour; the tick stops it and opens the
 // chime window "vomraZhen" for the hour, and closing that window arms it again.
 // Switched off, the timer stays stopped (a chime on screen ends as usual).
 
@@ -8,9 +8,9 @@
 #include <QPointer>
 
 #include "app/chime_window.h"
+#include "state/app_services.h"
 
 class QTimer;
-class QWidget;
 
 namespace lumeo {
 
@@ -19,8 +19,8 @@ class Clock;
 class HourlyChime : public QObject {
     Q_OBJECT
   public:
-    // `mainWindow` holds the timer; the chime window stands just above it while it is visible.
-    HourlyChime(const Clock& clock, QWidget& mainWindow);
+    // The chime window stands just above the services' main window while it is visible.
+    explicit HourlyChime(const AppServices& services, QObject* parent = nullptr);
     ~HourlyChime() override;
 
     void arm();
@@ -32,7 +32,7 @@ class HourlyChime : public QObject {
 
   private:
     const Clock& clock_;
-    QWidget& mainWindow_;
+    QWidget* mainWindow_;
     QTimer* zhentime_;
     QPointer<ChimeWindow> chimeWindow_;
     bool on_ = true;

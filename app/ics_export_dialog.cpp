@@ -102,13 +102,14 @@ void IcsExportDialog::followChoices() {
     missingNote_->setVisible(!note.isEmpty());
 }
 
-IcsExporter::IcsExporter(IcsExporterContext context, QWidget& window)
-    : QObject(&window), context_(std::move(context)), window_(window) {}
+IcsExporter::IcsExporter(const AppServices& services, IcsExporterHooks hooks, QObject* parent)
+    : QObject(parent), services_(services), hooks_(std::move(hooks)) {}
 
 void IcsExporter::open() {
     if (dialog_ == nullptr) {
-        dialog_ = new IcsExportDialog(SplitDateTime(context_.clock.Now()).year, context_.holidays, &window_,
-                                      context_.reminders != nullptr && !context_.reminders->empty());
+        const AppState& state = services_.state;
+        dialog_ = new IcsExportDialog(SplitDateTime(services_.clock.Now()).year, state.holidays, services_.mainWindow,
+                                      !state.reminders.empty());
         dialog_->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog_, &QDialog::accepted, this, &IcsExporter::exportChosen);
     }
@@ -120,10 +121,11 @@ void IcsExporter::open() {
 void IcsExporter::exportChosen() {
     const YearSpan years = dialog_->years();
     const ExportKinds kinds = dialog_->kinds();
-    const QString path = context_.chooseTarget(&window_, SuggestedIcsPath(DocumentsFolder(), years));
+    const QString path = hooks_.chooseTarget(services_.mainWindow, SuggestedIcsPath(DocumentsFolder(), years));
     if (path.isEmpty()) return;
-    IcsExportJob job{path, years, kinds, context_.holidays, StampOf(context_.clock), QTimeZone::systemTimeZone(),
-                     context_.reminders != nullptr ? *context_.reminders : std::vector<Reminder>{}};
+    const AppState& state = services_.state;
+    IcsExportJob job{path,  years, kinds, state.holidays, StampOf(services_.clock), QTimeZone::systemTimeZone(),
+                     state.reminders};
     runner_.Run([job = std::move(job)](const BackgroundRunner::StopFlag&) { return RunIcsExport(job); },
                 [this](const IcsExportOutcome& outcome) {
                     if (outcome.written) {
@@ -133,7 +135,7 @@ void IcsExporter::exportChosen() {
                         qCWarning(lcCalendar).noquote()
                             << "calendar export to" << outcome.path << "failed:" << outcome.error;
                     }
-                    context_.report(IcsExportReport(outcome));
+                    hooks_.report(IcsExportReport(outcome));
                 });
 }
 

@@ -10,6 +10,7 @@
 
 #include "calendar/calendar_export.h"
 #include "platform/background_runner.h"
+#include "state/app_services.h"
 
 class QCheckBox;
 class QDialogButtonBox;
@@ -49,13 +50,10 @@ class IcsExportDialog : public QDialog {
     QDialogButtonBox* buttons_;
 };
 
-struct IcsExporterContext {
-    const Clock& clock;
-    const HolidayCalendar& holidays;  // the marked days the calendars show
-    // The save dialog: gets the suggested path, answers the chosen one or empty.
+// How the exporter asks for the file and says how the export went.
+struct IcsExporterHooks {
     std::function<QString(QWidget* parent, const QString& suggested)> chooseTarget;
     std::function<void(const QString& text)> report;  // the tip
-    const std::vector<Reminder>* reminders = nullptr;  // the kept reminders; null: none
 };
 
 // The documents folder, or home where there is none yet: where files go first.
@@ -67,7 +65,9 @@ QString ChooseIcsFile(QWidget* parent, const QString& suggested);
 class IcsExporter : public QObject {
     Q_OBJECT
   public:
-    IcsExporter(IcsExporterContext context, QWidget& window);
+    // Exports the shared state's marked days and kept reminders; the dialogs
+    // open over the services' main window.
+    IcsExporter(const AppServices& services, IcsExporterHooks hooks, QObject* parent = nullptr);
 
     // Opens the dialog (or raises the open one).
     void open();
@@ -77,8 +77,8 @@ class IcsExporter : public QObject {
   private:
     void exportChosen();
 
-    IcsExporterContext context_;
-    QWidget& window_;
+    AppServices services_;
+    IcsExporterHooks hooks_;
     QPointer<IcsExportDialog> dialog_;
     BackgroundRunner runner_;
 };

@@ -17,9 +17,10 @@ constexpr qint64 kPastMidnightMs = 5000;  // the new day has surely begun on eve
 
 }  // namespace
 
-KeptCalendarKeeper::KeptCalendarKeeper(const Clock& clock, QString target, QString holidaysPath, QObject* parent)
+KeptCalendarKeeper::KeptCalendarKeeper(const AppServices& services, QString target, QString holidaysPath,
+                                       QObject* parent)
     : QObject(parent),
-      clock_(clock),
+      clock_(services.clock),
       target_(std::move(target)),
       holidaysPath_(std::move(holidaysPath)),
       keptIcsTime_(new QTimer(this)),

@@ -12,6 +12,7 @@
 
 #include "app/kept_calendar.h"
 #include "platform/background_runner.h"
+#include "state/app_services.h"
 
 class QFileSystemWatcher;
 class QTimer;
@@ -24,7 +25,7 @@ class KeptCalendarKeeper : public QObject {
     Q_OBJECT
   public:
     // `target` empty: no kept file until one is chosen.
-    KeptCalendarKeeper(const Clock& clock, QString target, QString holidaysPath, QObject* parent);
+    KeptCalendarKeeper(const AppServices& services, QString target, QString holidaysPath, QObject* parent = nullptr);
 
     // Runs the first update and starts watching (after the window's first paint).
     void start();

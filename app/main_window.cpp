@@ -1,20 +1,12 @@
 #include "app/main_window.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QCursor>
 #include <QLabel>
-#include <QMenu>
-#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QWindow>
-#include <algorithm>
 #include <array>
 
 #include "almanac_window/almanac_range.h"
@@ -30,7 +22,7 @@
 #include "app/kept_calendar_keeper.h"
 #include "app/panel_options.h"
 #include "app/tool_buttons.h"
-#include "app/tray_activation.h"
+#include "app/tray_handler.h"
 #include "app/tray_menu.h"
 #include "desk/desk_launcher.h"
 #include "desk/desk_page.h"
@@ -39,18 +31,14 @@
 #include "platform/animation_box.h"
 #include "platform/balloon_tip.h"
 #include "platform/built_in_picture.h"
-#include "platform/named_timer.h"
 #include "platform/picture_button.h"
-#include "platform/platform_plugin.h"
-#include "platform/shell_services.h"
 #include "platform/song_font.h"
 #include "platform/theme.h"
-#include "platform/tray_icon.h"
-#include "platform/window_place.h"
 #include "reminders/reminder_feature.h"
 #include "resources/pictures.h"
 #include "store/store.h"
 #include "updates/update_messages.h"
+#include "views/cover_geometry.h"
 #include "views/month_grid.h"
 #include "views/today_panel.h"
 #include "weather/weather_display.h"
@@ -75,14 +63,6 @@ struct NavPlace {
 constexpr NavPlace kNavPlaces[] = {
     {kBackYearTag, 51}, {kBackMonthTag, 83}, {kNextMonthTag, 235}, {kNextYearTag, 267}, {kGoTodayTag, 304}};
 
-bool IsMonthStepTag(int tag) {
-    return std::any_of(std::begin(kNavPlaces), std::end(kNavPlaces), [tag](const NavPlace& p) { return p.tag == tag; });
-}
-
-bool IsDeskTag(int tag) {
-    return tag == DeskPage::kJiaButtonTag || tag == DeskPage::kShuaButtonTag;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Application& application)
@@ -90,6 +70,14 @@ MainWindow::MainWindow(Application& application)
       application_(application),
       clock_(application.clock()),
       desktop_(SystemDesktop()),
+      services_{.clock = clock_,
+                .openStore = [&application] { return application.OpenStore(); },
+                .state = application.state(),
+                .connected = [&network = application.network()] { return network.Connected(); },
+                .addresses = application.addresses(),
+                .desktop = desktop_,
+                .mainWindow = this},
+      topmost_(*this),
       secondaryWindows_(application, *this, desktop_) {
     setObjectName(QStringLiteral("vomraMain"));
     setWindowTitle(QStringLiteral("Lumeo"));
@@ -103,7 +91,7 @@ MainWindow::MainWindow(Application& application)
     // The tray icon asks the desktop's session bus for the notification area
     // and waits for its answer: the window shows first.
     AfterFirstPaint(*this, [this] {
-        createTrayIcon();
+        tray_->createIcon();
         keptCalendar_->start();
     });
     createPages();
@@ -116,8 +104,8 @@ MainWindow::MainWindow(Application& application)
     createChime();
     attachToolTips();
     createCornerHiding();
-    createAutoHideClock();
-    setTopmost(application_.panelOptions().topmost);
+    createAutoHideWatch();
+    topmost_.set(application_.panelOptions().topmost);
     showStartupWarnings();
 }
 
@@ -153,9 +141,13 @@ QWidget* MainWindow::mydesk() {
     return deskPage()->mydesk();
 }
 
-PictureButton* MainWindow::buttonOfTag(int tag) {
-    if (IsMonthStepTag(tag)) createMonthPage();
-    if (IsDeskTag(tag)) createDeskPage();
+void MainWindow::buildPage(Page page) {
+    if (page == kDeskPage) createDeskPage();
+    if (page == kMonthPage) createMonthPage();
+    if (page == kNotesPage) createNotesPage();
+}
+
+PictureButton* MainWindow::buttonOfTag(int tag) const {
     for (PictureButton* button : findChildren<PictureButton*>()) {
         if (button->tag() == tag) return button;
     }
@@ -164,20 +156,27 @@ PictureButton* MainWindow::buttonOfTag(int tag) {
 
 void MainWindow::createTrayMenu() {
     reminders_ = new ReminderFeature(
-        {[this] { return application_.OpenStore(); }, clock_, application_.state(),
-         [] { return QDBusConnection::sessionBus(); }, [this](const QString& tip) { qqts_->attach(wnlbox_, tip); },
-         [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReminderBalloonMs); },
-         [this] {
-             if (monthGrid_ != nullptr) monthGrid_->RefreshMonth();
-         }},
+        services_,
+        {.sessionBus = [] { return QDBusConnection::sessionBus(); },
+         .showTodayTip = [this](const QString& tip) { qqts_->attach(wnlbox_, tip); },
+         .showBalloon = [this](const QString& text) {
+             qqts_->showHint(mapToGlobal(rect().center()), text, kReminderBalloonMs);
+         },
+         .remindersChanged =
+             [this] {
+                 if (monthGrid_ != nullptr) monthGrid_->RefreshMonth();
+             }},
         this);
     icsExporter_ = new IcsExporter(
-        {clock_, application_.state().holidays, ChooseIcsFile,
-         [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs); },
-         &application_.state().reminders},
-        *this);
+        services_,
+        {.chooseTarget = ChooseIcsFile,
+         .report = [this](const QString& text) {
+             qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs);
+         }},
+        this);
     const QString dataDirectory = QString::fromStdString(application_.instance().DataDirectory());
-    keptCalendar_ = new KeptCalendarKeeper(clock_, application_.keptIcsFile(), dataDirectory + "holidays.txt", this);
+    keptCalendar_ =
+        new KeptCalendarKeeper(services_, application_.keptIcsFile(), dataDirectory + "holidays.txt", this);
     keptCalendarCommand_ = new KeptCalendarCommand(
         {*keptCalendar_, application_.iniPath(), ChooseIcsFile,
          [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs); }},
@@ -185,7 +184,7 @@ void MainWindow::createTrayMenu() {
     trayMenu_ = new TrayMenu(*this, {.showCalendar = [this] { showCalendarCommand(); },
                                      .showMonth = [this] { showMonthCommand(); },
                                      .toggleTopmost = [this] { toggleTopmostCommand(); },
-                                     .isTopmost = [this] { return isTopmost(); },
+                                     .isTopmost = [this] { return topmost_.isOn(); },
                                      .openAbout = [this] { secondaryWindows_.openAboutWindow(); },
                                      .openHelp = [this] { secondaryWindows_.openHelp(); },
                                      .exit = [this] { exitProgram(); },
@@ -196,21 +195,18 @@ void MainWindow::createTrayMenu() {
                                      .openReminders = [this] { reminders_->openWindow(); },
                                      .exportCalendar = [this] { icsExporter_->open(); },
                                      .keepCalendar = [this] { keptCalendarCommand_->open(); }});
-}
-
-void MainWindow::createTrayIcon() {
-    tray_ = new TrayIcon(QIcon(BuiltInPixmap(pictures::kTrayIcon)), QStringLiteral("Lumeo V8.1"), this);
-    connect(tray_, &TrayIcon::trayEvent, this, &MainWindow::onTrayEvent);
-    tray_->setMenu(trayMenu_->menu());
-    tray_->show();
+    tray_ = new TrayHandler(*this, *trayMenu_,
+                            {.show = [this] { showPanelCommand(); },
+                             .hide = [this] { hideToCorner(); },
+                             .cornerPoint = [this] { return cornerHiding_->places().hintPoint; }});
 }
 
 void MainWindow::createPages() {
     mainproject_ = new QTabWidget(this);
     mainproject_->setObjectName(QStringLiteral("mainproject"));
-    mainproject_->setGeometry(5, 37, 390, 220);
+    mainproject_->setGeometry(QRect(QPoint(5, 37), kCalendarBoxSize));
     // The tool buttons and the tray menu switch the pages: the tab strip stays hidden
-    // so that each page has the whole 390 x 220 of the control.
+    // so that each page has the whole of the control.
     mainproject_->tabBar()->hide();
     // Hidden, the strip still measures its labels: in the panel's face, loaded
     // anyway, rather than in the default face and a second CJK face behind it.
@@ -222,11 +218,7 @@ void MainWindow::createPages() {
     deskHolder_ = addPageHolder(QStringLiteral("桌面"));
     monthHolder_ = addPageHolder(QStringLiteral("月历"));
     notesHolder_ = addPageHolder(QStringLiteral("便签"));
-    connect(mainproject_, &QTabWidget::currentChanged, this, [this](int page) {
-        if (page == kDeskPage) createDeskPage();
-        if (page == kMonthPage) createMonthPage();
-        if (page == kNotesPage) createNotesPage();
-    });
+    connect(mainproject_, &QTabWidget::currentChanged, this, [this](int page) { buildPage(static_cast<Page>(page)); });
     mainproject_->setCurrentIndex(kCalendarPage);
 }
 
@@ -260,8 +252,7 @@ void MainWindow::createDeskPage() {
 
 void MainWindow::createNotesPage() {
     if (notesPage_ != nullptr) return;
-    notesPage_ = new NotesPage(
-        tqTi_, [this] { return application_.OpenStore(); }, clock_, *notePoster_);
+    notesPage_ = new NotesPage(services_, tqTi_, *notePoster_);
     connect(notesPage_, &NotesPage::saveMessageEnded, this, [this] { mainproject_->setCurrentIndex(kCalendarPage); });
     auto* layout = new QVBoxLayout(notesHolder_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -271,7 +262,7 @@ void MainWindow::createNotesPage() {
 
 // Waiting notes pop up at the start, whether or not the notes page is ever opened.
 void MainWindow::createNotePoster() {
-    notePoster_ = new NotePoster([this] { return application_.OpenStore(); }, clock_, *this);
+    notePoster_ = new NotePoster(services_, this);
 }
 
 // The month page: the step buttons over ylBox, and the grid's own controls.
@@ -283,7 +274,7 @@ void MainWindow::createMonthPage() {
     ylBox_ = new AnimationBox(page);
     ylBox_->setObjectName(QStringLiteral("ylBox"));
     FillWithTheme(*ylBox_);
-    ylBox_->setGeometry(0, 0, 390, 220);
+    ylBox_->setGeometry(QRect(QPoint(0, 0), kCalendarBoxSize));
     std::array<PictureButton*, std::size(kNavPlaces)> steps{};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         steps[i] = createButton(kNavPlaces[i].tag, page);
@@ -353,30 +344,21 @@ void MainWindow::tellAtButton(int tag, const QString& text) {
 }
 
 void MainWindow::createChime() {
-    chime_ = new HourlyChime(clock_, *this);
+    chime_ = new HourlyChime(services_, this);
     chime_->setOn(application_.panelOptions().hourlyChime);
 }
 
 void MainWindow::createUpdateMessages() {
-    const Application& application = application_;
-    UpdateCheckJob checks{FeedAddress(application.addresses().updateBaseUrl),
-                          QString::fromStdString(application.instance().FileVersionText()),
-                          [&application] { return application.network().Connected(); },
-                          [&application] { return application.OpenStore(); }};
-    updateMessages_ = new UpdateMessages(application_.updateRecord(), std::move(checks), desktop_, *this);
+    updateMessages_ = new UpdateMessages(services_, application_.updateRecord(),
+                                         QString::fromStdString(application_.instance().FileVersionText()), this);
 }
 
 void MainWindow::createWeather() {
-    AppState& state = application_.state();
-    weatherDisplay_ = new WeatherDisplay(*wnlbox_, tqTi_, state.settings, this);
-    const NetworkState& network = application_.network();
-    weather_ = new WeatherFeature(
-        *weatherDisplay_, state.settings, state.settingsSignal,
-        {application_.addresses().weatherServerUrl, [&network] { return network.Connected(); },
-         [this] { return application_.OpenStore(); }, clock_, application_.addresses().forecastApiUrl,
-         application_.addresses().geocodingApiUrl, [this] { secondaryWindows_.openSettingsWindow(); },
-         NetworkOffNote(application_.addresses())},
-        *this);
+    weatherDisplay_ = new WeatherDisplay(*wnlbox_, tqTi_, application_.state().settings, this);
+    weather_ = new WeatherFeature(services_, *weatherDisplay_,
+                                  {.openSettings = [this] { secondaryWindows_.openSettingsWindow(); },
+                                   .offReason = NetworkOffNote(application_.addresses())},
+                                  this);
 }
 
 void MainWindow::setToday() {
@@ -391,11 +373,10 @@ void MainWindow::buildTodayPanel() {
     todayPanel_->BuildTodayPanel();
 }
 
-void MainWindow::createAutoHideClock() {
-    autoHideTime_ = CreateNamedTimer(this, QStringLiteral("自动隐藏时钟"));
-    connect(autoHideTime_, &QTimer::timeout, this, &MainWindow::hideToCorner);
-    // Arms it, and holds it while the panel is in use.
-    autoHideWatch_ = new AutoHideWatch(*this, *autoHideTime_, AutoHidePeriodMs(application_.panelOptions()));
+void MainWindow::createAutoHideWatch() {
+    // Arms 自动隐藏时钟, and holds it while the panel is in use.
+    autoHideWatch_ = new AutoHideWatch(*this, AutoHidePeriodMs(application_.panelOptions()));
+    connect(autoHideWatch_, &AutoHideWatch::countdownEnded, this, &MainWindow::hideToCorner);
 }
 
 // It follows the tips: the first hide shows its hint balloon through them.
@@ -404,15 +385,9 @@ void MainWindow::createCornerHiding() {
     cornerHiding_->placeWindow();
 }
 
-// One tip at start for what the user should know about the data folder and
-// the holiday file.
 void MainWindow::showStartupWarnings() {
-    QStringList warnings;
-    const QString folder = application_.unsavedDataFolder();
-    if (!folder.isEmpty()) warnings << QStringLiteral("无法写入数据文件夹 %1，设置和便签将不会保存。").arg(folder);
-    if (!application_.skippedHolidayLines().isEmpty()) warnings << application_.skippedHolidayLines();
-    if (warnings.isEmpty()) return;
-    qqts_->showHint(cornerHiding_->places().window.center(), warnings.join('\n'), kStorageHintDisplayMs);
+    const QString warning = StartupWarning(application_.unsavedDataFolder(), application_.skippedHolidayLines());
+    if (!warning.isEmpty()) qqts_->showHint(cornerHiding_->places().window.center(), warning, kStorageHintDisplayMs);
 }
 
 // Sets AlmanacTime to `moment` and shows its page in the almanac window, opened when none is.
@@ -450,52 +425,8 @@ void MainWindow::showTodaysMonthPage() {
     mainproject_->setCurrentIndex(kMonthPage);
 }
 
-bool MainWindow::isHiddenMode() const {
-    return cornerHiding_->isHiddenMode();
-}
-
 void MainWindow::hideToCorner() {
     cornerHiding_->hideToCorner();
-}
-
-void MainWindow::reappearWatchTick(QPoint pointer) {
-    cornerHiding_->reappearWatchTick(pointer);
-}
-
-void MainWindow::hideWatchTick(QPoint pointer) {
-    cornerHiding_->hideWatchTick(pointer);
-}
-
-void MainWindow::onTrayEvent(int code) {
-    const auto event = static_cast<TrayEvent>(code);
-    if (event == TrayEvent::RightRelease) {
-        // An XEmbed tray has had Qt open the menu at the click; a host that draws no menu asks here.
-        if (!trayMenu_->menu()->isVisible()) trayMenu_->popUp(trayMenuPlace());
-        return;
-    }
-    using std::chrono::milliseconds;
-    const auto now = std::chrono::steady_clock::now();
-    std::optional<milliseconds> sinceLast;
-    if (lastTrayToggle_) sinceLast = std::chrono::duration_cast<milliseconds>(now - *lastTrayToggle_);
-    if (!TrayEventToggles(event, sinceLast, milliseconds(QApplication::doubleClickInterval()))) return;
-    lastTrayToggle_ = now;
-    if (isVisible()) {
-        hideToCorner();
-    } else {
-        showPanelCommand();
-    }
-}
-
-// Next to the icon where the tray tells its place; else at the pointer, except
-// under Xwayland, whose pointer may be a place it only remembers: there, at
-// the panel's corner.
-QPoint MainWindow::trayMenuPlace() const {
-    const QRect icon = tray_ != nullptr ? tray_->geometry() : QRect();
-    const QSize size = trayMenu_->menu()->sizeHint();
-    const QRect area = FreeScreenArea(*this);
-    if (icon.isValid()) return NextTo(icon, size, area);
-    if (!RunsUnderXWayland()) return QCursor::pos();
-    return NextTo(QRect(cornerHiding_->places().hintPoint, QSize(1, 1)), size, area);
 }
 
 void MainWindow::showPanelCommand() {
@@ -526,8 +457,8 @@ void MainWindow::keepPanelSwitches() {
 
 void MainWindow::toggleTopmostCommand() {
     if (!isVisible()) showAndActivate();
-    setTopmost(!isTopmost());
-    application_.panelOptions().topmost = isTopmost();
+    topmost_.set(!topmost_.isOn());
+    application_.panelOptions().topmost = topmost_.isOn();
     keepPanelSwitches();
 }
 
@@ -545,10 +476,6 @@ bool MainWindow::autoHides() const {
     return AutoHidePeriodMs(application_.panelOptions()) > 0;
 }
 
-bool MainWindow::isTopmost() const {
-    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
 // A command shows the panel for the whole countdown from now, wherever the pointer is.
 void MainWindow::showAndActivate() {
     cornerHiding_->showByCommand();
@@ -561,15 +488,6 @@ void MainWindow::raiseWindow() {
     activateWindow();
 }
 
-void MainWindow::setTopmost(bool on) {
-    Qt::WindowFlags flags = windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, on);
-    if (flags == windowFlags()) return;
-    // Only the window system's flag changes: setWindowFlags would hide and re-create the window.
-    overrideWindowFlags(flags);
-    if (QWindow* handle = windowHandle()) handle->setFlags(flags);
-}
-
 // Activation raises the window; a topmost one stays so until the user turns it off.
 void MainWindow::onActivated() {
     raise();
@@ -579,7 +497,7 @@ void MainWindow::onActivated() {
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) onActivated();
     // The hint of a hidden window ends when the window comes back.
-    if (event->type() == QEvent::Show && isHiddenMode()) qqts_->closeHint();
+    if (event->type() == QEvent::Show && cornerHiding_->isHiddenMode()) qqts_->closeHint();
     if (event->type() == QEvent::Show) cornerHiding_->onWindowShown();
     return QWidget::event(event);
 }
@@ -591,8 +509,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::layoutPages() {
-    wnlbox_->setGeometry(0, 0, 390, 220);
-    if (ylBox_ != nullptr) ylBox_->setGeometry(0, 0, 390, 220);
+    wnlbox_->setGeometry(QRect(QPoint(0, 0), kCalendarBoxSize));
+    if (ylBox_ != nullptr) ylBox_->setGeometry(QRect(QPoint(0, 0), kCalendarBoxSize));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -5,19 +5,18 @@
 // It builds, places and wires the features, which own their timers and workers.
 
 #include <QWidget>
-#include <chrono>
-#include <optional>
 
 #include "app/secondary_windows.h"
+#include "app/topmost_switch.h"
 #include "calendar/date_time.h"
 #include "platform/animation_object.h"
 #include "platform/shaped_window.h"
 #include "platform/shell_services.h"
+#include "state/app_services.h"
 
 class QListWidget;
 class QMenu;
 class QTabWidget;
-class QTimer;
 
 namespace lumeo {
 
@@ -39,7 +38,7 @@ class NotesPage;
 class PictureButton;
 class ReminderFeature;
 class TodayPanel;
-class TrayIcon;
+class TrayHandler;
 class TrayMenu;
 class UpdateMessages;
 class WeatherDisplay;
@@ -60,39 +59,30 @@ class MainWindow : public OutlinedWindow {
     QListWidget* biao();
     QWidget* mydesk();
     BalloonTip* qqts() const { return qqts_; }
-    IcsExporter* icsExporter() const { return icsExporter_; }
-    KeptCalendarKeeper* keptCalendar() const { return keptCalendar_; }
-    KeptCalendarCommand* keptCalendarCommand() const { return keptCalendarCommand_; }
-    ReminderFeature* reminders() const { return reminders_; }
     QMenu* tpcd() const;
-    const AnimationObject& tqTi() const { return tqTi_; }
-    PictureButton* buttonOfTag(int tag);
-    HourlyChime* chime() const { return chime_; }
+    // The tagged button on the window or a page built so far; null when there is none.
+    PictureButton* buttonOfTag(int tag) const;
+    // Builds `page` unless it is built (the calendar page always is).
+    void buildPage(Page page);
     TodayPanel* todayPanel() const { return todayPanel_; }
     MonthGrid* monthGrid();
-    DeskPage* deskPage();
     NotesPage* notesPage();
-    // The weather's objects in wnlbox, and the feature that runs it.
+    // The weather's objects in wnlbox.
     WeatherDisplay* weatherDisplay() const { return weatherDisplay_; }
-    WeatherFeature* weather() const { return weather_; }
-    bool isHiddenMode() const;
+    // The hide-and-reappear watch.
+    CornerHiding* cornerHiding() const { return cornerHiding_; }
     // How the tool buttons find and start programs; tests put stand-ins here.
     Desktop& desktop() { return desktop_; }
 
-    // Handlers, public so that the tray, the timers and tests reach them alike.
-    void hideToCorner();                     // close button and auto-hide tick
-    void reappearWatchTick(QPoint pointer);  // suixianTime
-    void hideWatchTick(QPoint pointer);      // suiyinTime
-    void onTrayEvent(int code);
-    void showPanelCommand();      // a second start: the panel as it is, raised
-    void showCalendarCommand();   // "显示日历"
-    void showMonthCommand();      // "显示月历"
-    void toggleTopmostCommand();  // "置顶" / "取消置顶"
-    void toggleHourlyChime();          // "整点报时": switched and remembered in data/lumeo.ini
-    void setAutoHideCommand(bool on);  // "自动隐藏"
-    bool autoHides() const;
-    UpdateMessages* updateMessages() const { return updateMessages_; }
-    bool isTopmost() const;
+    // 置顶, and the tray icon's handler.
+    const TopmostSwitch& topmost() const { return topmost_; }
+    TrayHandler* tray() const { return tray_; }
+
+    // Handlers, public so that the tray, a second start and tests reach them alike.
+    void hideToCorner();         // close button and auto-hide tick
+    void showPanelCommand();     // a second start: the panel as it is, raised
+    void showCalendarCommand();  // "显示日历"
+    void showMonthCommand();     // "显示月历"
 
   protected:
     bool event(QEvent* event) override;
@@ -100,9 +90,14 @@ class MainWindow : public OutlinedWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The tray menu's switches.
+    void toggleTopmostCommand();       // "置顶" / "取消置顶"
+    void toggleHourlyChime();          // "整点报时": switched and remembered in data/lumeo.ini
+    void setAutoHideCommand(bool on);  // "自动隐藏"
+    bool autoHides() const;
+    DeskPage* deskPage();
     // Writes the tray menu's switches to data/lumeo.ini; a tip says when they cannot be kept.
     void keepPanelSwitches();
-    void createTrayIcon();
     void createTrayMenu();
     void createPages();
     void createCalendarPage();
@@ -113,7 +108,7 @@ class MainWindow : public OutlinedWindow {
     void createMonthPage();
     void createToolButtons();
     void createChime();
-    void createAutoHideClock();
+    void createAutoHideWatch();
     void createWeather();
     void setToday();
     void createCornerHiding();
@@ -131,9 +126,7 @@ class MainWindow : public OutlinedWindow {
     void showTodaysMonthPage();
     void showAndActivate();
     void raiseWindow();
-    void setTopmost(bool on);
     void onActivated();
-    QPoint trayMenuPlace() const;
     void layoutPages();
 
     void openAlmanac(DateTime moment);
@@ -150,7 +143,7 @@ class MainWindow : public OutlinedWindow {
     AnimationBox* wnlbox_ = nullptr;
     AnimationBox* ylBox_ = nullptr;
     BalloonTip* qqts_ = nullptr;
-    TrayIcon* tray_ = nullptr;
+    TrayHandler* tray_ = nullptr;
     TrayMenu* trayMenu_ = nullptr;
     IcsExporter* icsExporter_ = nullptr;
     KeptCalendarKeeper* keptCalendar_ = nullptr;
@@ -158,11 +151,10 @@ class MainWindow : public OutlinedWindow {
     ReminderFeature* reminders_ = nullptr;
     CornerHiding* cornerHiding_ = nullptr;
     Desktop desktop_;
+    AppServices services_;  // what the features are built from
+    TopmostSwitch topmost_;
 
-    QTimer* autoHideTime_ = nullptr;
     AutoHideWatch* autoHideWatch_ = nullptr;
-    // When a tray click last showed or hid the panel.
-    std::optional<std::chrono::steady_clock::time_point> lastTrayToggle_;
 
     HourlyChime* chime_ = nullptr;
     TodayPanel* todayPanel_ = nullptr;

@@ -16,12 +16,12 @@ constexpr int kPostingDelayMs = 3000;  // from the start to the posting of waiti
 
 }  // namespace
 
-NotePoster::NotePoster(StoreOpener openStore, const Clock& clock, QWidget& anchor)
-    : QObject(&anchor),
-      openStore_(std::move(openStore)),
-      clock_(clock),
-      anchor_(anchor),
-      showBianJianTime_(CreateNamedTimer(&anchor, QStringLiteral("showBianJianTime"))) {
+NotePoster::NotePoster(const AppServices& services, QObject* parent)
+    : QObject(parent),
+      openStore_(services.openStore),
+      clock_(services.clock),
+      mainWindow_(services.mainWindow),
+      showBianJianTime_(CreateNamedTimer(this, QStringLiteral("showBianJianTime"))) {
     connect(showBianJianTime_, &QTimer::timeout, this, &NotePoster::postWaitingNotes);
     SetTimerPeriod(*showBianJianTime_, kPostingDelayMs);
 }
@@ -77,7 +77,9 @@ int NotePoster::freePlace() const {
 }
 
 QPoint NotePoster::placeAt(int place) const {
-    const QScreen* screen = anchor_.screen() != nullptr ? anchor_.screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = mainWindow_ != nullptr && mainWindow_->screen() != nullptr
+                                ? mainWindow_->screen()
+                                : QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
     return {area.x() + area.width() - kRightMargin - place * kCascadeStep, area.y() + kTop + place * kCascadeStep};
 }

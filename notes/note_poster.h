@@ -1,10 +1,10 @@
 #pragma once
 // Posts the waiting notes: pops up to five note windows at once, newest in
-// front, cascaded down and left from the top right of the screen the anchor
-// widget is on; the front one says how many more wait ("还有 N 条"). When the
-// last of them closes, the next notes come. It owns `showBianJianTime` (a
-// timer of the anchor), started at three seconds, whose one tick posts the
-// notes that wait from an earlier run.
+// front, cascaded down and left from the top right of the screen the main
+// window is on; the front one says how many more wait ("还有 N 条"). When the
+// last of them closes, the next notes come. It owns `showBianJianTime`,
+// started at three seconds, whose one tick posts the notes that wait from an
+// earlier run.
 
 #include <QList>
 #include <QObject>
@@ -12,6 +12,7 @@
 #include <set>
 
 #include "notes/note_window.h"
+#include "state/app_services.h"
 
 class QTimer;
 
@@ -23,7 +24,8 @@ class NotePoster : public QObject {
     static constexpr int kMostWindows = 5;
     static constexpr int kCascadeStep = 30;  // pixels left and down from one window to the next
 
-    NotePoster(StoreOpener openStore, const Clock& clock, QWidget& anchor);
+    // The windows cascade on the screen of the services' main window (the primary screen without one).
+    explicit NotePoster(const AppServices& services, QObject* parent = nullptr);
 
     // The `showBianJianTime` tick: stops the timer and posts the waiting notes.
     void postWaitingNotes();
@@ -50,7 +52,7 @@ class NotePoster : public QObject {
 
     StoreOpener openStore_;
     const Clock& clock_;
-    QWidget& anchor_;
+    QWidget* mainWindow_;
     QTimer* showBianJianTime_;
     QList<Posted> posted_;
     std::set<std::int32_t> setAside_;  // notes that wait for the next start

@@ -31,9 +31,8 @@ const QString kFailedMessage = QStringLiteral("保存便签失败……");
 
 }  // namespace
 
-NotesPage::NotesPage(const AnimationObject& tqTi, StoreOpener openStore, const Clock& clock, NotePoster& poster,
-                     QWidget* parent)
-    : QWidget(parent), tqTi_(tqTi), openStore_(std::move(openStore)), clock_(clock), poster_(poster) {
+NotesPage::NotesPage(const AppServices& services, const AnimationObject& tqTi, NotePoster& poster, QWidget* parent)
+    : QWidget(parent), tqTi_(tqTi), openStore_(services.openStore), clock_(services.clock), poster_(poster) {
     FillWithTheme(*this);
     createControls();
 }

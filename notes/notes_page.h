@@ -27,8 +27,7 @@ class NotesPage : public QWidget {
     static constexpr int kClearButtonTag = 63;
 
     // `tqTi` is the main window's template text object, copied for each status message.
-    NotesPage(const AnimationObject& tqTi, StoreOpener openStore, const Clock& clock, NotePoster& poster,
-              QWidget* parent = nullptr);
+    NotesPage(const AppServices& services, const AnimationObject& tqTi, NotePoster& poster, QWidget* parent = nullptr);
 
     int statusObject() const { return statusObject_; }  // -1 when no status message of a save is shown
 

@@ -24,10 +24,29 @@ QPoint NextTo(const QRect& anchor, const QSize& size, const QRect& area) {
     return KeptInside(QRect(place, size), area);
 }
 
+namespace {
+
+// What the program takes for the screen when none answers.
+constexpr QRect kNoScreenArea(0, 0, 1024, 768);
+
+QRect FreeAreaOf(const QScreen* screen) {
+    return screen != nullptr ? screen->availableGeometry() : kNoScreenArea;
+}
+
+}  // namespace
+
 QRect FreeScreenArea(const QWidget& widget) {
     const QScreen* screen = widget.screen();
-    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return FreeAreaOf(screen != nullptr ? screen : QGuiApplication::primaryScreen());
+}
+
+QRect FreeScreenArea() {
+    return FreeAreaOf(QGuiApplication::primaryScreen());
+}
+
+QRect WholeScreenArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry() : kNoScreenArea;
 }
 
 }  // namespace lumeo

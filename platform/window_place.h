@@ -23,8 +23,12 @@ QPoint LeftOfBottomAligned(const QRect& anchor, const QSize& size, const QRect& 
 // aligned, kept inside `area`.
 QPoint NextTo(const QRect& anchor, const QSize& size, const QRect& area);
 
-// The free area of the screen that shows `widget` (the primary screen's when
-// it shows on none yet).
+// The free area (without the desktop's panels and docks) of the screen that
+// shows `widget` (the primary screen's when it shows on none yet), and of the
+// primary screen. With no screen at all, both are 1024 x 768.
 QRect FreeScreenArea(const QWidget& widget);
+QRect FreeScreenArea();
+// The primary screen's whole area, panels included; the same fallback.
+QRect WholeScreenArea();
 
 }  // namespace lumeo

@@ -23,8 +23,11 @@ CivilDay DayOf(DateTime moment) {
 
 }  // namespace
 
-ReminderFeature::ReminderFeature(ReminderContext context, QObject* parent)
-    : QObject(parent), context_(std::move(context)), remindTime_(CreateNamedTimer(this, QStringLiteral("remindTime"))) {
+ReminderFeature::ReminderFeature(const AppServices& services, ReminderHooks hooks, QObject* parent)
+    : QObject(parent),
+      services_(services),
+      hooks_(std::move(hooks)),
+      remindTime_(CreateNamedTimer(this, QStringLiteral("remindTime"))) {
     remindTime_->setSingleShot(true);
     connect(remindTime_, &QTimer::timeout, this, &ReminderFeature::check);
     SetTimerPeriod(*remindTime_, kFirstCheckMs);
@@ -36,7 +39,7 @@ ReminderFeature::~ReminderFeature() {
 
 void ReminderFeature::openWindow() {
     if (!window_) {
-        window_ = new ReminderWindow(context_.openStore, context_.clock);
+        window_ = new ReminderWindow(services_.openStore, services_.clock);
         window_->onChanged = [this] { check(); };
     } else {
         window_->reload();
@@ -52,18 +55,18 @@ void ReminderFeature::addForDay(DateTime date) {
 }
 
 void ReminderFeature::check() {
-    const std::unique_ptr<Store> store = context_.openStore();
+    const std::unique_ptr<Store> store = services_.openStore();
     store->LimitBusyWaitForUi();
     const std::vector<StoredReminder> kept = store->LoadReminders();
-    const CivilDay today = DayOf(context_.clock.Now());
+    const CivilDay today = DayOf(services_.clock.Now());
 
     std::vector<Reminder> reminders;
     for (const StoredReminder& row : kept) reminders.push_back(row.reminder);
-    context_.state.reminders = std::move(reminders);
-    if (context_.remindersChanged) context_.remindersChanged();
+    services_.state.reminders = std::move(reminders);
+    if (hooks_.remindersChanged) hooks_.remindersChanged();
 
     const std::vector<DueReminder> due = DueReminders(kept, today);
-    if (context_.showTodayTip) context_.showTodayTip(QString::fromStdString(DueRemindersTip(due)));
+    if (hooks_.showTodayTip) hooks_.showTodayTip(QString::fromStdString(DueRemindersTip(due)));
     for (const DueReminder& each : due) {
         if (each.shownToday) continue;
         // Kept as told before telling: a busy file tells again at the next check
@@ -80,21 +83,21 @@ void ReminderFeature::check() {
 
 void ReminderFeature::tell(const QString& title, const QString& text) {
     if (notifier_ == nullptr) {
-        notifier_ = new DesktopNotifier(context_.sessionBus ? context_.sessionBus() : QDBusConnection(QString()),
+        notifier_ = new DesktopNotifier(hooks_.sessionBus ? hooks_.sessionBus() : QDBusConnection(QString()),
                                         QStringLiteral("Lumeo"), QString::fromLatin1(kApplicationId), this);
     }
     const QString line = title + QStringLiteral("：") + text;
     notifier_->notify(title, text, [this, line] {
-        const std::int32_t today = DayStamp(DayOf(context_.clock.Now()));
+        const std::int32_t today = DayStamp(DayOf(services_.clock.Now()));
         if (balloonDay_ != today) balloonLines_.clear();
         balloonDay_ = today;
         balloonLines_.append(line);
-        if (context_.showBalloon) context_.showBalloon(balloonLines_.join(QStringLiteral("\r\n")));
+        if (hooks_.showBalloon) hooks_.showBalloon(balloonLines_.join(QStringLiteral("\r\n")));
     });
 }
 
 void ReminderFeature::aimAtNextDay() {
-    const DateTime now = context_.clock.Now();
+    const DateTime now = services_.clock.Now();
     const DateTimeParts parts = SplitDateTime(now);
     const int secondsToday = parts.hour * 3600 + parts.minute * 60 + parts.second;
     SetTimerPeriod(*remindTime_, (kSecondsPerDay - secondsToday) * 1000 + kAfterMidnightMs);

@@ -16,20 +16,16 @@
 
 #include "calendar/date_time.h"
 #include "reminders/reminder_window.h"
-#include "store/store_opener.h"
+#include "state/app_services.h"
 
 class QTimer;
 
 namespace lumeo {
 
-class Clock;
 class DesktopNotifier;
-struct AppState;
 
-struct ReminderContext {
-    StoreOpener openStore;
-    const Clock& clock;
-    AppState& state;                                       // gets the reminders
+// How the feature tells and what it tells of, beyond the services.
+struct ReminderHooks {
     std::function<QDBusConnection()> sessionBus;           // asked on the first notification
     std::function<void(const QString& tip)> showTodayTip;  // empty removes the tip
     std::function<void(const QString& text)> showBalloon;  // the program's own balloon
@@ -42,7 +38,8 @@ class ReminderFeature : public QObject {
     static constexpr int kFirstCheckMs = 3000;
     static constexpr int kAfterMidnightMs = 5000;
 
-    ReminderFeature(ReminderContext context, QObject* parent);
+    // The shared state gets the reminders at each check.
+    ReminderFeature(const AppServices& services, ReminderHooks hooks, QObject* parent = nullptr);
     ~ReminderFeature() override;
 
     // Opens the window, or brings the open one forward.
@@ -62,7 +59,8 @@ class ReminderFeature : public QObject {
     void tell(const QString& title, const QString& text);
     void aimAtNextDay();
 
-    ReminderContext context_;
+    AppServices services_;
+    ReminderHooks hooks_;
     QPointer<ReminderWindow> window_;
     QTimer* remindTime_;
     DesktopNotifier* notifier_ = nullptr;

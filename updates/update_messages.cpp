@@ -9,16 +9,17 @@
 
 namespace lumeo {
 
-UpdateMessages::UpdateMessages(UpdateRecord& record, UpdateCheckJob checks, const Desktop& desktop, QWidget& anchor,
+UpdateMessages::UpdateMessages(const AppServices& services, UpdateRecord& record, QString fileVersion, QObject* parent,
                                PauseSource pause)
-    : QObject(&anchor),
+    : QObject(parent),
       record_(record),
-      checks_(std::move(checks)),
-      desktop_(desktop),
-      anchor_(anchor),
+      checks_{FeedAddress(services.addresses.updateBaseUrl), std::move(fileVersion), services.connected,
+              services.openStore},
+      desktop_(services.desktop),
+      mainWindow_(services.mainWindow),
       pause_(std::move(pause)),
-      upDatetime_(CreateNamedTimer(&anchor, QStringLiteral("upDatetime"))),
-      showinfoTime_(CreateNamedTimer(&anchor, QStringLiteral("showinfoTime"))) {
+      upDatetime_(CreateNamedTimer(this, QStringLiteral("upDatetime"))),
+      showinfoTime_(CreateNamedTimer(this, QStringLiteral("showinfoTime"))) {
     connect(upDatetime_, &QTimer::timeout, this, &UpdateMessages::startCheck);
     connect(showinfoTime_, &QTimer::timeout, this, &UpdateMessages::showInfoTick);
     SetTimerPeriod(*upDatetime_, kFirstCheckDelayMs);
@@ -50,9 +51,12 @@ void UpdateMessages::showInfoTick() {
     SetTimerPeriod(*showinfoTime_, 0);
     if (window_ != nullptr) return;
     window_ = new MessageWindow(record_, checks_.openStore, desktop_, pause_);
-    const QScreen* screen = anchor_.screen() != nullptr ? anchor_.screen() : QGuiApplication::primaryScreen();
-    const std::optional<QRect> mainWindow =
-        anchor_.isVisible() ? std::optional<QRect>(anchor_.frameGeometry()) : std::nullopt;
+    const QScreen* screen = mainWindow_ != nullptr && mainWindow_->screen() != nullptr
+                                ? mainWindow_->screen()
+                                : QGuiApplication::primaryScreen();
+    const std::optional<QRect> mainWindow = mainWindow_ != nullptr && mainWindow_->isVisible()
+                                                ? std::optional<QRect>(mainWindow_->frameGeometry())
+                                                : std::nullopt;
     window_->move(MessageWindowPlace(screen->geometry(), mainWindow));
     window_->show();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The update feature of the main window. It owns the two timers (of the
-// window it serves): `upDatetime`, started at 30 seconds, whose tick stops it
+// The update feature of the main window. It owns its two timers:
+// `upDatetime`, started at 30 seconds, whose tick stops it
 // and starts one check on the background runner; the check's result is laid
 // over the update record on the UI thread and re-arms both timers. The tick
 // of `showinfoTime` opens the message window. A check in flight is stopped
@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include "platform/background_runner.h"
+#include "state/app_services.h"
 #include "updates/message_window.h"
 #include "updates/update_check.h"
 
@@ -20,10 +21,10 @@ namespace lumeo {
 class UpdateMessages : public QObject {
     Q_OBJECT
   public:
-    // `checks` is what every check takes, versionHandled apart (read from
-    // the record when a check starts). `anchor` is the main window: it holds the timers, and the message
-    // window opens above it while it is visible.
-    UpdateMessages(UpdateRecord& record, UpdateCheckJob checks, const Desktop& desktop, QWidget& anchor,
+    // Checks the feed under the services' UpdateBaseUrl (empty: checking off)
+    // for a program of `fileVersion`; the message window opens above the
+    // services' main window while it is visible.
+    UpdateMessages(const AppServices& services, UpdateRecord& record, QString fileVersion, QObject* parent = nullptr,
                    PauseSource pause = RandomNewsPause);
     ~UpdateMessages() override;
 
@@ -46,7 +47,7 @@ class UpdateMessages : public QObject {
     UpdateRecord& record_;
     UpdateCheckJob checks_;
     const Desktop& desktop_;
-    QWidget& anchor_;
+    QWidget* mainWindow_;
     PauseSource pause_;
     QTimer* upDatetime_;
     QTimer* showinfoTime_;

@@ -51,14 +51,16 @@ void StoreWeather(Store& store, WeatherFeature::UnsavedWeather& writes) {
 
 }  // namespace
 
-WeatherFeature::WeatherFeature(WeatherDisplay& display, AppSettings& settings, const SettingsSignal& settingsSignal,
-                               Services services, QObject& window)
-    : QObject(&window),
+WeatherFeature::WeatherFeature(const AppServices& services, WeatherDisplay& display, Options options,
+                               QObject* parent)
+    : QObject(parent),
+      services_(services),
       display_(display),
-      settings_(settings),
-      services_(std::move(services)),
-      source_(ChooseWeatherSource(services_.server, services_.forecastApiUrl)),
-      tianQiUpdateTime_(CreateNamedTimer(&window, QStringLiteral("tianQiUpdateTime"))) {
+      settings_(services.state.settings),
+      options_(std::move(options)),
+      source_(ChooseWeatherSource(services.addresses.weatherServerUrl, services.addresses.forecastApiUrl)),
+      tianQiUpdateTime_(CreateNamedTimer(this, QStringLiteral("tianQiUpdateTime"))) {
+    const SettingsSignal& settingsSignal = services.state.settingsSignal;
     connect(tianQiUpdateTime_, &QTimer::timeout, this, &WeatherFeature::startWeatherFetch);
     connect(&settingsSignal, &SettingsSignal::changed, this,
             [this] { display_.applyTextColour(settings_.weathercolour); });
@@ -66,7 +68,7 @@ WeatherFeature::WeatherFeature(WeatherDisplay& display, AppSettings& settings, c
     // city: the city is read once the save has run to its end.
     connect(&settingsSignal, &SettingsSignal::changed, this, &WeatherFeature::onSettingsSaved, Qt::QueuedConnection);
     connect(&display_, &WeatherDisplay::cityRequestClicked, this, [this] {
-        if (services_.openSettings) services_.openSettings();
+        if (options_.openSettings) options_.openSettings();
     });
     SetTimerPeriod(*tianQiUpdateTime_, kFirstRunDelayMs);
 }
@@ -76,8 +78,8 @@ void WeatherFeature::startWeatherFetch() {
     // Runs never overlap: the timer is re-armed only when a run's result is applied.
     if (runner_.Busy()) return;
     if (source_ == WeatherSource::kOff) {
-        if (!services_.offReason.isEmpty()) {
-            display_.showOff(services_.offReason);
+        if (!options_.offReason.isEmpty()) {
+            display_.showOff(options_.offReason);
         } else if (!settings_.weathercity.empty()) {
             display_.showOff(QString::fromUtf8(kNoSourceReason));
         }
@@ -87,7 +89,8 @@ void WeatherFeature::startWeatherFetch() {
     // A city found earlier but not stored yet gives way to one the user has saved since.
     if (unsaved_.city && *unsaved_.city != settings_.weathercity) unsaved_.city.reset();
     display_.showLoading();
-    ProviderWeatherRequest request{services_.server, settings_.weathercity, services_.connected, &services_.clock};
+    ProviderWeatherRequest request{services_.addresses.weatherServerUrl, settings_.weathercity, services_.connected,
+                                   &services_.clock};
     runner_.Run(
         [request = std::move(request), unsaved = unsaved_, openStore = services_.openStore](
             const BackgroundRunner::StopFlag& stop) {
@@ -106,9 +109,13 @@ void WeatherFeature::startForecastRun() {
         display_.showCityRequest();
         return;
     }
-    ForecastWeatherRequest request{
-        services_.forecastApiUrl, services_.geocodingApiUrl, runCity_, std::nullopt, services_.connected,
-        &services_.clock,         services_.requestDeadline};
+    ForecastWeatherRequest request{services_.addresses.forecastApiUrl,
+                                   services_.addresses.geocodingApiUrl,
+                                   runCity_,
+                                   std::nullopt,
+                                   services_.connected,
+                                   &services_.clock,
+                                   options_.requestDeadline};
     if (place_ && place_->city == runCity_) request.place = place_;
     display_.showLoading();
     runner_.Run(

@@ -1,6 +1,6 @@
 #pragma once
-// The weather on the calendar page. It owns `tianQiUpdateTime` (a timer of the
-// window it serves, started at one second), whose tick stops it and starts
+// The weather on the calendar page. It owns `tianQiUpdateTime` (started at
+// one second), whose tick stops it and starts
 // one run on the background runner, over the provider's pages when a provider
 // is named, else over the public forecast API; the run's result is laid over
 // the display on the UI thread, a detected city or a looked-up place is kept
@@ -22,9 +22,9 @@
 
 #include "platform/background_runner.h"
 #include "platform/http_get.h"
+#include "state/app_services.h"
 #include "store/app_settings.h"
 #include "store/row_records.h"
-#include "store/store_opener.h"
 #include "weather/weather_retry.h"
 #include "weather/weather_source.h"
 
@@ -32,29 +32,23 @@ class QTimer;
 
 namespace lumeo {
 
-class Clock;
-class SettingsSignal;
 class WeatherDisplay;
 struct WeatherResult;
 
 class WeatherFeature : public QObject {
     Q_OBJECT
   public:
-    struct Services {
-        QString server;                   // the provider's address; empty: the forecast API
-        std::function<bool()> connected;  // the machine's network state, from any thread
-        StoreOpener openStore;            // stores a detected city and the city's place
-        const Clock& clock;
-        QString forecastApiUrl;              // the forecast API; with `server` empty too: no weather
-        QString geocodingApiUrl;             // finds the city's place for the forecast API
+    // What the weather takes beyond the services: its sources are the
+    // services' addresses (WeatherServerUrl, else ForecastApiUrl with GeocodingApiUrl).
+    struct Options {
         std::function<void()> openSettings;  // a click on the city request
         QString offReason;                   // why the weather is off, when it is; empty: no address set
         std::chrono::milliseconds requestDeadline = HttpGetLimits{}.deadline;  // of each forecast API request
     };
 
-    // `window` is the window the weather shows in: it holds the timer.
-    WeatherFeature(WeatherDisplay& display, AppSettings& settings, const SettingsSignal& settingsSignal,
-                   Services services, QObject& window);
+    // Shows in `display`; the runs store a detected city and the city's place
+    // through the services' store.
+    WeatherFeature(const AppServices& services, WeatherDisplay& display, Options options, QObject* parent = nullptr);
 
     // The tick of `tianQiUpdateTime`: stops the timer and starts a run, whose
     // result re-arms it; with neither source's address set the timer stays
@@ -84,9 +78,10 @@ class WeatherFeature : public QObject {
     // The forecast API asks for a newly saved city at once.
     void onSettingsSaved();
 
+    AppServices services_;
     WeatherDisplay& display_;
     AppSettings& settings_;
-    Services services_;
+    Options options_;
     WeatherSource source_;
     QTimer* tianQiUpdateTime_;
     WeatherRetry retry_;

@@ -10,8 +10,11 @@
 #include "app/chime_window.h"
 #include "app/hourly_chime.h"
 #include "app/panel_options.h"
+#include "app/tray_handler.h"
+#include "platform/window_place.h"
 #include "resources/pictures.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/feature_services.h"
 
 namespace lumeo {
 namespace {
@@ -51,14 +54,14 @@ TEST_F(ChimeWindowTest, TheTrayItemSwitchesTheChimeAndTheFileRemembersIt) {
     QAction* item = ChimeItem(window->tpcd());
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isCheckable());
-    window->onTrayEvent(3);  // the menu shows the state
+    window->tray()->onTrayEvent(3);  // the menu shows the state
     EXPECT_TRUE(item->isChecked());
     window->tpcd()->hide();
 
     item->trigger();
     EXPECT_FALSE(timer("zhentime")->isActive());
     EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Panel/HourlyChime").toString(), "false");
-    window->onTrayEvent(3);
+    window->tray()->onTrayEvent(3);
     EXPECT_FALSE(item->isChecked());
     window->tpcd()->hide();
     EXPECT_FALSE(LoadPanelOptions(ini).hourlyChime);  // what the next start reads
@@ -79,12 +82,10 @@ class ChimeSwitchedOffTest : public MainWindowTest {
 
 TEST_F(ChimeSwitchedOffTest, StartsUnarmed) {
     EXPECT_FALSE(timer("zhentime")->isActive());
-    EXPECT_FALSE(window->chime()->isOn());
-    window->chime()->chimeTick();  // a tick that was already due still shows its hour
-    ASSERT_NE(window->chime()->chimeWindow(), nullptr);
-    QMetaObject::invokeMethod(window->chime()->chimeWindow()->closeTimer(), "timeout");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(timer("zhentime")->isActive());  // and does not re-arm
+    QAction* item = ChimeItem(window->tpcd());
+    window->tray()->onTrayEvent(3);  // the menu shows the state
+    EXPECT_FALSE(item->isChecked());
+    window->tpcd()->hide();
 }
 
 TEST_F(ChimeWindowTest, CreationArmsTheChimeForTheNextHour) {
@@ -92,34 +93,63 @@ TEST_F(ChimeWindowTest, CreationArmsTheChimeForTheNextHour) {
     EXPECT_EQ(timer("zhentime")->interval(), (54 * 60 + 51) * 1000);  // from 13:05:09
 }
 
-TEST_F(ChimeWindowTest, ShowsTheHoursPictureForFifteenSecondsThenRearms) {
-    clock.Set(MakeDateTime(2014, 10, 2, 15, 0, 0));
-    window->chime()->chimeTick();
+// The chime built from the services, beside a stand-in main window.
+class HourlyChimeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        panel.setGeometry(200, 400, 400, 288);
+        base.mainWindow = &panel;
+        chime = std::make_unique<HourlyChime>(base.services());
+        zhentime = chime->findChild<QTimer*>(QStringLiteral("zhentime"));
+        ASSERT_NE(zhentime, nullptr);
+    }
+    void closeChimeWindow() const {
+        QMetaObject::invokeMethod(chime->chimeWindow()->closeTimer(), "timeout");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
-    ChimeWindow* chime = window->chime()->chimeWindow();
-    ASSERT_NE(chime, nullptr);
-    EXPECT_FALSE(timer("zhentime")->isActive());
-    EXPECT_EQ(chime->objectName(), "vomraZhen");
-    EXPECT_EQ(chime->hour(), 15);
-    EXPECT_EQ(chime->picture(), QImage(pictures::ChimePicture(15)));
-    EXPECT_TRUE(chime->closeTimer()->isActive());
-    EXPECT_EQ(chime->closeTimer()->interval(), 15000);
-    EXPECT_EQ(chime->geometry(), QRect(screenSize().width() - 140, window->y() - 60, 140, 60));
+    FeatureServices base{MakeDateTime(2014, 10, 2, 13, 5, 9)};
+    QWidget panel;
+    std::unique_ptr<HourlyChime> chime;
+    QTimer* zhentime = nullptr;
+};
 
-    clock.Set(MakeDateTime(2014, 10, 2, 15, 0, 15));
-    QMetaObject::invokeMethod(chime->closeTimer(), "timeout");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(window->chime()->chimeWindow(), nullptr);
-    EXPECT_TRUE(timer("zhentime")->isActive());
-    EXPECT_EQ(timer("zhentime")->interval(), 3585000);
+TEST_F(HourlyChimeTest, ShowsTheHoursPictureForFifteenSecondsAboveTheVisibleMainWindowThenRearms) {
+    panel.show();
+    base.clock.Set(MakeDateTime(2014, 10, 2, 15, 0, 0));
+    chime->chimeTick();
+
+    ChimeWindow* shown = chime->chimeWindow();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(zhentime->isActive());
+    EXPECT_EQ(shown->objectName(), "vomraZhen");
+    EXPECT_EQ(shown->hour(), 15);
+    EXPECT_EQ(shown->picture(), QImage(pictures::ChimePicture(15)));
+    EXPECT_TRUE(shown->closeTimer()->isActive());
+    EXPECT_EQ(shown->closeTimer()->interval(), 15000);
+    EXPECT_EQ(shown->geometry(), QRect(WholeScreenArea().width() - 140, panel.y() - 60, 140, 60));
+
+    base.clock.Set(MakeDateTime(2014, 10, 2, 15, 0, 15));
+    closeChimeWindow();
+    EXPECT_EQ(chime->chimeWindow(), nullptr);
+    EXPECT_TRUE(zhentime->isActive());
+    EXPECT_EQ(zhentime->interval(), 3585000);
 }
 
-TEST_F(ChimeWindowTest, WithTheMainWindowHiddenStandsAHundredPixelsAboveTheScreenBottom) {
-    window->hideToCorner();
-    window->chime()->chimeTick();
-    ASSERT_NE(window->chime()->chimeWindow(), nullptr);
-    EXPECT_EQ(window->chime()->chimeWindow()->geometry(),
-              QRect(screenSize().width() - 140, screenSize().height() - 100, 140, 60));
+TEST_F(HourlyChimeTest, WithTheMainWindowHiddenStandsAHundredPixelsAboveTheScreenBottom) {
+    chime->chimeTick();
+    ASSERT_NE(chime->chimeWindow(), nullptr);
+    const QRect screen = WholeScreenArea();
+    EXPECT_EQ(chime->chimeWindow()->geometry(), QRect(screen.width() - 140, screen.height() - 100, 140, 60));
+}
+
+TEST_F(HourlyChimeTest, SwitchedOffATickAlreadyDueStillShowsItsHourAndDoesNotRearm) {
+    chime->setOn(false);
+    EXPECT_FALSE(zhentime->isActive());
+    chime->chimeTick();
+    ASSERT_NE(chime->chimeWindow(), nullptr);
+    closeChimeWindow();
+    EXPECT_FALSE(zhentime->isActive());
 }
 
 }  // namespace

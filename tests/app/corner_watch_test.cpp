@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/corner_hiding.h"
 #include "platform/balloon_tip.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/wait_until.h"
@@ -83,35 +84,35 @@ TEST_F(HideAndReappearTest, PointerInTheCornerShowsTheWindowAndLeavingLeftHidesI
     EXPECT_TRUE(timer("suixianTime")->isActive());
     EXPECT_EQ(timer("suixianTime")->interval(), 100);
 
-    window->reappearWatchTick(frame.center());  // over the hidden window: not the corner
+    window->cornerHiding()->reappearWatchTick(frame.center());  // over the hidden window: not the corner
     EXPECT_FALSE(window->isVisible());
-    window->reappearWatchTick(strip.bottomRight() + QPoint(0, 1));  // below the available area: a panel's tray
+    window->cornerHiding()->reappearWatchTick(strip.bottomRight() + QPoint(0, 1));  // below the available area: a panel's tray
     EXPECT_FALSE(window->isVisible());
-    window->reappearWatchTick(strip.topLeft() - QPoint(1, 0));
+    window->cornerHiding()->reappearWatchTick(strip.topLeft() - QPoint(1, 0));
     EXPECT_FALSE(window->isVisible());
-    window->reappearWatchTick(strip.topLeft());
+    window->cornerHiding()->reappearWatchTick(strip.topLeft());
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(timer("suixianTime")->isActive());
     EXPECT_TRUE(timer("suiyinTime")->isActive());
 
-    window->hideWatchTick({frame.right() + 30, frame.center().y()});   // out to the right
-    window->hideWatchTick({frame.center().x(), frame.bottom() + 30});  // out at the bottom
+    window->cornerHiding()->hideWatchTick({frame.right() + 30, frame.center().y()});   // out to the right
+    window->cornerHiding()->hideWatchTick({frame.center().x(), frame.bottom() + 30});  // out at the bottom
     EXPECT_TRUE(window->isVisible());
-    window->hideWatchTick({frame.left() - 5, frame.center().y()});
+    window->cornerHiding()->hideWatchTick({frame.left() - 5, frame.center().y()});
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(timer("suiyinTime")->isActive());
     EXPECT_TRUE(timer("suixianTime")->isActive());
 }
 
 TEST_F(HideAndReappearTest, HintBalloonOnlyOnTheFirstHide) {
-    EXPECT_FALSE(window->isHiddenMode());
+    EXPECT_FALSE(window->cornerHiding()->isHiddenMode());
     window->hideToCorner();
     const HintBalloon* hint = window->qqts()->hint();
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
     EXPECT_EQ(hint->text(), "Hi,Lumeo已为您隐藏在这里，您要看我只需鼠标移动到这里，我将为您随隐随现哦！");
     EXPECT_EQ(hint->tailPoint(), QPoint(screenSize().width() - 60, screenSize().height() - 35));
-    EXPECT_TRUE(window->isHiddenMode());
+    EXPECT_TRUE(window->cornerHiding()->isHiddenMode());
 
     const_cast<HintBalloon*>(hint)->hide();
     window->show();
@@ -124,7 +125,7 @@ TEST_F(HideAndReappearTest, TheHintClosesWhenTheWindowComesBack) {
     window->hideToCorner();
     const HintBalloon* hint = window->qqts()->hint();
     ASSERT_TRUE(hint->isVisible());
-    window->reappearWatchTick(window->frameGeometry().bottomRight() + QPoint(-10, 20));
+    window->cornerHiding()->reappearWatchTick(window->frameGeometry().bottomRight() + QPoint(-10, 20));
     ASSERT_TRUE(window->isVisible());
     EXPECT_FALSE(hint->isVisible());
 }
@@ -181,9 +182,9 @@ TEST_F(HideAndReappearTest, APanelShownByACommandStaysWhereverThePointerIs) {
     }
     // Back through the corner, leaving it hides it again.
     window->hideToCorner();
-    window->reappearWatchTick(window->frameGeometry().bottomRight() + QPoint(-10, 20));
+    window->cornerHiding()->reappearWatchTick(window->frameGeometry().bottomRight() + QPoint(-10, 20));
     ASSERT_TRUE(window->isVisible());
-    window->hideWatchTick({frame.center().x(), 0});
+    window->cornerHiding()->hideWatchTick({frame.center().x(), 0});
     EXPECT_FALSE(window->isVisible());
 }
 

@@ -25,6 +25,7 @@
 
 #include "app/ics_export_dialog.h"
 #include "platform/clock.h"
+#include "tests/support/feature_services.h"
 #include "tests/support/logged_messages.h"
 #include "tests/support/temp_dir.h"
 
@@ -269,18 +270,16 @@ TEST(IcsExportDialog, RemindersAreChosenAtFirstWhenSomeAreKept) {
 TEST(IcsExporter, WritesTheChosenFileOffTheUiThreadAndReportsIt) {
     test_support::TempDir dir;
     const QString target = PathIn(dir, "mine.ics");
-    FixedClock clock(MakeDateTime(2026, 12, 14, 13, 0, 0));
-    const HolidayCalendar holidays;
+    FeatureServices base(MakeDateTime(2026, 12, 14, 13, 0, 0));  // no holidays laid over the built-in ones
     QString suggested, reported;
     QString answer = target;
     QWidget window;
-    IcsExporter exporter({clock, holidays,
-                          [&](QWidget*, const QString& path) {
-                              suggested = path;
-                              return answer;
-                          },
-                          [&](const QString& text) { reported = text; }},
-                         window);
+    base.mainWindow = &window;
+    IcsExporter exporter(base.services(), {[&](QWidget*, const QString& path) {
+                                               suggested = path;
+                                               return answer;
+                                           },
+                                           [&](const QString& text) { reported = text; }});
 
     exporter.open();
     ASSERT_NE(exporter.dialog(), nullptr);
@@ -311,13 +310,12 @@ TEST(IcsExporter, WritesTheChosenFileOffTheUiThreadAndReportsIt) {
 // a written one as news.
 TEST(IcsExporter, LogsAFailedExportWithItsTargetAndWhy) {
     test_support::TempDir dir;
-    FixedClock clock(MakeDateTime(2026, 12, 14, 13, 0, 0));
-    const HolidayCalendar holidays;
+    FeatureServices base(MakeDateTime(2026, 12, 14, 13, 0, 0));
     QString target, reported;
     QWidget window;
-    IcsExporter exporter({clock, holidays, [&](QWidget*, const QString&) { return target; },
-                          [&](const QString& text) { reported = text; }},
-                         window);
+    base.mainWindow = &window;
+    IcsExporter exporter(base.services(), {[&](QWidget*, const QString&) { return target; },
+                                           [&](const QString& text) { reported = text; }});
     const auto exportTo = [&](const QString& path) {
         target = path;
         exporter.open();

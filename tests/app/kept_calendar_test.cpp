@@ -21,6 +21,7 @@
 #include "app/kept_calendar_dialog.h"
 #include "app/kept_calendar_keeper.h"
 #include "platform/clock.h"
+#include "tests/support/feature_services.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wait_until.h"
 
@@ -159,8 +160,9 @@ TEST_F(KeptCalendarTest, APathThatIsNotAFileIsLeftAlone) {
 }
 
 TEST_F(KeptCalendarTest, KeeperUpdatesAtStartAtMidnightAndWhenHolidaysTxtChanges) {
-    FixedClock clock(MakeDateTime(2026, 12, 31, 23, 0, 0));
-    KeptCalendarKeeper keeper(clock, Path("Lumeo-农历.ics"), Path("holidays.txt"), nullptr);
+    FeatureServices base(MakeDateTime(2026, 12, 31, 23, 0, 0));
+    FixedClock& clock = base.clock;
+    KeptCalendarKeeper keeper(base.services(), Path("Lumeo-农历.ics"), Path("holidays.txt"));
     keeper.start();
     EXPECT_TRUE(test_support::WaitUntil([&] { return !keeper.busy(); }));
     EXPECT_NE(Kept().find("SUMMARY:除夕\r\n"), std::string::npos);
@@ -185,9 +187,9 @@ TEST_F(KeptCalendarTest, KeeperUpdatesAtStartAtMidnightAndWhenHolidaysTxtChanges
 }
 
 TEST_F(KeptCalendarTest, DialogTurnsTheFileOnAndOffAndTheIniKeepsIt) {
-    FixedClock clock(MakeDateTime(2026, 6, 1, 12, 0, 0));
+    FeatureServices base(MakeDateTime(2026, 6, 1, 12, 0, 0));
     QWidget window;
-    KeptCalendarKeeper keeper(clock, {}, Path("holidays.txt"), nullptr);
+    KeptCalendarKeeper keeper(base.services(), {}, Path("holidays.txt"));
     QString reported;
     const QString ini = Path("lumeo.ini");
     KeptCalendarCommand command({keeper, ini, [&](QWidget*, const QString&) { return Path("mine.ics"); },

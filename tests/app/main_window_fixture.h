@@ -43,6 +43,11 @@ class MainWindowTest : public ::testing::Test {
     }
 
     QTimer* timer(const char* name) const { return window->findChild<QTimer*>(QString::fromUtf8(name)); }
+    // The feature of type T the main window built and wired.
+    template <typename T>
+    T* feature() const {
+        return window->findChild<T*>();
+    }
     static QSize screenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
     AppState& state() { return application_->state(); }
     std::string databaseFile() const { return instance_->DatabaseFile(); }

@@ -16,21 +16,25 @@
 #include <fstream>
 
 #include "app/address_buttons.h"
+#include "app/corner_hiding.h"
 #include "app/ics_export_dialog.h"
 #include "app/kept_calendar_dialog.h"
 #include "app/kept_calendar_keeper.h"
 #include "app/panel_options.h"
 #include "app/tool_buttons.h"
+#include "app/tray_handler.h"
 #include "notes/note_window.h"
 #include "notes/notes_page.h"
 #include "platform/animation_box.h"
 #include "platform/balloon_tip.h"
 #include "platform/picture_button.h"
+#include "platform/tray_icon.h"
 #include "tests/store/temp_run_directory.h"
 #include "reminders/reminder_editor.h"
 #include "reminders/reminder_feature.h"
 #include "reminders/reminder_window.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/wait_until.h"
 #include "views/month_grid.h"
 #include "views/today_panel.h"
 
@@ -56,7 +60,7 @@ TEST_F(MainWindowTest, CreationSetsTheStateAndStartsTheTimers) {
     EXPECT_EQ(state().today.year, 2014);
     EXPECT_EQ(state().today.month, 10);
     EXPECT_EQ(state().today.day, 2);
-    EXPECT_FALSE(window->isHiddenMode());
+    EXPECT_FALSE(window->cornerHiding()->isHiddenMode());
     EXPECT_EQ(window->notesPage()->statusObject(), -1);
 
     const std::pair<const char*, int> periods[] = {
@@ -93,6 +97,8 @@ TEST_F(MainWindowTest, SitsInTheCornerWithItsControlsInPlace) {
 }
 
 TEST_F(MainWindowTest, EveryTaggedControlCarriesItsTip) {
+    window->buildPage(MainWindow::kDeskPage);  // the desk's and the month's buttons are on their pages
+    window->buildPage(MainWindow::kMonthPage);
     for (const ToolButtonRow& row : ToolButtonRows()) {
         PictureButton* button = window->buttonOfTag(row.tag);
         ASSERT_NE(button, nullptr) << row.tag;
@@ -118,18 +124,26 @@ TEST_F(MainWindowTest, PageButtonsSwitchPagesAndTheCloseButtonHides) {
     }
     window->buttonOfTag(23)->click();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(window->isHiddenMode());
+    EXPECT_TRUE(window->cornerHiding()->isHiddenMode());
+}
+
+// The icon comes after the window's first paint; its tip names the program's version, major and minor.
+TEST_F(MainWindowTest, TheTrayIconNamesTheProgramsVersion) {
+    ASSERT_TRUE(test_support::WaitUntil([this] { return window->tray()->icon() != nullptr; }, 5000));
+    const QStringList version = QStringLiteral(LUMEO_VERSION).split(QLatin1Char('.'));
+    ASSERT_EQ(version.size(), 3);
+    EXPECT_EQ(window->tray()->icon()->tip(), QStringLiteral("Lumeo V%1.%2").arg(version[0], version[1]));
 }
 
 TEST_F(MainWindowTest, ATrayClickHidesAShownPanelAndShowsAHiddenOne) {
     ASSERT_TRUE(window->isVisible());
-    window->onTrayEvent(1);
+    window->tray()->onTrayEvent(1);
     EXPECT_FALSE(window->isVisible());
-    window->onTrayEvent(2);  // the rest of a double-click
-    window->onTrayEvent(1);
+    window->tray()->onTrayEvent(2);  // the rest of a double-click
+    window->tray()->onTrayEvent(1);
     EXPECT_FALSE(window->isVisible());
     QThread::msleep(QApplication::doubleClickInterval() + 50);
-    window->onTrayEvent(1);
+    window->tray()->onTrayEvent(1);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(timer("自动隐藏时钟")->isActive());
     EXPECT_FALSE(timer("suixianTime")->isActive());
@@ -144,31 +158,31 @@ TEST_F(MainWindowTest, TrayMenuListsItsCommandsInOrder) {
 
 TEST_F(MainWindowTest, ExportCommandOpensOneExportDialog) {
     MenuAction(window->tpcd(), "导出日历 (.ics)…")->trigger();
-    IcsExportDialog* dialog = window->icsExporter()->dialog();
+    IcsExportDialog* dialog = feature<IcsExporter>()->dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->years(), (YearSpan{2014, 2015}));  // the pinned clock's year and the next
     MenuAction(window->tpcd(), "导出日历 (.ics)…")->trigger();
-    EXPECT_EQ(window->icsExporter()->dialog(), dialog);
+    EXPECT_EQ(feature<IcsExporter>()->dialog(), dialog);
     dialog->reject();
 }
 
 TEST_F(MainWindowTest, KeepCommandOpensOneDialogAndNoFileIsKeptAtFirst) {
-    EXPECT_EQ(window->keptCalendar()->target(), QString());
-    EXPECT_FALSE(window->keptCalendar()->timer()->isActive());
+    EXPECT_EQ(feature<KeptCalendarKeeper>()->target(), QString());
+    EXPECT_FALSE(feature<KeptCalendarKeeper>()->timer()->isActive());
     MenuAction(window->tpcd(), "自动更新日历文件…")->trigger();
-    KeptCalendarDialog* dialog = window->keptCalendarCommand()->dialog();
+    KeptCalendarDialog* dialog = feature<KeptCalendarCommand>()->dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->keepBox()->isChecked());
     MenuAction(window->tpcd(), "自动更新日历文件…")->trigger();
-    EXPECT_EQ(window->keptCalendarCommand()->dialog(), dialog);
+    EXPECT_EQ(feature<KeptCalendarCommand>()->dialog(), dialog);
     dialog->reject();
 }
 
 TEST_F(MainWindowTest, ReminderCommandsOpenOneReminderWindow) {
     MenuAction(window->tpcd(), "纪念日提醒…")->trigger();
-    ReminderWindow* reminders = window->reminders()->window();
+    ReminderWindow* reminders = feature<ReminderFeature>()->window();
     ASSERT_NE(reminders, nullptr);
     EXPECT_TRUE(reminders->isVisible());
     EXPECT_EQ(reminders->windowTitle(), "纪念日提醒");
@@ -177,7 +191,7 @@ TEST_F(MainWindowTest, ReminderCommandsOpenOneReminderWindow) {
     window->monthGrid()->onCellContextMenu(kCellTagBase + 27, QPoint(0, 0));  // 2014-10-24, 闰九月初一
     window->monthGrid()->dayMenu()->close();
     MenuAction(window->monthGrid()->dayMenu(), "在此日添加提醒")->trigger();
-    EXPECT_EQ(window->reminders()->window(), reminders);
+    EXPECT_EQ(feature<ReminderFeature>()->window(), reminders);
     ASSERT_NE(reminders->editor(), nullptr);
     const Reminder filled = reminders->editor()->reminder();
     EXPECT_EQ(filled.rule.kind, ReminderDateKind::kLunar);
@@ -201,7 +215,7 @@ TEST_F(MainWindowTest, ADueReminderMarksTheTodayTipAndTheMonthGrid) {
     const std::unique_ptr<Store> store = openStore();
     ASSERT_TRUE(store->AddReminder(birthday));
     ASSERT_TRUE(store->MarkReminderShown(store->LoadReminders().front().reminder.id, 20141002));
-    window->reminders()->check();
+    feature<ReminderFeature>()->check();
     EXPECT_EQ(BalloonTip::tipOf(window->wnlbox()), "纪念日提醒：\n爷爷生日（80 岁） 今天");
     const int todayCell = 5;  // the page starts on 09-28
     EXPECT_EQ(window->monthGrid()->reminderMarks().markOf(todayCell), "寿");
@@ -213,20 +227,20 @@ TEST_F(MainWindowTest, TopmostStaysThroughClicksUntilTurnedOffAndIsWrittenDown) 
     window->hide();
     MenuAction(menu, "置顶")->trigger();
     EXPECT_TRUE(window->isVisible());  // a hidden panel comes up
-    EXPECT_TRUE(window->isTopmost());
+    EXPECT_TRUE(window->topmost().isOn());
     EXPECT_TRUE(LoadPanelOptions(iniPath()).topmost);
     QEvent activate(QEvent::WindowActivate);
     for (int click = 0; click < 2; ++click) QCoreApplication::sendEvent(window, &activate);
-    EXPECT_TRUE(window->isTopmost());
-    window->onTrayEvent(3);
+    EXPECT_TRUE(window->topmost().isOn());
+    window->tray()->onTrayEvent(3);
     EXPECT_TRUE(menu->isVisible());
     ASSERT_NE(MenuAction(menu, "取消置顶"), nullptr);
     menu->hide();
 
     MenuAction(menu, "取消置顶")->trigger();
-    EXPECT_FALSE(window->isTopmost());
+    EXPECT_FALSE(window->topmost().isOn());
     EXPECT_FALSE(LoadPanelOptions(iniPath()).topmost);
-    window->onTrayEvent(3);
+    window->tray()->onTrayEvent(3);
     EXPECT_NE(MenuAction(menu, "置顶"), nullptr);
     menu->hide();
 }
@@ -235,7 +249,7 @@ TEST_F(MainWindowTest, AutoHideSwitchStopsAndRestartsTheCountdownAndIsWrittenDow
     QAction* autoHide = MenuAction(window->tpcd(), "自动隐藏");
     ASSERT_NE(autoHide, nullptr);
     ASSERT_TRUE(autoHide->isCheckable());
-    window->onTrayEvent(3);
+    window->tray()->onTrayEvent(3);
     EXPECT_TRUE(autoHide->isChecked());
     window->tpcd()->hide();
     autoHide->trigger();
@@ -256,12 +270,12 @@ class PanelOptionsAtStartTest : public MainWindowTest {
 };
 
 TEST_F(PanelOptionsAtStartTest, StartsTopmostAndNeverHidesWithADelayOfNought) {
-    EXPECT_TRUE(window->isTopmost());
+    EXPECT_TRUE(window->topmost().isOn());
     EXPECT_FALSE(timer("自动隐藏时钟")->isActive());
     window->hideToCorner();
     window->showPanelCommand();
     EXPECT_FALSE(timer("自动隐藏时钟")->isActive());
-    window->onTrayEvent(3);
+    window->tray()->onTrayEvent(3);
     QAction* autoHide = MenuAction(window->tpcd(), "自动隐藏");
     EXPECT_FALSE(autoHide->isChecked());
     window->tpcd()->hide();

@@ -154,6 +154,23 @@ TEST_F(StartupTest, LaterStoresOpenTheDatabaseWithoutMakingTheDataDirectory) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "data"));
 }
 
+TEST(StartupWarning, SaysWhatTheUserShouldKnowOneLineEach) {
+    const QString folder = QStringLiteral("/home/u/.local/share/Lumeo/data/");
+    const QString skipped = QStringLiteral("holidays.txt 第 3 行无法读取，已跳过。");
+    const QString unsaved =
+        QStringLiteral("无法写入数据文件夹 /home/u/.local/share/Lumeo/data/，设置和便签将不会保存。");
+    struct Case {
+        QString folder, skipped, warning;
+    };
+    const Case cases[] = {
+        {{}, {}, {}},
+        {folder, {}, unsaved},
+        {{}, skipped, skipped},
+        {folder, skipped, unsaved + QLatin1Char('\n') + skipped},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StartupWarning(c.folder, c.skipped), c.warning) << c.warning.toStdString();
+}
+
 TEST(RunDirectory, UsableExecutableDirectoryIsKeptAndAMissingOneFallsBack) {
     test_support::TempDir dir;
     EXPECT_EQ(ResolveRunDirectory(QString::fromStdString(dir.str())), QString::fromStdString(dir.str()));

@@ -17,6 +17,7 @@
 #include "platform/picture_button.h"
 #include "resources/pictures.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/feature_services.h"
 
 namespace lumeo {
 namespace {
@@ -68,10 +69,11 @@ TEST_F(WindowSnapshotTest, EachPageRendersWithTheToolRowAndItsOwnSurface) {
     }
 }
 
-TEST_F(WindowSnapshotTest, ChimeWindowRendersTheHourPicture) {
-    clock.Set(MakeDateTime(2014, 10, 2, 15, 0, 0));
-    window->chime()->chimeTick();
-    ChimeWindow* chime = window->chime()->chimeWindow();
+TEST(ChimeWindowSnapshot, RendersTheHourPicture) {
+    FeatureServices base(MakeDateTime(2014, 10, 2, 15, 0, 0));
+    HourlyChime hourly(base.services());
+    hourly.chimeTick();
+    ChimeWindow* chime = hourly.chimeWindow();
     ASSERT_NE(chime, nullptr);
     const QImage shot = Snapshot(chime, "chime_15");
     EXPECT_EQ(shot, chime->picture().convertToFormat(QImage::Format_RGB32));

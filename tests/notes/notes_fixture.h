@@ -1,7 +1,7 @@
 #pragma once
 // A notes page in a top-level host over a fresh database, with the clock
-// pinned. Each handler opens its own store through `openStore`; `busyDeadline`
-// set to now makes every write that meets another connection's lock fail at once.
+// pinned. Each handler opens its own store through the services; `failFast`
+// makes every write that meets another connection's lock fail at once.
 
 #include <gtest/gtest.h>
 
@@ -14,32 +14,30 @@
 #include "notes/notes_page.h"
 #include "platform/animation_box.h"
 #include "platform/clock.h"
-#include "tests/store/temp_run_directory.h"
+#include "tests/support/feature_services.h"
 
 namespace lumeo {
 
 class NotesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Store store;
-        ASSERT_TRUE(run_.OpenStore(store));
-        store.CreateMissingTables();
         host = std::make_unique<QWidget>();
-        auto* poster = new NotePoster([this] { return openStore(); }, clock, *host);
-        page = new NotesPage(
-            tqTi, [this] { return openStore(); }, clock, *poster, host.get());
+        base.mainWindow = host.get();
+        AppServices services = base.services();
+        services.openStore = [this] { return openStore(); };
+        auto* poster = new NotePoster(services, host.get());
+        page = new NotesPage(services, tqTi, *poster, host.get());
         host->show();
     }
     void TearDown() override { qDeleteAll(page->poster().windows()); }
 
     std::unique_ptr<Store> openStore() const {
-        auto store = std::make_unique<Store>();
-        run_.OpenStore(*store);
+        std::unique_ptr<Store> store = base.openStore();
         if (failFast) store->SetBusyDeadline(std::chrono::steady_clock::now());
         return store;
     }
 
-    std::unique_ptr<RawConnection> raw() const { return std::make_unique<RawConnection>(run_.DatabaseFile()); }
+    std::unique_ptr<RawConnection> raw() const { return std::make_unique<RawConnection>(base.databaseFile()); }
 
     std::int64_t rowCount() const { return raw()->Number("Select count(*) From bianqiantable"); }
 
@@ -58,14 +56,12 @@ class NotesTest : public ::testing::Test {
 
     static void runDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    FixedClock clock{MakeDateTime(2014, 3, 5, 9, 4, 3)};
+    FeatureServices base{MakeDateTime(2014, 3, 5, 9, 4, 3)};
+    FixedClock& clock = base.clock;
     AnimationObject tqTi;
     bool failFast = false;
     std::unique_ptr<QWidget> host;
     NotesPage* page = nullptr;
-
-  private:
-    TempRunDirectory run_;
 };
 
 }  // namespace lumeo

@@ -18,7 +18,7 @@
 #include "platform/clock.h"
 #include "state/app_state.h"
 #include "store/store.h"
-#include "tests/store/temp_run_directory.h"
+#include "tests/support/feature_services.h"
 #include "tests/support/wait_until.h"
 
 namespace lumeo {
@@ -48,9 +48,7 @@ using test_support::WaitUntil;
 class ReminderFeatureTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Store store;
-        ASSERT_TRUE(run_.OpenStore(store));
-        store.CreateMissingTables();
+        const std::unique_ptr<Store> store = base.openStore();
         Reminder birthday;
         birthday.title = "妈妈生日";
         birthday.rule.month = 8;
@@ -62,8 +60,8 @@ class ReminderFeatureTest : public ::testing::Test {
         wedding.rule.kind = ReminderDateKind::kGregorian;
         wedding.rule.month = 5;
         wedding.rule.day = 20;
-        ASSERT_TRUE(store.AddReminder(birthday));
-        ASSERT_TRUE(store.AddReminder(wedding));
+        ASSERT_TRUE(store->AddReminder(birthday));
+        ASSERT_TRUE(store->AddReminder(wedding));
 
         daemon_.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
         ASSERT_TRUE(daemon_.waitForStarted(5000)) << "dbus-daemon is not installed";
@@ -85,19 +83,13 @@ class ReminderFeatureTest : public ::testing::Test {
     }
     void start() {
         feature = std::make_unique<ReminderFeature>(
-            ReminderContext{[this] {
-                                auto store = std::make_unique<Store>();
-                                run_.OpenStore(*store);
-                                return store;
-                            },
-                            clock, state, [this] { return QDBusConnection::connectToBus(address_, "notify-client"); },
-                            [this](const QString& tip) { todayTip = tip; },
-                            [this](const QString& text) {
-                                balloon = text;
-                                ++balloons;
-                            },
-                            [this] { ++stateChanges; }},
-            nullptr);
+            base.services(), ReminderHooks{[this] { return QDBusConnection::connectToBus(address_, "notify-client"); },
+                                           [this](const QString& tip) { todayTip = tip; },
+                                           [this](const QString& text) {
+                                               balloon = text;
+                                               ++balloons;
+                                           },
+                                           [this] { ++stateChanges; }});
     }
     static void settle(int ms) {
         QTimer pause;
@@ -105,15 +97,15 @@ class ReminderFeatureTest : public ::testing::Test {
         WaitUntil([&pause] { return !pause.isActive(); }, ms + 1000);
     }
     std::int64_t shownDay() const {
-        return RawConnection(run_.DatabaseFile()).Number("SELECT shownday FROM remindtable WHERE title='妈妈生日'");
+        return RawConnection(base.databaseFile()).Number("SELECT shownday FROM remindtable WHERE title='妈妈生日'");
     }
 
-    TempRunDirectory run_;
+    FeatureServices base{MakeDateTime(2024, 9, 14, 10, 0, 0)};
     QProcess daemon_;
     QString address_;
     FakeNotifications service;
-    FixedClock clock{MakeDateTime(2024, 9, 14, 10, 0, 0)};
-    AppState state;
+    FixedClock& clock = base.clock;
+    AppState& state = base.state;
     std::unique_ptr<ReminderFeature> feature;
     QString todayTip, balloon;
     int balloons = 0, stateChanges = 0;
@@ -170,18 +162,12 @@ TEST_F(ReminderFeatureTest, WithoutANotificationServiceTheProgramsBalloonTells) 
 
 TEST_F(ReminderFeatureTest, WithoutABusTheBalloonTellsAtOnce) {
     feature = std::make_unique<ReminderFeature>(
-        ReminderContext{[this] {
-                            auto store = std::make_unique<Store>();
-                            run_.OpenStore(*store);
-                            return store;
-                        },
-                        clock, state, [] { return QDBusConnection(QStringLiteral("none")); }, nullptr,
-                        [this](const QString& text) {
-                            balloon = text;
-                            ++balloons;
-                        },
-                        nullptr},
-        nullptr);
+        base.services(), ReminderHooks{[] { return QDBusConnection(QStringLiteral("none")); }, nullptr,
+                                       [this](const QString& text) {
+                                           balloon = text;
+                                           ++balloons;
+                                       },
+                                       nullptr});
     feature->check();
     EXPECT_EQ(balloons, 1);
     EXPECT_EQ(balloon, "妈妈生日（60 岁）：农历八月十五，还有 3 天（2024-09-17）");

@@ -35,7 +35,7 @@ class UpdateCheckTest : public UpdatesTest {
     // Serves `response` as the feed and runs one check to its end.
     void check(FixtureResponse response, QString fileVersion = QStringLiteral("8.1.0")) {
         server.Serve("/lumeo/wnl.xml", std::move(response));
-        if (messages == nullptr) makeMessages(FeedAddress(server.BaseUrl() + "/lumeo/"), std::move(fileVersion));
+        if (messages == nullptr) makeMessages(server.BaseUrl() + "/lumeo/", std::move(fileVersion));
         runCheck();
     }
     void runCheck() {
@@ -126,7 +126,7 @@ TEST_F(UpdateCheckTest, OfflineRetriesInFifteenSecondsWithoutARequest) {
 }
 
 TEST_F(UpdateCheckTest, EmptyUpdateAddressChecksNothing) {
-    makeMessages(FeedAddress(QString()));
+    makeMessages(QString());
     messages->startCheck();
     EXPECT_FALSE(messages->running());
     EXPECT_FALSE(upDatetime->isActive());
@@ -150,7 +150,7 @@ TEST_F(UpdateCheckTest, FailedFetchOrBadFeedShowsNothingAndChecksAgainInADay) {
         {"bad GBK", Xml("<?xml version=\"1.0\" encoding=\"gb2312\"?><WnlInfo><Vers vernum=\"\xFF\xFF\" DateTime=\"d\" "
                         "url=\"https://a.example/\"/></WnlInfo>")},
     };
-    makeMessages(FeedAddress(server.BaseUrl() + "/lumeo/"));
+    makeMessages(server.BaseUrl() + "/lumeo/");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         check(c.response);
@@ -174,7 +174,7 @@ TEST_F(UpdateCheckTest, AFailedCheckIsLoggedWithWhatFailed) {
          {200, "<!DOCTYPE html><html><body>Moved</body></html>", {{"Content-Type", "text/html"}}},
          QStringLiteral("update check failed: no update feed at ") + feed},
     };
-    makeMessages(FeedAddress(server.BaseUrl() + "/lumeo/"));
+    makeMessages(server.BaseUrl() + "/lumeo/");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const test_support::LoggedMessages log;
@@ -190,7 +190,7 @@ TEST_F(UpdateCheckTest, AFailedCheckIsLoggedWithWhatFailed) {
 TEST_F(UpdateCheckTest, ACheckEndingWhileTheWindowIsOpenLeavesTheRecordAlone) {
     record.newsStamp = 5;
     record.newsHtml = "<a href=\"https://a.example/\">old</a>";
-    makeMessages(FeedAddress(server.BaseUrl() + "/lumeo/")).showInfoTick();
+    makeMessages(server.BaseUrl() + "/lumeo/").showInfoTick();
     check(Xml(Fixture("feed_utf8.xml")));
     EXPECT_EQ(upDatetime->interval(), kNextCheckMs);
     EXPECT_FALSE(showinfoTime->isActive());
@@ -201,7 +201,7 @@ TEST_F(UpdateCheckTest, ACheckEndingWhileTheWindowIsOpenLeavesTheRecordAlone) {
 
 TEST_F(UpdateCheckTest, ClosingTheProgramStopsACheckInFlight) {
     server.Serve("/lumeo/wnl.xml", Xml(Fixture("feed_utf8.xml"), FixtureResponse::Delivery::Drip));
-    makeMessages(FeedAddress(server.BaseUrl() + "/lumeo/")).startCheck();
+    makeMessages(server.BaseUrl() + "/lumeo/").startCheck();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !server.RequestedTargets().isEmpty(); }, 5000));
     messages.reset();  // waits for the stopped worker; its result is dropped
     EXPECT_FALSE(upDatetime->isActive());

@@ -45,9 +45,9 @@ TEST_F(UpdateWiringTest, CheckTimerFetchesTheFeedAndInfoTimerOpensTheNotice) {
     EXPECT_EQ(upDatetime->interval(), 86400000);
     EXPECT_EQ(showinfoTime->interval(), 1000);
 
-    window->updateMessages()->showInfoTick();
+    feature<UpdateMessages>()->showInfoTick();
     EXPECT_FALSE(showinfoTime->isActive());
-    const MessageWindow* message = window->updateMessages()->window();
+    const MessageWindow* message = feature<UpdateMessages>()->window();
     ASSERT_NE(message, nullptr);
     EXPECT_TRUE(message->isVisible());
     EXPECT_EQ(message->geometry().bottom(), window->frameGeometry().top() - 4);  // 3 pixels between
@@ -62,7 +62,7 @@ TEST_F(MainWindowTest, WithoutAnUpdateAddressTheCheckTimerStopsForGood) {
     upDatetime->start(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticked.count() == 1; }, 5000));  // the tick has been handled
     EXPECT_FALSE(upDatetime->isActive());
-    EXPECT_FALSE(window->updateMessages()->running());
+    EXPECT_FALSE(feature<UpdateMessages>()->running());
     EXPECT_FALSE(timer("showinfoTime")->isActive());
 }
 

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "tests/store/temp_run_directory.h"
+#include "tests/support/feature_services.h"
 #include "updates/update_messages.h"
 
 namespace lumeo {
@@ -20,51 +20,36 @@ class UpdatesTest : public ::testing::Test {
     static constexpr int kPinnedPause = 7;  // seconds
 
     void SetUp() override {
-        Store store;
-        ASSERT_TRUE(run_.OpenStore(store));
-        store.CreateMissingTables();
         anchor.setFixedSize(400, 288);
+        base.mainWindow = &anchor;
     }
     void TearDown() override { messages.reset(); }
 
-    // The feature, checking `feedUrl` (empty: checking off).
-    UpdateMessages& makeMessages(const QUrl& feedUrl = {}, QString fileVersion = QStringLiteral("8.1.0")) {
-        UpdateCheckJob checks{feedUrl, std::move(fileVersion), [this] { return connected; },
-                              [this] { return openStore(); }};
-        messages =
-            std::make_unique<UpdateMessages>(record, std::move(checks), desktop, anchor, [] { return kPinnedPause; });
+    // The feature, checking the feed under `updateBaseUrl` (empty: checking off).
+    UpdateMessages& makeMessages(const QString& updateBaseUrl = {}, QString fileVersion = QStringLiteral("8.1.0")) {
+        base.addresses.updateBaseUrl = updateBaseUrl;
+        messages = std::make_unique<UpdateMessages>(base.services(), record, std::move(fileVersion), &anchor,
+                                                    [] { return kPinnedPause; });
         upDatetime = messages->upDatetime();
         showinfoTime = messages->showinfoTime();
         return *messages;
     }
 
-    std::unique_ptr<Store> openStore() const {
-        auto store = std::make_unique<Store>();
-        run_.OpenStore(*store);
-        return store;
-    }
+    std::unique_ptr<Store> openStore() const { return base.openStore(); }
     std::int64_t seenRows() const {
-        return RawConnection(run_.DatabaseFile()).Number("Select count(*) From myinfotable");
+        return RawConnection(base.databaseFile()).Number("Select count(*) From myinfotable");
     }
 
     static void runDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    FeatureServices base{MakeDateTime(2014, 10, 8, 9, 30, 0)};
     UpdateRecord record;
-    QStringList opened;  // what the desktop was asked to start, one argument list each
-    Desktop desktop{[](const QString&) { return true; },
-                    [this](const QString& program, const QStringList& arguments) {
-                        opened << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
-                        return true;
-                    },
-                    [] { return true; }};
-    bool connected = true;
+    QStringList& opened = base.started;  // what the desktop was asked to start, one argument list each
+    bool& connected = base.connected;
     QWidget anchor;
-    QTimer* upDatetime = nullptr;  // the feature's, in the anchor
+    QTimer* upDatetime = nullptr;  // the feature's own
     QTimer* showinfoTime = nullptr;
     std::unique_ptr<UpdateMessages> messages;
-
-  private:
-    TempRunDirectory run_;
 };
 
 }  // namespace lumeo

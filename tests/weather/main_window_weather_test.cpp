@@ -112,7 +112,7 @@ TEST_F(MainWindowForecastTest, aFreshStartAsksForACityAndThenPaintsItsWeather) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return weatherText().startsWith(QStringLiteral("安庆\n白天：")); }, 30000));
     EXPECT_EQ(weatherText(), QStringLiteral("安庆\n白天：小雨\n最高气温：23℃\n东风 4级\n城市：安庆"));
     EXPECT_EQ(server.RequestedTargets().size(), 2);
-    EXPECT_EQ(window->weather()->timer()->interval(), (4 * 3600 + 54 * 60 + 52) * 1000);
+    EXPECT_EQ(feature<WeatherFeature>()->timer()->interval(), (4 * 3600 + 54 * 60 + 52) * 1000);
 
     // Painted: the text in its colour inside its place, the picture at the weather picture's place.
     QDir().mkpath(LUMEO_SNAPSHOT_DIR);

@@ -18,7 +18,7 @@
 #include "platform/http_get.h"
 #include "platform/named_timer.h"
 #include "platform/settings_signal.h"
-#include "tests/store/temp_run_directory.h"
+#include "tests/support/feature_services.h"
 #include "weather/weather_display.h"
 #include "weather/weather_feature.h"
 
@@ -26,7 +26,7 @@ namespace lumeo {
 
 class WeatherFeatureTest : public ::testing::Test {
   protected:
-    explicit WeatherFeatureTest(DateTime now) : clock(now) {}
+    explicit WeatherFeatureTest(DateTime now) : base(now) {}
 
     // The feature and its runner end before the test's own servers and counters.
     void TearDown() override { feature.reset(); }
@@ -34,25 +34,21 @@ class WeatherFeatureTest : public ::testing::Test {
     // Stores the settings row as the test has set it, city 安庆 first, and makes the display.
     void prepare() {
         if (settings.weathercity.empty()) settings.weathercity = "安庆";
-        Store store;
-        ASSERT_TRUE(run_.OpenStore(store));
-        store.CreateMissingTables();
-        ASSERT_TRUE(store.InsertSettings(settings));
+        ASSERT_TRUE(openStore()->InsertSettings(settings));
         wnlbox.setGeometry(0, 0, 390, 220);
         display = std::make_unique<WeatherDisplay>(wnlbox, tqTi, settings);
     }
 
-    // The feature, with its timer in wnlbox, in the place of any made before.
+    // The feature, with its own timer, in the place of any made before.
     void makeFeature(const QString& provider, const QString& forecastApi = QString(),
                      const QString& geocodingApi = QString(), std::function<void()> openSettings = {},
                      std::chrono::milliseconds requestDeadline = HttpGetLimits{}.deadline) {
         feature.reset();
-        WeatherFeature::Services services{provider,    [this] { return connected; },
-                                          [this] { return openStore(); },
-                                          clock,       forecastApi,
-                                          geocodingApi, std::move(openSettings),
-                                          QString(),    requestDeadline};
-        feature = std::make_unique<WeatherFeature>(*display, settings, settingsSignal, std::move(services), wnlbox);
+        base.addresses.weatherServerUrl = provider;
+        base.addresses.forecastApiUrl = forecastApi;
+        base.addresses.geocodingApiUrl = geocodingApi;
+        feature = std::make_unique<WeatherFeature>(
+            base.services(), *display, WeatherFeature::Options{std::move(openSettings), QString(), requestDeadline});
         timer = feature->timer();
     }
 
@@ -64,29 +60,23 @@ class WeatherFeatureTest : public ::testing::Test {
         QCoreApplication::sendPostedEvents();
     }
 
-    std::unique_ptr<Store> openStore() const {
-        auto store = std::make_unique<Store>();
-        run_.OpenStore(*store);
-        return store;
-    }
+    std::unique_ptr<Store> openStore() const { return base.openStore(); }
 
     QString weatherText() const {
         const AnimationObject* text = wnlbox.object(display->textObject());
         return text != nullptr ? text->text : QString();
     }
 
-    FixedClock clock;
-    bool connected = true;
-    AppSettings settings;
-    SettingsSignal settingsSignal;
+    FeatureServices base;
+    FixedClock& clock = base.clock;
+    bool& connected = base.connected;
+    AppSettings& settings = base.state.settings;
+    SettingsSignal& settingsSignal = base.state.settingsSignal;
     AnimationObject tqTi;
     AnimationBox wnlbox;
     QTimer* timer = nullptr;
     std::unique_ptr<WeatherDisplay> display;
     std::unique_ptr<WeatherFeature> feature;
-
-  private:
-    TempRunDirectory run_;
 };
 
 }  // namespace lumeo
