@@ -25,9 +25,15 @@
 #   meanwhile (its first paint), so the figure is that much high, for every
 #   program alike. Threads that ended before the map are not in task/; the
 #   program's do not end before its window shows.
+#   The map is where the window appears, not yet where its text is drawn: the
+#   yardstick's label loads its face only to paint, after the map, while the
+#   program lays its panel out before. So the CPU is read once more 1 s after
+#   the map ("CPU at 1 s"), when both have painted and settled: everything the
+#   start cost, the program's work held back until after its first paint
+#   included.
 # - memory: the peak resident size so far (VmHWM in /proc/PID/status).
 # After one uncounted cold start of each kind it prints the median of `runs`
-# starts (7 when not given) of wall, CPU and peak memory, the ratios to the
+# starts (7 when not given) of wall, CPU, CPU at 1 s and peak memory, the ratios to the
 # yardstick, the goals and whether each is met, with the load average.
 # Then, unless --no-idle: the resident memory 10 s after the windows show (both
 # run side by side), the CPU time used idle with the window shown, over the
@@ -227,37 +233,42 @@ for which in "${kinds[@]}"; do
 done
 echo "cold starts (not counted): yardstick ${cold_bare} ms, lumeo first start ${cold_first} ms," \
     "daily start ${cold_daily} ms"
-declare -A wall cpu hwm
+declare -A wall cpu hwm settled
 for run in $(seq "$runs"); do
     line="run $run:"
     for k in 0 1 2; do
         which=${kinds[(run + k) % 3]}
         start "$which"
+        sleep "$(awk -v left=$((shown_ms + 1000 - $(now_ms))) 'BEGIN {print (left > 0 ? left : 0) / 1000}')"
+        sample "$pid"
         stop "$pid"
-        wall[$which]+=" $elapsed" cpu[$which]+=" $map_cpu" hwm[$which]+=" $map_hwm"
-        line+=" $which $elapsed ms wall, $(ms_of_ns "$map_cpu") ms CPU;"
+        wall[$which]+=" $elapsed" cpu[$which]+=" $map_cpu" hwm[$which]+=" $map_hwm" settled[$which]+=" $sample_cpu"
+        line+=" $which $elapsed ms wall, $(ms_of_ns "$map_cpu") ms CPU, $(ms_of_ns "$sample_cpu") ms at 1 s;"
     done
     echo "$line (load $(load))"
 done
 for which in "${kinds[@]}"; do
     eval "wall_$which=\$(median ${wall[$which]}) cpu_$which=\$(median ${cpu[$which]}) hwm_$which=\$(median ${hwm[$which]})"
+    eval "settled_$which=\$(median ${settled[$which]})"
 done
 echo
 echo "start to first window, medians of $runs starts (load at the end $(load)):"
-printf '%-28s %10s %10s %14s\n' "" "wall" "CPU" "peak memory"
-printf '%-28s %7s ms %7s ms %11s MB\n' "yardstick (QLabel window)" "$wall_bare" "$(ms_of_ns "$cpu_bare")" "$(mb_of_kb "$hwm_bare")"
+printf '%-28s %10s %10s %12s %14s\n' "" "wall" "CPU" "CPU at 1 s" "peak memory"
+printf '%-28s %7s ms %7s ms %9s ms %11s MB\n' "yardstick (QLabel window)" "$wall_bare" "$(ms_of_ns "$cpu_bare")" \
+    "$(ms_of_ns "$settled_bare")" "$(mb_of_kb "$hwm_bare")"
 for which in daily first; do
-    eval "w=\$wall_$which c=\$cpu_$which h=\$hwm_$which"
-    printf '%-28s %7s ms %7s ms %11s MB\n' "lumeo, $which start" "$w" "$(ms_of_ns "$c")" "$(mb_of_kb "$h")"
+    eval "w=\$wall_$which c=\$cpu_$which h=\$hwm_$which t=\$settled_$which"
+    printf '%-28s %7s ms %7s ms %9s ms %11s MB\n' "lumeo, $which start" "$w" "$(ms_of_ns "$c")" "$(ms_of_ns "$t")" \
+        "$(mb_of_kb "$h")"
 done
 for which in daily first; do
-    eval "w=\$wall_$which c=\$cpu_$which h=\$hwm_$which"
-    printf '%-28s %10s %10s %14s\n' "$which start ÷ yardstick" "$(ratio "$w" "$wall_bare")" "$(ratio "$c" "$cpu_bare")" \
-        "$(ratio "$h" "$hwm_bare")"
+    eval "w=\$wall_$which c=\$cpu_$which h=\$hwm_$which t=\$settled_$which"
+    printf '%-28s %10s %10s %12s %14s\n' "$which start ÷ yardstick" "$(ratio "$w" "$wall_bare")" "$(ratio "$c" "$cpu_bare")" \
+        "$(ratio "$t" "$settled_bare")" "$(ratio "$h" "$hwm_bare")"
 done
-printf '%-28s %10s %10s %14s\n' "goal, daily start" "≤ 1.20x" "≤ 1.25x" "≤ 1.25x"
-printf '%-28s %10s %10s %14s\n' "met" "$(meets "$wall_daily" "$wall_bare" 1.20)" \
-    "$(meets "$cpu_daily" "$cpu_bare" 1.25)" "$(meets "$hwm_daily" "$hwm_bare" 1.25)"
+printf '%-28s %10s %10s %12s %14s\n' "goal, daily start" "≤ 1.20x" "≤ 1.25x" "" "≤ 1.25x"
+printf '%-28s %10s %10s %12s %14s\n' "met" "$(meets "$wall_daily" "$wall_bare" 1.20)" \
+    "$(meets "$cpu_daily" "$cpu_bare" 1.25)" "" "$(meets "$hwm_daily" "$hwm_bare" 1.25)"
 echo
 
 if $callgrind; then
@@ -303,7 +314,7 @@ lumeo_t0=$(cpu_ns "$lumeo_pid") bare_t0=$(cpu_ns "$bare_pid") m0=$(now_ms)
 sleep 9
 lumeo_rss=$(rss_kb "$lumeo_pid") bare_rss=$(rss_kb "$bare_pid")
 echo "resident memory 10 s after shown: lumeo $(mb_of_kb "$lumeo_rss") MB, yardstick $(mb_of_kb "$bare_rss") MB," \
-    "ratio $(ratio "$lumeo_rss" "$bare_rss") (load $(load))"
+    "ratio $(ratio "$lumeo_rss" "$bare_rss"), goal ≤ 1.25x: $(meets "$lumeo_rss" "$bare_rss" 1.25) (load $(load))"
 sleep $(( 55 - ( $(now_ms) - shown_ms ) / 1000 ))
 lumeo_t1=$(cpu_ns "$lumeo_pid") bare_t1=$(cpu_ns "$bare_pid") m1=$(now_ms)
 lumeo_idle=$(percent $((lumeo_t1 - lumeo_t0)) $((m1 - m0)))
