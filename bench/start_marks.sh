@@ -15,8 +15,12 @@ if [ "${1:-}" = "--holidays" ]; then holidays=${2:?--holidays needs a file}; shi
 program=${1:?usage: start_marks.sh [--holidays <file>] <executable> [runs]}
 runs=${2:-9}
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (apt-get install xvfb)"; exit 1; }
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# A display no other server holds; -noreset, so that the server does not reset
+# (and refuse connections a moment) each time its last client leaves.
+number=$((90 + RANDOM % 100))
+while [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+display=":$number"
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT

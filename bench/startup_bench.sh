@@ -28,12 +28,12 @@
 #   The map is where the window appears, not yet where its text is drawn: the
 #   yardstick's label loads its face only to paint, after the map, while the
 #   program lays its panel out before. So the CPU is read once more 1 s after
-#   the map ("CPU at 1 s"), when both have painted and settled: everything the
+#   the map ("at 1 s"), when both have painted and settled: everything the
 #   start cost, the program's work held back until after its first paint
-#   included.
+#   included; the peak memory too.
 # - memory: the peak resident size so far (VmHWM in /proc/PID/status).
 # After one uncounted cold start of each kind it prints the median of `runs`
-# starts (7 when not given) of wall, CPU, CPU at 1 s and peak memory, the ratios to the
+# starts (7 when not given) of wall, CPU and peak memory at the map and at 1 s, the ratios to the
 # yardstick, the goals and whether each is met, with the load average.
 # Then, unless --no-idle: the resident memory 10 s after the windows show (both
 # run side by side), the CPU time used idle with the window shown, over the
@@ -77,8 +77,12 @@ for tool in Xvfb xev xprop xwininfo stdbuf; do
 done
 if $callgrind && ! command -v valgrind >/dev/null; then echo "valgrind is not installed"; exit 1; fi
 
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# A display no other server holds; -noreset, so that the server does not reset
+# (and refuse connections a moment) each time its last client leaves.
+number=$((90 + RANDOM % 100))
+while [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+display=":$number"
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 work=$(mktemp -d)
 started=()
@@ -233,7 +237,7 @@ for which in "${kinds[@]}"; do
 done
 echo "cold starts (not counted): yardstick ${cold_bare} ms, lumeo first start ${cold_first} ms," \
     "daily start ${cold_daily} ms"
-declare -A wall cpu hwm settled
+declare -A wall cpu hwm settled settled_hwm
 for run in $(seq "$runs"); do
     line="run $run:"
     for k in 0 1 2; do
@@ -242,33 +246,35 @@ for run in $(seq "$runs"); do
         sleep "$(awk -v left=$((shown_ms + 1000 - $(now_ms))) 'BEGIN {print (left > 0 ? left : 0) / 1000}')"
         sample "$pid"
         stop "$pid"
-        wall[$which]+=" $elapsed" cpu[$which]+=" $map_cpu" hwm[$which]+=" $map_hwm" settled[$which]+=" $sample_cpu"
+        wall[$which]+=" $elapsed" cpu[$which]+=" $map_cpu" hwm[$which]+=" $map_hwm"
+        settled[$which]+=" $sample_cpu" settled_hwm[$which]+=" $sample_hwm"
         line+=" $which $elapsed ms wall, $(ms_of_ns "$map_cpu") ms CPU, $(ms_of_ns "$sample_cpu") ms at 1 s;"
     done
     echo "$line (load $(load))"
 done
 for which in "${kinds[@]}"; do
     eval "wall_$which=\$(median ${wall[$which]}) cpu_$which=\$(median ${cpu[$which]}) hwm_$which=\$(median ${hwm[$which]})"
-    eval "settled_$which=\$(median ${settled[$which]})"
+    eval "settled_$which=\$(median ${settled[$which]}) settled_hwm_$which=\$(median ${settled_hwm[$which]})"
 done
 echo
 echo "start to first window, medians of $runs starts (load at the end $(load)):"
-printf '%-28s %10s %10s %12s %14s\n' "" "wall" "CPU" "CPU at 1 s" "peak memory"
-printf '%-28s %7s ms %7s ms %9s ms %11s MB\n' "yardstick (QLabel window)" "$wall_bare" "$(ms_of_ns "$cpu_bare")" \
-    "$(ms_of_ns "$settled_bare")" "$(mb_of_kb "$hwm_bare")"
-for which in daily first; do
-    eval "w=\$wall_$which c=\$cpu_$which h=\$hwm_$which t=\$settled_$which"
-    printf '%-28s %7s ms %7s ms %9s ms %11s MB\n' "lumeo, $which start" "$w" "$(ms_of_ns "$c")" "$(ms_of_ns "$t")" \
-        "$(mb_of_kb "$h")"
+row() { printf '%-26s %9s %9s %11s %11s %11s\n' "$@"; }
+row "" wall CPU "CPU at 1 s" "peak mem" "at 1 s"
+for which in bare daily first; do
+    eval "w=\$wall_$which c=\$cpu_$which h=\$hwm_$which t=\$settled_$which th=\$settled_hwm_$which"
+    label="lumeo, $which start"
+    [ "$which" = bare ] && label="yardstick (QLabel window)"
+    row "$label" "$w ms" "$(ms_of_ns "$c") ms" "$(ms_of_ns "$t") ms" "$(mb_of_kb "$h") MB" "$(mb_of_kb "$th") MB"
 done
 for which in daily first; do
-    eval "w=\$wall_$which c=\$cpu_$which h=\$hwm_$which t=\$settled_$which"
-    printf '%-28s %10s %10s %12s %14s\n' "$which start ÷ yardstick" "$(ratio "$w" "$wall_bare")" "$(ratio "$c" "$cpu_bare")" \
-        "$(ratio "$t" "$settled_bare")" "$(ratio "$h" "$hwm_bare")"
+    eval "w=\$wall_$which c=\$cpu_$which h=\$hwm_$which t=\$settled_$which th=\$settled_hwm_$which"
+    row "$which start ÷ yardstick" "$(ratio "$w" "$wall_bare")" "$(ratio "$c" "$cpu_bare")" \
+        "$(ratio "$t" "$settled_bare")" "$(ratio "$h" "$hwm_bare")" "$(ratio "$th" "$settled_hwm_bare")"
 done
-printf '%-28s %10s %10s %12s %14s\n' "goal, daily start" "≤ 1.20x" "≤ 1.25x" "" "≤ 1.25x"
-printf '%-28s %10s %10s %12s %14s\n' "met" "$(meets "$wall_daily" "$wall_bare" 1.20)" \
-    "$(meets "$cpu_daily" "$cpu_bare" 1.25)" "" "$(meets "$hwm_daily" "$hwm_bare" 1.25)"
+row "goal, daily start" "<= 1.20x" "<= 1.25x" "<= 1.25x" "<= 1.25x" "<= 1.25x"
+row "met" "$(meets "$wall_daily" "$wall_bare" 1.20)" "$(meets "$cpu_daily" "$cpu_bare" 1.25)" \
+    "$(meets "$settled_daily" "$settled_bare" 1.25)" "$(meets "$hwm_daily" "$hwm_bare" 1.25)" \
+    "$(meets "$settled_hwm_daily" "$settled_hwm_bare" 1.25)"
 echo
 
 if $callgrind; then
