@@ -320,7 +320,7 @@ lumeo_t0=$(cpu_ns "$lumeo_pid") bare_t0=$(cpu_ns "$bare_pid") m0=$(now_ms)
 sleep 9
 lumeo_rss=$(rss_kb "$lumeo_pid") bare_rss=$(rss_kb "$bare_pid")
 echo "resident memory 10 s after shown: lumeo $(mb_of_kb "$lumeo_rss") MB, yardstick $(mb_of_kb "$bare_rss") MB," \
-    "ratio $(ratio "$lumeo_rss" "$bare_rss"), goal ≤ 1.25x: $(meets "$lumeo_rss" "$bare_rss" 1.25) (load $(load))"
+    "ratio $(ratio "$lumeo_rss" "$bare_rss"), goal <= 1.25x: $(meets "$lumeo_rss" "$bare_rss" 1.25) (load $(load))"
 sleep $(( 55 - ( $(now_ms) - shown_ms ) / 1000 ))
 lumeo_t1=$(cpu_ns "$lumeo_pid") bare_t1=$(cpu_ns "$bare_pid") m1=$(now_ms)
 lumeo_idle=$(percent $((lumeo_t1 - lumeo_t0)) $((m1 - m0)))
