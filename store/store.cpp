@@ -45,7 +45,7 @@ bool Store::Open() {
 
 // The tables a first start makes are made in one transaction: one journal and
 // one sync to the disk instead of one per table. A table that cannot be made
-// does not keep the others from being made, as before.
+// does not keep the others from being made.
 void Store::CreateMissingTables() {
     bool inTransaction = false;
     for (const TableShape& table : StoreTables()) {
