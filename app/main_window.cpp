@@ -84,8 +84,7 @@ MainWindow::MainWindow(Application& application)
     // The desktop entry names the large icon; the window's own needs no more than 48 pixels.
     setWindowIcon(QIcon(BuiltInPixmap(pictures::kAppIconSmall)));
     setFixedSize(400, 288);
-    tqTi_.font.setFamilies(SongFamilies());
-    tqTi_.font.setPointSize(9);
+    tqTi_.font = SongFont(9);
 
     createTrayMenu();
     // The tray icon asks the desktop's session bus for the notification area

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Where the program's start goes, mark by mark (platform/start_marks.h): starts
 # it `runs` times under its own Xvfb with LUMEO_START_MARKS set and prints,
-# for each mark, the median milliseconds from the launch. The bare Qt clock
-# (bench/bare_qt_clock) prints the marks it shares with the program.
+# for each mark, the median milliseconds from the launch.
 #
-#   bench/start_marks.sh [--holidays <file>] <lumeo or bare_qt_clock executable> [runs]
+#   bench/start_marks.sh [--holidays <file>] <lumeo executable> [runs]
 #
 # The program runs from a temporary folder with a lumeo.ini that leaves every
 # public address empty; the first start (which makes the data folder) is not counted.
@@ -12,11 +11,15 @@
 set -u
 holidays=""
 if [ "${1:-}" = "--holidays" ]; then holidays=${2:?--holidays needs a file}; shift 2; fi
-program=${1:?usage: start_marks.sh [--holidays <file>] <executable> [runs]}
+program=${1:?usage: start_marks.sh [--holidays <file>] <lumeo executable> [runs]}
 runs=${2:-9}
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (apt-get install xvfb)"; exit 1; }
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# A display no other server holds; -noreset, so that the server does not reset
+# (and refuse connections a moment) each time its last client leaves.
+number=$((90 + RANDOM % 100))
+while [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+display=":$number"
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT

@@ -45,12 +45,19 @@ bool Store::Open() {
     return true;
 }
 
+// The tables a first start makes are made in one transaction: one journal and
+// one sync to the disk instead of one per table. A table that cannot be made
+// does not keep the others from being made.
 void Store::CreateMissingTables() {
+    bool inTransaction = false;
     for (const TableShape& table : StoreTables()) {
         SqlStatement lookup(db_, "Select * From sqlite_master Where name Like ? And type In ('table','view')");
         lookup.BindText(1, table.name);
-        if (lookup.CountRows() == 0 && !lookup.Failed()) Execute(CreateTableStatement(table).c_str());
+        if (lookup.CountRows() != 0 || lookup.Failed()) continue;
+        if (!inTransaction) inTransaction = Execute("BEGIN TRANSACTION ");
+        Execute(CreateTableStatement(table).c_str());
     }
+    if (inTransaction && !Execute("COMMIT TRANSACTION ")) Execute("ROLLBACK TRANSACTION ");
 }
 
 bool Store::AddSeenInfoLine(std::int64_t lineStamp) {

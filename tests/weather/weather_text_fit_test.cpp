@@ -16,10 +16,7 @@ const QRect kArea(280, 130, 110, 86);
 constexpr int kHighestTop = 70;
 
 QFont PanelFont() {
-    QFont font;
-    font.setFamilies(SongFamilies());
-    font.setPointSize(9);
-    return font;
+    return SongFont(9);
 }
 
 QString WithoutBreaks(QString text) {
