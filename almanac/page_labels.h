@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calendar/date_time.h"
+#include "calendar/stem_branch.h"
 #include "calendar/term_zone.h"
 
 namespace lumeo {
@@ -18,7 +19,7 @@ std::string FullDateTimeText(DateTime moment);
 std::string StarSign(int month, int day);
 
 // Season by the lunar month (empty above 12), then 孟月, 仲月 or 季月 by the month pillar's branch.
-std::string MonthSeasonText(std::string_view monthBranch, int lunarMonth);
+std::string MonthSeasonText(Branch monthBranch, int lunarMonth);
 
 // "正月建寅" .. "腊月建丑"; empty outside 1..12.
 std::string MonthBuildName(int lunarMonth);

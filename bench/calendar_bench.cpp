@@ -55,18 +55,14 @@ void BM_SolarToLunar(benchmark::State& state) {
 }
 BENCHMARK(BM_SolarToLunar)->Unit(benchmark::kMillisecond);
 
-void BM_GanZhiOfDate(benchmark::State& state) {
+void BM_PillarsOf(benchmark::State& state) {
     const std::vector<DateTime> days = EveryDay(12);
     for (auto _ : state) {
-        for (const DateTime day : days) {
-            int year, month, dayGZ, hour;
-            benchmark::DoNotOptimize(GanZhiOfDate(day, &year, &month, &dayGZ, &hour));
-            benchmark::DoNotOptimize(month);
-        }
+        for (const DateTime day : days) benchmark::DoNotOptimize(PillarsOf(day));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(days.size()));
 }
-BENCHMARK(BM_GanZhiOfDate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PillarsOf)->Unit(benchmark::kMillisecond);
 
 // Every lunar date that exists, the last days of lunar 2048 and 2049 included
 // (those fail: their Gregorian days are after 2048).

@@ -29,13 +29,16 @@ std::string DateText(DateTime value) {
     return text;
 }
 
-// The stem (1-10) and branch (1-12) of the day pillar at a moment; from 23:00 the next day's.
+// The numbers of the stem (1-10) and branch (1-12) of the day pillar at a
+// moment, from 23:00 the next day's; 0 outside the pillars' range.
 int DayStemAt(DateTime moment) {
-    return PillarsOf(moment).day.stem();
+    const std::optional<FourPillars> pillars = PillarsOf(moment);
+    return pillars ? NumberOf(pillars->day.stem()) : 0;
 }
 
 int DayBranchAt(DateTime moment) {
-    return PillarsOf(moment).day.branch();
+    const std::optional<FourPillars> pillars = PillarsOf(moment);
+    return pillars ? NumberOf(pillars->day.branch()) : 0;
 }
 
 }  // namespace

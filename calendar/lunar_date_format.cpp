@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,12 +14,11 @@ std::string FormatLunarDate(int year, int month, int day, std::string_view forma
     int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
     bool leap = false;
     const bool hasLunarDate = SolarToLunar(moment, &lunarYear, &lunarMonth, &lunarDay, &leap);
-    int yearGZ = 0;
-    GanZhiOfDate(moment, &yearGZ);
+    const std::optional<FourPillars> pillars = PillarsOf(moment);
 
     std::string text(format);
-    text = ReplaceAll(std::move(text), "%Y", GanZhiName(yearGZ));
-    text = ReplaceAll(std::move(text), "%S", yearGZ == 0 ? std::string_view{} : kAnimals[BranchOf(yearGZ) - 1]);
+    text = ReplaceAll(std::move(text), "%Y", pillars ? pillars->year.name() : std::string{});
+    text = ReplaceAll(std::move(text), "%S", pillars ? AnimalName(pillars->year.branch()) : std::string_view{});
     text = ReplaceAll(std::move(text), "%M", hasLunarDate ? LunarMonthName(lunarMonth, leap) : std::string{});
     text = ReplaceAll(std::move(text), "%D", hasLunarDate ? LunarDayName(lunarDay) : std::string{});
     text = ReplaceAll(std::move(text), "%y", std::to_string(year));

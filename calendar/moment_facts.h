@@ -3,6 +3,8 @@
 // describes that moment: its Gregorian fields, its lunar date, its four
 // pillars and its day's seasonal periods.
 
+#include <optional>
+
 #include "calendar/date_time.h"
 #include "calendar/day_info.h"
 #include "calendar/sexagenary.h"
@@ -18,7 +20,7 @@ struct MomentFacts {
     int lunarMonth = 0;
     int lunarDay = 0;
     bool leapMonth = false;
-    FourPillars pillars;  // from 23:00 the day and hour pillars are the next day's
+    std::optional<FourPillars> pillars;  // from 23:00 the day and hour pillars are the next day's
     DayInfo seasons;
 };
 

@@ -59,25 +59,22 @@ std::string LunarDateText(const TodayFacts& facts) {
 }
 
 std::string PillarsText(const TodayFacts& facts) {
-    const FourPillars pillars = PillarsOf(facts.now, *facts.zone);
-    if (pillars.year.empty() || pillars.month.empty() || pillars.day.empty() || pillars.hour.empty()) return {};
-    return pillars.year.name() + "年 " + pillars.month.name() + "月 " + pillars.day.name() + "日 " +
-           pillars.hour.name() + "时";
+    const std::optional<FourPillars> pillars = PillarsOf(facts.now, *facts.zone);
+    if (!pillars) return {};
+    return pillars->year.name() + "年 " + pillars->month.name() + "月 " + pillars->day.name() + "日 " +
+           pillars->hour.name() + "时";
 }
 
 std::string TaiSuiLine(const TodayFacts& facts) {
     if (!facts.hasLunarDate) return {};
-    int animalNo = 0;
-    const std::string animal = ZodiacOfYear(facts.lunarYear, &animalNo);
-    return "太岁：" + animal + "==>" + TaiSuiText(animalNo);
+    const Branch yearBranch = BranchOfYear(facts.lunarYear);
+    return "太岁：" + std::string(AnimalName(yearBranch)) + "==>" + TaiSuiText(yearBranch);
 }
 
 std::string DayClashLine(DateTime now) {
-    int dayIndex = 0;
-    GanZhiOfDate(now, nullptr, nullptr, &dayIndex);
-    if (dayIndex == 0) return {};
-    const std::string dayName = GanZhiName(dayIndex);
-    return DayClashText(CharAt(dayName, 1)) + "  旬空：" + XunKongText(dayIndex);
+    const std::optional<FourPillars> pillars = PillarsOf(now);
+    if (!pillars) return {};
+    return DayClashText(pillars->day.branch()) + "  旬空：" + XunKongText(pillars->day);
 }
 
 std::string FestivalLine(const TodayFacts& facts) {

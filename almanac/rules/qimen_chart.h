@@ -5,6 +5,7 @@
 // texts of nine palace cells and a title cell.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,7 +49,7 @@ class QimenChart {
     // juStartDay and nextJuStartDay: the 上元 start days nearest to the two dates.
     void HeadDates(DateTime start, DateTime end);
     void Compute() { ComputeChart(); }
-    static int YuanOfDay(GanZhi day);  // 1 上元, 2 中元, 3 下元
+    static int YuanOfDay(std::optional<GanZhi> day);  // 1 上元, 2 中元, 3 下元 (also for no day)
 
     std::string_view EarthStem(int position) const;  // position 1..9, by dun
     static std::string_view DoorOfPalace(int palace);
@@ -68,8 +69,8 @@ class QimenChart {
     int dun = kYin;
     int ju = 0;
     int year = 0;
-    GanZhi dayGanZhi;
-    GanZhi hourGanZhi;
+    std::optional<GanZhi> dayGanZhi;  // none outside the pillars' range
+    std::optional<GanZhi> hourGanZhi;
     std::array<DateTime, 27> termMoments{};  // T0..T25, then T27
     DateTime juStartDay = 0;
     DateTime nextJuStartDay = 0;

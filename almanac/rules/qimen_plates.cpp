@@ -115,7 +115,7 @@ std::string_view QimenChart::SpiritAt(int position) const {
 
 int QimenChart::YiPosition(std::string& stem) const {
     if (stem == "甲") {
-        const std::string hourName = hourGanZhi.name();
+        const std::string hourName = hourGanZhi ? hourGanZhi->name() : std::string();
         const auto hidden =
             std::ranges::find(kHiddenStems, hourName, &std::pair<std::string_view, std::string_view>::first);
         stem = hidden != kHiddenStems.end() ? hidden->second : kOtherHiddenStem;
@@ -126,9 +126,10 @@ int QimenChart::YiPosition(std::string& stem) const {
 }
 
 int QimenChart::XunOfHour() const {
-    const int stem = hourGanZhi.stem();                                         // [0, 10]
-    const int branch = hourGanZhi.branch();                                     // [0, 12]
-    const int offset = branch - stem < 0 ? branch - stem + 12 : branch - stem;  // [0, 11] for a name
+    // No hour reads as 甲子's.
+    const int stem = hourGanZhi ? NumberOf(hourGanZhi->stem()) : 0;             // [0, 10]
+    const int branch = hourGanZhi ? NumberOf(hourGanZhi->branch()) : 0;         // [0, 12]
+    const int offset = branch - stem < 0 ? branch - stem + 12 : branch - stem;  // [0, 11]
     const auto xun = std::ranges::find(kXunByOffset, offset, &std::pair<int, int>::first);
     return xun != kXunByOffset.end() ? xun->second : kOtherXun;
 }
@@ -138,14 +139,14 @@ int QimenChart::LeaderHomePalace() const {
 }
 
 int QimenChart::LeaderPalace() const {
-    std::string stem(hourGanZhi.stemName());
+    std::string stem(hourGanZhi ? StemName(hourGanZhi->stem()) : std::string_view());
     const int y = YiPosition(stem);  // [0, 9]
     return dun == kYang ? Wrap(ju + y - 1) : Wrap(ju + 1 - y);
 }
 
 int QimenChart::EnvoyPalace() const {
     const int home = LeaderHomePalace();
-    const int t = hourGanZhi.stem();  // [0, 10]
+    const int t = hourGanZhi ? NumberOf(hourGanZhi->stem()) : 0;  // [0, 10]
     return dun == kYang ? Wrap(home + t - 1) : Wrap(home - t + 1);
 }
 

@@ -36,8 +36,8 @@ TEST(QimenChartInAZone, FramesTheChartWithLocalTermMoments) {
     const QimenChart chart(kSpringBegins, kZone);
     EXPECT_EQ(chart.TermMoment(1), kSpringBegins);
     EXPECT_EQ(chart.TermMoment(0), MakeDateTime(2013, 12, 21, 12, 10, 59));  // 冬至 2013: 12-22 01:10:59 in China
-    EXPECT_EQ(chart.dayGanZhi.name(), "乙巳");
-    EXPECT_EQ(chart.hourGanZhi.name(), "乙酉");
+    EXPECT_EQ(chart.dayGanZhi->name(), "乙巳");
+    EXPECT_EQ(chart.hourGanZhi->name(), "乙酉");
 }
 
 }  // namespace

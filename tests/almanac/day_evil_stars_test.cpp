@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/stem_branch_names.h"
+
 #include <string>
 
 #include "calendar/sexagenary.h"
@@ -11,7 +13,7 @@ namespace {
 
 std::string EvilStarsOf(const std::string& dayGanZhi, int lunarMonth) {
     DayEvilStars stars;
-    stars.Compute(GanZhi::OfName(dayGanZhi), lunarMonth);
+    stars.Compute(GanZhiNamed(dayGanZhi), lunarMonth);
     return stars.Text();
 }
 
@@ -51,12 +53,6 @@ TEST(DayEvilStars, MatchesWholeStemBranchNamesOnly) {
     EXPECT_NE(EvilStarsOf("丁巳", 4).find("阳错"), std::string::npos);
 }
 
-TEST(DayEvilStars, IsEmptyForNoDay) {
-    DayEvilStars stars;
-    stars.Compute(GanZhi(), 1);
-    EXPECT_EQ(stars.Text(), "");
-}
-
 TEST(DayEvilStars, LeavesTheResultEmptyForAMonthOutsideTheYear) {
     EXPECT_EQ(EvilStarsOf("甲寅", 0), "");
     EXPECT_EQ(EvilStarsOf("甲寅", 13), "");
@@ -64,9 +60,9 @@ TEST(DayEvilStars, LeavesTheResultEmptyForAMonthOutsideTheYear) {
 
 TEST(DayEvilStars, EachComputeReplacesTheResultAndCopiesAreIndependent) {
     DayEvilStars stars;
-    stars.Compute(GanZhi::OfName("甲寅"), 1);
+    stars.Compute(GanZhiNamed("甲寅"), 1);
     const DayEvilStars copy = stars;
-    stars.Compute(GanZhi::OfName("甲申"), 1);
+    stars.Compute(GanZhiNamed("甲申"), 1);
     EXPECT_EQ(stars.Text(), "天牢黑道 重丧 大耗(五穷,破) 鬼隔 空宅 ");
     EXPECT_EQ(copy.Text(), "天刑黑道 重丧 阳错 六不成 土府 五鬼 ");
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/stem_branch_names.h"
+
 #include <string>
 
 #include "calendar/sexagenary.h"
@@ -11,7 +13,7 @@ namespace {
 
 std::string LuckyHoursOf(const std::string& dayGanZhi) {
     LuckyHours hours;
-    hours.Compute(GanZhi::OfName(dayGanZhi));
+    hours.Compute(GanZhiNamed(dayGanZhi));
     return hours.Text();
 }
 
@@ -39,11 +41,8 @@ TEST(LuckyHours, LooksUpBranchGroupsByBranchAndStemGroupsByStem) {
     }
 }
 
-TEST(LuckyHours, IsEmptyForATextThatIsNoStemBranchName) {
+TEST(LuckyHours, IsEmptyBeforeItIsComputed) {
     EXPECT_EQ(LuckyHours().Text(), "");
-    EXPECT_EQ(LuckyHoursOf(""), "");
-    EXPECT_EQ(LuckyHoursOf("子甲"), "");
-    EXPECT_EQ(LuckyHoursOf("甲子甲"), "");
 }
 
 }  // namespace

@@ -38,14 +38,15 @@ TEST(StarSign, ChangesSignAfterTheMonthsLimit) {
 }
 
 TEST(MonthSeasonText, JoinsTheLunarSeasonAndTheBranchRank) {
-    EXPECT_EQ(MonthSeasonText("辰", 4), "夏季 季月");
-    EXPECT_EQ(MonthSeasonText("寅", 1), "春季 孟月");
-    EXPECT_EQ(MonthSeasonText("巳", 3), "春季 孟月");  // a third month after 立夏
-    EXPECT_EQ(MonthSeasonText("酉", 8), "秋季 仲月");
-    EXPECT_EQ(MonthSeasonText("子", 12), "冬季 仲月");
-    EXPECT_EQ(MonthSeasonText("X", 5), "夏季 ");
-    EXPECT_EQ(MonthSeasonText("X", 13), "");
-    EXPECT_EQ(MonthSeasonText("子", 13), "");
+    EXPECT_EQ(MonthSeasonText(Branch::kChen, 4), "夏季 季月");
+    EXPECT_EQ(MonthSeasonText(Branch::kYin, 1), "春季 孟月");
+    EXPECT_EQ(MonthSeasonText(Branch::kSi, 3), "春季 孟月");  // a third month after 立夏
+    EXPECT_EQ(MonthSeasonText(Branch::kYou, 8), "秋季 仲月");
+    EXPECT_EQ(MonthSeasonText(Branch::kZi, 12), "冬季 仲月");
+    EXPECT_EQ(MonthSeasonText(Branch::kChou, 12), "冬季 季月");
+    EXPECT_EQ(MonthSeasonText(Branch::kWu, 5), "夏季 仲月");
+    EXPECT_EQ(MonthSeasonText(Branch::kHai, 10), "冬季 孟月");
+    EXPECT_EQ(MonthSeasonText(Branch::kZi, 13), "");
 }
 
 TEST(MonthBuildName, NamesTheBranchOfEachLunarMonth) {

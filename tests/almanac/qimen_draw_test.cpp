@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/stem_branch_names.h"
+
 #include <algorithm>
 #include <array>
 #include <set>
@@ -21,7 +23,7 @@ QimenChart PlatesOf(int dun, int ju, const std::string& hourGanZhi) {
     QimenChart chart;
     chart.dun = dun;
     chart.ju = ju;
-    chart.hourGanZhi = GanZhi::OfName(hourGanZhi);
+    chart.hourGanZhi = GanZhiNamed(hourGanZhi);
     chart.ComputePlates();
     return chart;
 }

@@ -40,9 +40,11 @@ std::string DayLine(DateTime date) {
     }
 
     const DateTime noon = MakeDateTime(day.year, day.month, day.day, 12, 0, 0);
-    std::string pillars[4];
-    GanZhiTextsOfDate(noon, &pillars[0], &pillars[1], &pillars[2], &pillars[3]);
-    for (std::string& pillar : pillars) line += " " + OrDash(std::move(pillar));
+    if (const std::optional<FourPillars> pillars = PillarsOf(noon)) {
+        for (const GanZhi pillar : {pillars->year, pillars->month, pillars->day, pillars->hour}) line += " " + pillar.name();
+    } else {
+        line += " - - - -";
+    }
 
     const std::optional<SolarTerm> term = SolarTermOfDay(day.year, day.month, day.day);
     line += " " + OrDash(term ? SolarTermName(*term) : std::string());
