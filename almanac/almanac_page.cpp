@@ -38,8 +38,9 @@ std::string PerPillar(const FourPillars& pillars, Lookup lookup) {
 
 // "阴历二○一四年九月初五日14点30分": the lunar date of the calendar day with the moment's hour and minute.
 std::string LunarText(const MomentFacts& facts) {
-    return "阴历" + ChineseNumerals(std::to_string(facts.lunarYear)) + "年" + (facts.leapMonth ? "闰" : "") +
-           LunarMonthName(facts.lunarMonth, false) + LunarDayName(facts.lunarDay) + "日" +
+    const LunarDate& lunar = *facts.lunar;
+    return "阴历" + ChineseNumerals(std::to_string(lunar.year)) + "年" + (lunar.leap ? "闰" : "") +
+           LunarMonthName(lunar.month, false) + LunarDayName(lunar.day) + "日" +
            std::to_string(facts.parts.hour) + "点" + std::to_string(facts.parts.minute) + "分";
 }
 
@@ -100,11 +101,12 @@ std::string SectionLinks(std::string page, const std::string& sectionLinkUrl) {
 
 AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& addresses, const TermZone& zone) {
     const MomentFacts facts = FactsOfMoment(moment, zone);
-    if (!facts.hasLunarDate) return {kAlmanacPageErrorText, false};
-    const int ly = facts.lunarYear;
-    const int lm = facts.lunarMonth;
-    const int ld = facts.lunarDay;
-    const int monthDays = LunarMonthDays(ly, lm, facts.leapMonth);  // 29 or 30
+    if (!facts.lunar) return {kAlmanacPageErrorText, false};
+    const LunarDate& lunar = *facts.lunar;
+    const int ly = lunar.year;
+    const int lm = lunar.month;
+    const int ld = lunar.day;
+    const int monthDays = LunarMonthDays(ly, lm, lunar.leap);  // 29 or 30
     const DateTimeParts& parts = facts.parts;
     const FourPillars& gz = *facts.pillars;  // known wherever the lunar date is
     const GanZhi day = gz.day;

@@ -37,11 +37,10 @@ std::vector<DayInputs> DaysOf2014AtNoon() {
     std::vector<DayInputs> days;
     for (DateTime moment = MakeDateTime(2014, 1, 1, 12); moment < MakeDateTime(2015, 1, 1);
          moment = AddDays(moment, 1)) {
-        int lunarMonth = 0, lunarDay = 0;
-        SolarToLunar(moment, nullptr, &lunarMonth, &lunarDay);
+        const LunarDate lunar = *SolarToLunar(moment);
         const FourPillars pillars = *PillarsOf(moment);
-        days.push_back({moment, SplitDateTime(moment).year, lunarMonth, lunarDay, pillars.day, pillars.hour,
-                        DayOfficer(lunarMonth, pillars.day.branch())});
+        days.push_back({moment, SplitDateTime(moment).year, lunar.month, lunar.day, pillars.day, pillars.hour,
+                        DayOfficer(lunar.month, pillars.day.branch())});
     }
     return days;
 }

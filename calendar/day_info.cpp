@@ -49,9 +49,9 @@ void DayInfo::SetDate(DateTime moment, const TermZone& zone) {
     year_ = SplitDateTime(moment).year;
     autumnBegins_ = SolarTermMoment(year_, SolarTerm::kAutumnBegins, *zone_);
     // A day outside the lunar tables has no lunar year or month.
-    lunarYear_ = 0;
-    lunarMonth_ = 0;
-    SolarToLunar(moment, &lunarYear_, &lunarMonth_);
+    const std::optional<LunarDate> lunar = SolarToLunar(moment);
+    lunarYear_ = lunar ? lunar->year : 0;
+    lunarMonth_ = lunar ? lunar->month : 0;
     ComputeDogDaysStart();
     ComputeLastDogPeriodStart();
     ComputePlumRains();

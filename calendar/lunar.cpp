@@ -138,9 +138,9 @@ int DaysSince1901(int year, int month, int day) {
     return DaysFrom1901(year, month, day);
 }
 
-bool SolarToLunar(DateTime date, int* lunarYear, int* lunarMonth, int* lunarDay, bool* isLeapMonth) {
+std::optional<LunarDate> SolarToLunar(DateTime date) {
     const double dayNumber = DateOf(date) - kDateTime1901 - kEpochDays;
-    if (!(dayNumber >= 0 && dayNumber <= kLastDay)) return false;
+    if (!(dayNumber >= 0 && dayNumber <= kLastDay)) return std::nullopt;
     const int n = static_cast<int>(dayNumber);  // [0, kLastDay]
 
     // Lunar years average 365.24 days; the estimate is at most one year off.
@@ -165,26 +165,19 @@ bool SolarToLunar(DateTime date, int* lunarYear, int* lunarMonth, int* lunarDay,
             rest -= leapLength;
         }
     }
-    if (lunarYear) *lunarYear = kFirstLunarYear + index;
-    if (lunarMonth) *lunarMonth = month;
-    if (lunarDay) *lunarDay = rest + 1;
-    if (isLeapMonth) *isLeapMonth = leap;
-    return true;
+    return LunarDate{kFirstLunarYear + index, month, rest + 1, leap};
 }
 
-bool LunarToSolar(int lunarYear, int lunarMonth, int lunarDay, bool isLeapMonth, int* year, int* month, int* day) {
-    if (!InLunarRange(lunarYear) || lunarMonth < 1 || lunarMonth > 12) return false;
-    const LunarYearRow& row = RowOf(lunarYear);
+std::optional<CivilDay> LunarToSolar(const LunarDate& date) {
+    if (!InLunarRange(date.year) || date.month < 1 || date.month > 12) return std::nullopt;
+    const LunarYearRow& row = RowOf(date.year);
     // A leap month asked of a month that is not doubled means the ordinary month.
-    const bool leap = isLeapMonth && row.leapMonth == lunarMonth;
-    if (lunarDay < 1 || lunarDay > MonthLength(row, lunarMonth, leap)) return false;
-    const int n = kYearStarts[lunarYear - kFirstLunarYear] + DaysBeforeLunarMonth(row, lunarMonth, leap) + lunarDay - 1;
-    if (n > kLastDay) return false;
+    const bool leap = date.leap && row.leapMonth == date.month;
+    if (date.day < 1 || date.day > MonthLength(row, date.month, leap)) return std::nullopt;
+    const int n = kYearStarts[date.year - kFirstLunarYear] + DaysBeforeLunarMonth(row, date.month, leap) + date.day - 1;
+    if (n > kLastDay) return std::nullopt;
     const DateTimeParts parts = SplitDateTime(kDateTime1901 + kEpochDays + n);
-    if (year) *year = parts.year;
-    if (month) *month = parts.month;
-    if (day) *day = parts.day;
-    return true;
+    return CivilDay{parts.year, parts.month, parts.day};
 }
 
 int LunarMonthDays(int lunarYear, int lunarMonth, bool isLeapMonth) {

@@ -7,6 +7,7 @@
 
 #include "calendar/date_time.h"
 #include "calendar/day_info.h"
+#include "calendar/lunar.h"
 #include "calendar/sexagenary.h"
 #include "calendar/term_zone.h"
 
@@ -15,11 +16,7 @@ namespace lumeo {
 struct MomentFacts {
     DateTime moment = 0;
     DateTimeParts parts;
-    bool hasLunarDate = false;  // false outside the lunar tables; the lunar fields are then 0
-    int lunarYear = 0;
-    int lunarMonth = 0;
-    int lunarDay = 0;
-    bool leapMonth = false;
+    std::optional<LunarDate> lunar;  // none outside the lunar tables
     std::optional<FourPillars> pillars;  // from 23:00 the day and hour pillars are the next day's
     DayInfo seasons;
 };

@@ -34,11 +34,6 @@ struct MonthState {
     int monthDays = 0;
     int trailingCells = 0;
     int prevDayCounter = 0;
-    DateTime cellDate = 0;
-    int cellLunarYear = 0;
-    int cellLunarMonth = 0;
-    int cellLunarDay = 0;
-    bool cellLeap = false;
 };
 
 MonthState MonthStateOf(DateTime moment);

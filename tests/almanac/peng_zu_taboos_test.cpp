@@ -55,8 +55,9 @@ TEST(PengZuTaboos, EachComputeReplacesTheResult) {
 TEST(PengZuTaboos, AnswersEveryDayTheCalendarNames) {
     int unanswered = 0;
     for (DateTime day = MakeDateTime(1901, 2, 19, 12); day <= MakeDateTime(2048, 12, 31, 12); day = AddDays(day, 1)) {
-        int lunarMonth = 0;
-        ASSERT_TRUE(SolarToLunar(day, nullptr, &lunarMonth));
+        const std::optional<LunarDate> lunar = SolarToLunar(day);
+        ASSERT_TRUE(lunar);
+        const int lunarMonth = lunar->month;
         const std::optional<FourPillars> pillars = PillarsOf(day);
         ASSERT_TRUE(pillars);
         const GanZhi dayPillar = pillars->day;

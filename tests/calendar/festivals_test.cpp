@@ -93,12 +93,11 @@ TEST(Festivals, LeapMonthRepeatsTheFestivalsOfItsMonth) {
     // 2014 has a leap ninth month: 重阳 falls on 2014-10-02 and again on 2014-11-01.
     const std::pair<DateTime, bool> days[] = {{MakeDateTime(2014, 10, 2), false}, {MakeDateTime(2014, 11, 1), true}};
     for (const auto& [date, inLeapMonth] : days) {
-        int year = 0, month = 0, day = 0;
-        bool leap = !inLeapMonth;
-        ASSERT_TRUE(SolarToLunar(date, &year, &month, &day, &leap));
-        EXPECT_EQ(leap, inLeapMonth);
-        EXPECT_EQ(month * 100 + day, 909);
-        EXPECT_EQ(LunarFestival(FestivalKey(month, day)), "重阳节");
+        const std::optional<LunarDate> lunar = SolarToLunar(date);
+        ASSERT_TRUE(lunar);
+        EXPECT_EQ(lunar->leap, inLeapMonth);
+        EXPECT_EQ(lunar->month * 100 + lunar->day, 909);
+        EXPECT_EQ(LunarFestival(FestivalKey(lunar->month, lunar->day)), "重阳节");
     }
 }
 

@@ -30,11 +30,9 @@ std::string DayLine(DateTime date) {
     std::snprintf(head, sizeof head, "%04d-%02d-%02d", day.year, day.month, day.day);
     std::string line = head;
 
-    int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
-    bool leap = false;
-    if (SolarToLunar(date, &lunarYear, &lunarMonth, &lunarDay, &leap)) {
-        line += " " + std::to_string(lunarYear) + " " + std::to_string(lunarMonth) + " " + std::to_string(lunarDay) +
-                (leap ? " 1" : " 0");
+    if (const std::optional<LunarDate> lunar = SolarToLunar(date)) {
+        line += " " + std::to_string(lunar->year) + " " + std::to_string(lunar->month) + " " +
+                std::to_string(lunar->day) + (lunar->leap ? " 1" : " 0");
     } else {
         line += " - - - -";
     }
