@@ -100,7 +100,12 @@ std::string SectionLinks(std::string page, const std::string& sectionLinkUrl) {
 }  // namespace
 
 AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& addresses, const TermZone& zone) {
-    const MomentFacts facts = FactsOfMoment(moment, zone);
+    return ComposeAlmanacPageText(FactsOfMoment(moment, zone), addresses);
+}
+
+AlmanacPage ComposeAlmanacPageText(const MomentFacts& facts, const AlmanacPageAddresses& addresses) {
+    const DateTime moment = facts.moment;
+    const TermZone& zone = facts.terms.zone();
     if (!facts.lunar) return {kAlmanacPageErrorText, false};
     const LunarDate& lunar = *facts.lunar;
     const int ly = lunar.year;
@@ -136,9 +141,9 @@ AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& 
     page += "<br><br>     月像：    " + MonthSeasonText(gz.month.branch(), lm) + " 月九星：" +
             MonthNineStar(gz.year.branch(), lm) + "  " + MonthBuildName(lm) + "  本月总天数：" +
             std::to_string(monthDays) + (monthDays < 30 ? "天 （月小）" : "天 （月大）");
-    page += "<br><br> 当月节气：  " + MonthSolarTerms(parts.year, parts.month, zone);
+    page += "<br><br> 当月节气：  " + MonthSolarTerms(parts.month, facts.terms);
     page += "<br><br>     日主：" + MoonPhaseName(ld) + "  " + DayClashHarmText(day.branch()) + " 旬空：" +
-            XunKongText(day) + "  日九星：" + DayNineStar(day, parts.year, moment, zone) + "  建星：" +
+            XunKongText(day) + "  日九星：" + DayNineStar(day, moment, facts.terms) + "  建星：" +
             officer;
     page += "<br><br> 今日宜忌：" + OfficerAdvice(officer) + " " + YangGongTaboo(lm, ld);
     page += "<br><br> 吉神方位：<font color=red>" + SpiritDirections(day.stem()) + "</font>";
@@ -157,7 +162,7 @@ AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& 
     DayGoodSpirits goodSpirits;
     goodSpirits.Compute(day, lm);
     page += "<br><br>   日吉神：<font color=red>" + goodSpirits.Text() + "</font>";
-    page += "<br><br> 时上九星：" + HourNineStars(day.branch(), moment, gz.hour.branch(), zone);
+    page += "<br><br> 时上九星：" + HourNineStars(day.branch(), moment, gz.hour.branch(), facts.terms);
     LuckyHours luckyHours;
     luckyHours.Compute(day);
     page += "<br><br> 时家吉神：<font color=red>" + luckyHours.Text() + "</font>";

@@ -6,6 +6,7 @@
 
 #include "calendar/sexagenary.h"
 #include "calendar/solar_terms.h"
+#include "calendar/year_terms.h"
 
 namespace lumeo {
 namespace {
@@ -220,8 +221,8 @@ int DayIndexAt(DateTime moment) {
     return pillars ? pillars->day.index() : 0;
 }
 
-DateTime PeriodStart(const DayPeriod& period, int year, const TermZone& zone) {
-    return SolarTermMoment(year + period.startYearOffset, period.startTerm, zone);
+DateTime PeriodStart(const DayPeriod& period, const YearTerms& terms) {
+    return terms.Moment(terms.year() + period.startYearOffset, period.startTerm);
 }
 
 // The first 甲子 day on or after the day of `termMoment` (from 23:00 the day is already the next one's).
@@ -243,27 +244,27 @@ std::string MonthNineStar(Branch yearBranch, int lunarMonth) {
     return StarName(StarOfEntry(kMonthRuns[BranchGroup(yearBranch)], lunarMonth));
 }
 
-std::string DayNineStar(GanZhi dayPillar, int year, DateTime moment, const TermZone& zone) {
+std::string DayNineStar(GanZhi dayPillar, DateTime moment, const YearTerms& terms) {
     const int p = (dayPillar.index() - 1) % 9 + 1;  // [1, 9]
     const DayPeriod* period = &kDayPeriods.back();  // every moment outside the bounded periods
     for (std::size_t i = 0; i + 1 < kDayPeriods.size(); ++i) {
         const DayPeriod& bounded = kDayPeriods[i];
-        if (PeriodStart(bounded, year, zone) <= moment && moment < SolarTermMoment(year, *bounded.endTerm, zone)) {
+        if (PeriodStart(bounded, terms) <= moment && moment < terms.Moment(terms.year(), *bounded.endTerm)) {
             period = &bounded;
             break;
         }
     }
     const StarRun run =
-        moment < SwitchDate(PeriodStart(*period, year, zone)) ? period->beforeSwitch : period->fromSwitch;
+        moment < SwitchDate(PeriodStart(*period, terms)) ? period->beforeSwitch : period->fromSwitch;
     return StarName(StarOfEntry(run, p));
 }
 
-std::string HourNineStarLine(Branch dayBranch, DateTime moment, const TermZone& zone) {
-    const int y = SplitDateTime(moment).year;
-    const DateTime winterBefore = SolarTermMoment(y - 1, kWinterSolstice, zone);
-    const DateTime summer = SolarTermMoment(y, kSummerSolstice, zone);
-    const DateTime winter = SolarTermMoment(y, kWinterSolstice, zone);
-    const DateTime summerAfter = SolarTermMoment(y + 1, kSummerSolstice, zone);
+std::string HourNineStarLine(Branch dayBranch, DateTime moment, const YearTerms& terms) {
+    const int y = terms.year();
+    const DateTime winterBefore = terms.Moment(y - 1, kWinterSolstice);
+    const DateTime summer = terms.Moment(y, kSummerSolstice);
+    const DateTime winter = terms.Moment(y, kWinterSolstice);
+    const DateTime summerAfter = terms.Moment(y + 1, kSummerSolstice);
     HalfYear half;
     if (winterBefore <= moment && moment < summer) {
         half = kYang;
@@ -277,8 +278,8 @@ std::string HourNineStarLine(Branch dayBranch, DateTime moment, const TermZone& 
     return std::string(kHourStarLines[BranchGroup(dayBranch)][half]);
 }
 
-std::string HourNineStars(Branch dayBranch, DateTime moment, Branch hourBranch, const TermZone& zone) {
-    std::string line = HourNineStarLine(dayBranch, moment, zone);
+std::string HourNineStars(Branch dayBranch, DateTime moment, Branch hourBranch, const YearTerms& terms) {
+    std::string line = HourNineStarLine(dayBranch, moment, terms);
     // Both texts are UTF-8, so a byte match of a whole character starts on a character boundary.
     const std::size_t entryStart = line.find(BranchName(hourBranch));
     if (entryStart == std::string::npos) return line;

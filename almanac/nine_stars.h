@@ -6,7 +6,7 @@
 
 #include "calendar/date_time.h"
 #include "calendar/stem_branch.h"
-#include "calendar/term_zone.h"
+#include "calendar/year_terms.h"
 
 namespace lumeo {
 
@@ -16,17 +16,16 @@ std::string YearNineStar(int lunarYear, GanZhi yearPillar);
 // yearBranch: the year pillar's branch; lunarMonth: 1..12 (a leap month by its plain number).
 std::string MonthNineStar(Branch yearBranch, int lunarMonth);
 
-// dayPillar: the day pillar at `moment`; year: the Gregorian year of `moment`.
-// The run of stars restarts on the first 甲子 day after 冬至, 雨水, 谷雨, 夏至, 处暑 and 霜降
-// (term instants on the zone's clock, as `moment` is).
-std::string DayNineStar(GanZhi dayPillar, int year, DateTime moment, const TermZone& zone = ChinaStandardTime());
+// dayPillar: the day pillar at `moment`; terms: of the Gregorian year of `moment`, on its clock.
+// The run of stars restarts on the first 甲子 day after 冬至, 雨水, 谷雨, 夏至, 处暑 and 霜降.
+std::string DayNineStar(GanZhi dayPillar, DateTime moment, const YearTerms& terms);
 
 // The twelve double-hours with their stars for a day of that branch, in the half-year
 // (yang from 冬至, yin from 夏至) of `moment`; empty when the terms of the moment are unknown.
-std::string HourNineStarLine(Branch dayBranch, DateTime moment, const TermZone& zone = ChinaStandardTime());
+// terms: of the Gregorian year of `moment`, on its clock.
+std::string HourNineStarLine(Branch dayBranch, DateTime moment, const YearTerms& terms);
 
 // HourNineStarLine with the entry of hourBranch set in colour.
-std::string HourNineStars(Branch dayBranch, DateTime moment, Branch hourBranch,
-                          const TermZone& zone = ChinaStandardTime());
+std::string HourNineStars(Branch dayBranch, DateTime moment, Branch hourBranch, const YearTerms& terms);
 
 }  // namespace lumeo

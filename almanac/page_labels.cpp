@@ -180,12 +180,12 @@ std::string MonthBuildName(int lunarMonth) {
     return std::string(kMonthBuildNames[lunarMonth - 1]);
 }
 
-std::string MonthSolarTerms(int year, int month, const TermZone& zone) {
+std::string MonthSolarTerms(int month, const YearTerms& terms) {
     const MonthTermsRow& row = kMonthTerms[RowOrLast(month, kMonthTerms.size())];
     std::string text(row.firstLabel);
-    text.append(FullDateTimeText(SolarTermMoment(year, row.firstTerm, zone)));
+    text.append(FullDateTimeText(terms.Moment(terms.year(), row.firstTerm)));
     text.append(row.secondLabel);
-    text.append(FullDateTimeText(SolarTermMoment(year, row.secondTerm, zone)));
+    text.append(FullDateTimeText(terms.Moment(terms.year(), row.secondTerm)));
     return text;
 }
 

@@ -53,8 +53,9 @@ const std::vector<DayInputs>& Days() {
 // Day and hour nine stars, officer, advice, Yang Gong taboo, clash and harm, lunar mansion.
 std::size_t IndicatorLookups(const DayInputs& day) {
     const std::string officer = DayOfficer(day.lunarMonth, day.day.branch());
-    return DayNineStar(day.day, day.year, day.moment).size() +
-           HourNineStars(day.day.branch(), day.moment, day.hour.branch()).size() + officer.size() +
+    const YearTerms terms(day.year);
+    return DayNineStar(day.day, day.moment, terms).size() +
+           HourNineStars(day.day.branch(), day.moment, day.hour.branch(), terms).size() + officer.size() +
            OfficerAdvice(officer).size() + YangGongTaboo(day.lunarMonth, day.lunarDay).size() +
            DayClashHarmText(day.day.branch()).size() + LunarMansion(day.moment).size();
 }

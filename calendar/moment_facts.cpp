@@ -3,13 +3,10 @@
 namespace lumeo {
 
 MomentFacts FactsOfMoment(DateTime moment, const TermZone& zone) {
-    MomentFacts facts;
-    facts.moment = moment;
-    facts.parts = SplitDateTime(moment);
-    facts.lunar = SolarToLunar(moment);
-    facts.pillars = PillarsOf(moment, zone);
-    facts.seasons.SetDate(moment, zone);
-    return facts;
+    const DateTimeParts parts = SplitDateTime(moment);
+    DayInfo seasons;
+    seasons.SetDate(moment, zone);
+    return {moment, parts, SolarToLunar(moment), PillarsOf(moment, zone), seasons, YearTerms(parts.year, zone)};
 }
 
 }  // namespace lumeo

@@ -12,6 +12,7 @@
 #include "calendar/date_time.h"
 #include "calendar/sexagenary.h"
 #include "calendar/term_zone.h"
+#include "calendar/year_terms.h"
 
 namespace lumeo {
 
@@ -34,6 +35,8 @@ class QimenChart {
     // Takes the year, the day and hour names and the term moments T0..T25, T27 of the moment.
     // The moment and the term moments are read on the zone's clock.
     explicit QimenChart(DateTime moment, const TermZone& zone = ChinaStandardTime());
+    // The same from pillars and terms already worked out for the moment (terms of its Gregorian year).
+    QimenChart(DateTime moment, const std::optional<FourPillars>& pillars, const YearTerms& terms);
 
     // The whole computation: dun and ju, then the plates.
     void ComputeChart();

@@ -10,6 +10,7 @@
 #include "calendar/date_time.h"
 #include "calendar/sexagenary.h"
 #include "calendar/solar_terms.h"
+#include "calendar/year_terms.h"
 #include "tests/support/stem_branch_names.h"
 
 namespace lumeo {
@@ -18,6 +19,15 @@ namespace {
 DateTime SecondBefore(DateTime moment) {
     const DateTimeParts t = SplitDateTime(moment);
     return MakeDateTime(t.year, t.month, t.day, t.hour, t.minute, t.second - 1);
+}
+
+YearTerms TermsOf(DateTime moment) {
+    return YearTerms(SplitDateTime(moment).year);
+}
+
+// The hour line of a day branch at a moment, with the terms of the moment's year.
+std::string LineAt(Branch dayBranch, DateTime moment) {
+    return HourNineStarLine(dayBranch, moment, TermsOf(moment));
 }
 
 int DayIndexAt(DateTime moment) {
@@ -80,7 +90,7 @@ void ExpectDayStars(const std::vector<DayCase>& cases) {
     for (const DayCase& c : cases) {
         const DateTimeParts t = SplitDateTime(c.moment);
         ASSERT_EQ(DayIndexAt(c.moment), c.dayIndex) << t.year << "-" << t.month << "-" << t.day << " " << t.hour;
-        EXPECT_EQ(DayNineStar(*GanZhi::OfIndex(c.dayIndex), t.year, c.moment), c.star)
+        EXPECT_EQ(DayNineStar(*GanZhi::OfIndex(c.dayIndex), c.moment, YearTerms(t.year)), c.star)
             << t.year << "-" << t.month << "-" << t.day << " " << t.hour << ":" << t.minute << ":" << t.second;
     }
 }
@@ -112,8 +122,8 @@ TEST(DayNineStar, AStartTermOnAJiaZiDaySwitchesAtTheTermMoment) {
         const DateTime term = SolarTermDate(c.year, c.term);
         ASSERT_LT(SplitDateTime(term).hour, 23) << c.year << " " << c.term;
         ASSERT_EQ(DayIndexAt(DateOf(term)), 1) << c.year << " " << c.term;
-        EXPECT_EQ(DayNineStar(*GanZhi::OfIndex(1), c.year, SecondBefore(term)), c.before) << c.year << " " << c.term;
-        EXPECT_EQ(DayNineStar(*GanZhi::OfIndex(1), c.year, term), c.at) << c.year << " " << c.term;
+        EXPECT_EQ(DayNineStar(*GanZhi::OfIndex(1), SecondBefore(term), YearTerms(c.year)), c.before) << c.year << " " << c.term;
+        EXPECT_EQ(DayNineStar(*GanZhi::OfIndex(1), term, YearTerms(c.year)), c.at) << c.year << " " << c.term;
     }
 }
 
@@ -143,18 +153,18 @@ TEST(DayNineStar, FindsTheSwitchOfThe1900SolsticeForTheFirstLunarDay) {
 
 TEST(HourNineStarLine, ChangesHalfYearAtTheSummerSolsticeMoment) {
     const DateTime summer = SolarTermMoment(2024, SolarTerm::kSummerSolstice);
-    const std::string yang = HourNineStarLine(Branch::kYin, SecondBefore(summer));
-    const std::string yin = HourNineStarLine(Branch::kYin, summer);
+    const std::string yang = LineAt(Branch::kYin, SecondBefore(summer));
+    const std::string yin = LineAt(Branch::kYin, summer);
     EXPECT_EQ(yang.rfind("子【七赤】", 0), 0u) << yang;
     EXPECT_EQ(yin.rfind("子【三碧】", 0), 0u) << yin;
     // Yang again from 冬至 on, until the next 夏至.
-    EXPECT_EQ(HourNineStarLine(Branch::kYin, SecondBefore(SolarTermMoment(2024, SolarTerm::kWinterSolstice))), yin);
-    EXPECT_EQ(HourNineStarLine(Branch::kYin, SolarTermMoment(2024, SolarTerm::kWinterSolstice)), yang);
-    EXPECT_EQ(HourNineStarLine(Branch::kYin, MakeDateTime(2025, 1, 10)), yang);
+    EXPECT_EQ(LineAt(Branch::kYin, SecondBefore(SolarTermMoment(2024, SolarTerm::kWinterSolstice))), yin);
+    EXPECT_EQ(LineAt(Branch::kYin, SolarTermMoment(2024, SolarTerm::kWinterSolstice)), yang);
+    EXPECT_EQ(LineAt(Branch::kYin, MakeDateTime(2025, 1, 10)), yang);
 }
 
 TEST(HourNineStarLine, IsEmptyWhereTheTermsAreUnknown) {
-    EXPECT_EQ(HourNineStarLine(Branch::kZi, MakeDateTime(2090, 3, 1)), "");
+    EXPECT_EQ(LineAt(Branch::kZi, MakeDateTime(2090, 3, 1)), "");
 }
 
 TEST(HourNineStarLine, EachLineRunsFromItsGroupsStartAcrossTheTwelveHours) {
@@ -182,21 +192,21 @@ TEST(HourNineStarLine, EachLineRunsFromItsGroupsStartAcrossTheTwelveHours) {
             expected += std::string(kHours[hour]) + "【" + kStars[star] + "】";
             expected += hour == 5 ? "<br><br>           " : (hour < 11 ? " " : "");
         }
-        EXPECT_EQ(HourNineStarLine(BranchNamed(c.dayBranch), c.moment), expected) << c.dayBranch;
+        EXPECT_EQ(LineAt(BranchNamed(c.dayBranch), c.moment), expected) << c.dayBranch;
     }
 }
 
 TEST(HourNineStars, ColoursTheEntryOfTheHourBranch) {
     const DateTime yangDay = MakeDateTime(2024, 3, 1);
     EXPECT_EQ(
-        HourNineStars(Branch::kZi, yangDay, Branch::kWu),
+        HourNineStars(Branch::kZi, yangDay, Branch::kWu, TermsOf(yangDay)),
         "子【一白】 丑【二黑】 寅【三碧】 卯【四绿】 辰【五黄】 巳【六白】<br><br>"
         "           <font color=#9933FF>午【七赤】</font> 未【八白】 申【九紫】 酉【一白】 戌【二黑】 亥【三碧】");
-    EXPECT_EQ(HourNineStars(Branch::kChen, yangDay, Branch::kHai).find("<font color=#9933FF>亥【六白】</font>"),
+    EXPECT_EQ(HourNineStars(Branch::kChen, yangDay, Branch::kHai, TermsOf(yangDay)).find("<font color=#9933FF>亥【六白】</font>"),
               std::string("子【四绿】 丑【五黄】 寅【六白】 卯【七赤】 辰【八白】 巳【九紫】<br><br>"
                           "           午【一白】 未【二黑】 申【三碧】 酉【四绿】 戌【五黄】 ")
                   .size());
-    EXPECT_EQ(HourNineStars(Branch::kZi, MakeDateTime(2090, 3, 1), Branch::kWu), "");
+    EXPECT_EQ(HourNineStars(Branch::kZi, MakeDateTime(2090, 3, 1), Branch::kWu, TermsOf(MakeDateTime(2090, 3, 1))), "");
 }
 
 }  // namespace

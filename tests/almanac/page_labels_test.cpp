@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/date_time.h"
+#include "calendar/year_terms.h"
 
 namespace lumeo {
 namespace {
@@ -58,9 +59,9 @@ TEST(MonthBuildName, NamesTheBranchOfEachLunarMonth) {
 }
 
 TEST(MonthSolarTerms, LabelsTheTwoTermsOfTheMonthWithTheirMoments) {
-    EXPECT_EQ(MonthSolarTerms(2024, 12), "大雪：2024年12月6日23时16分57秒冬至：2024年12月21日17时20分29秒");
-    EXPECT_EQ(MonthSolarTerms(2024, 1), "小寒：2024年1月6日4时49分18秒 大寒：2024年1月20日22时7分16秒");
-    EXPECT_EQ(MonthSolarTerms(2024, 13), MonthSolarTerms(2024, 12));
+    EXPECT_EQ(MonthSolarTerms(12, YearTerms(2024)), "大雪：2024年12月6日23时16分57秒冬至：2024年12月21日17时20分29秒");
+    EXPECT_EQ(MonthSolarTerms(1, YearTerms(2024)), "小寒：2024年1月6日4时49分18秒 大寒：2024年1月20日22时7分16秒");
+    EXPECT_EQ(MonthSolarTerms(13, YearTerms(2024)), MonthSolarTerms(12, YearTerms(2024)));
 }
 
 TEST(MoonPhaseName, NamesEachLunarDay) {
