@@ -27,9 +27,8 @@ struct KindRow {
     bool onAtFirst;
 };
 
-// The lunar tables reach the Gregorian days 1901-02-19 .. 2048-12-31: every
-// day of the years before the last lunar year begins, and 1901 from 02-19.
-constexpr YearSpan kLunarYears{kFirstLunarYear, kLastLunarYear - 1};
+// The lunar tables reach the calendar's days 1901-02-19 .. 2048-12-31.
+constexpr YearSpan kLunarYears{kFirstCalendarYear, kLastCalendarYear};
 constexpr YearSpan kTermYears{kFirstTermYear, kLastTermYear};
 constexpr YearSpan kAnyYear{1, 9999};
 

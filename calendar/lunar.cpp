@@ -103,10 +103,11 @@ constexpr int DaysBeforeLunarMonth(const LunarYearRow& row, int month, bool leap
     return leap ? days + MonthLength(row, month, false) : days;
 }
 
-// The epoch: lunar 1901-01-01 is Gregorian 1901-02-19.
-constexpr int kEpochDays = DaysFrom1901(1901, 2, 19);  // 49
-// The last convertible Gregorian day, 2048-12-31, as days since the epoch.
-constexpr int kLastDay = DaysFrom1901(2048, 12, 31) - kEpochDays;
+// The epoch: lunar 1901-01-01 is Gregorian 1901-02-19, the calendar's first day.
+constexpr int kEpochDays = DaysFrom1901(kFirstCalendarDay.year, kFirstCalendarDay.month, kFirstCalendarDay.day);
+static_assert(kEpochDays == 49);
+// The calendar's last day, 2048-12-31, as days since the epoch.
+constexpr int kLastDay = DaysFrom1901(kLastCalendarDay.year, kLastCalendarDay.month, kLastCalendarDay.day) - kEpochDays;
 
 // kYearStarts[i]: days from the epoch to the first day of lunar year 1901 + i;
 // the extra last entry is the day after lunar 2049 ends.

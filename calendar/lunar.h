@@ -6,13 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "calendar/calendar_range.h"
 #include "calendar/civil_day.h"
 #include "calendar/date_time.h"
 
 namespace lumeo {
 
-inline constexpr int kFirstLunarYear = 1901;
-inline constexpr int kLastLunarYear = 2049;
+// The table's lunar years: from the one the calendar's first day opens to the
+// one after the last day's, so that the last convertible lunar year has its end.
+inline constexpr int kFirstLunarYear = kFirstCalendarYear;
+inline constexpr int kLastLunarYear = kLastCalendarYear + 1;
 
 // Days from 1901-01-01 to y-m-d (0 for 1901-01-01); the day is not validated,
 // and a month outside 1-12 rolls over into the neighbouring years.

@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "calendar/calendar_range.h"
 #include "calendar/civil_day.h"
 
 namespace lumeo {
 
-inline constexpr int kFirstReminderYear = 1901;
-inline constexpr int kLastReminderYear = 2048;
+// Reminders fall on the whole Gregorian years of the calendar.
+inline constexpr int kFirstReminderYear = kFirstCalendarYear;
+inline constexpr int kLastReminderYear = kLastCalendarYear;
 
 enum class ReminderDateKind { kLunar, kGregorian };
 

@@ -1,8 +1,8 @@
 #include "calendar/sexagenary.h"
 
 #include <optional>
-#include <tuple>
 
+#include "calendar/calendar_range.h"
 #include "calendar/lunar.h"
 #include "calendar/solar_terms.h"
 
@@ -59,8 +59,9 @@ constexpr std::string_view kNaYin[30] = {
 
 std::optional<FourPillars> PillarsOf(DateTime moment, const TermZone& zone) {
     const DateTimeParts t = SplitDateTime(moment);
-    // The pillars are known from 1901-02-19 to the end of 2048 (local dates).
-    if (t.year > 2048 || std::tuple(t.year, t.month, t.day) < std::tuple(1901, 2, 19)) return std::nullopt;
+    // The pillars are known over the calendar's days (local dates).
+    const CivilDay date{t.year, t.month, t.day};
+    if (date < kFirstCalendarDay || date > kLastCalendarDay) return std::nullopt;
     // Year and month follow the term instants: both are read on the table's clock.
     const DateTime china = zone.ChinaFromLocal(moment);
     const DateTimeParts c = china == moment ? t : SplitDateTime(china);

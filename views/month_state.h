@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calendar/calendar_range.h"
 #include "calendar/date_time.h"
 #include "calendar/month_page.h"
 #include "calendar/term_zone.h"
@@ -15,8 +16,11 @@ namespace lumeo {
 inline constexpr int kGridCells = kMonthPageDays;
 inline constexpr int kGridColumns = 7;
 inline constexpr int kCellTagBase = 1000;  // cell k carries the tag k + 1000
-inline constexpr int kFirstGridYear = 1901;
-inline constexpr int kLastGridYear = 2048;
+// The grid pages through the calendar's whole Gregorian years; the days of 1901
+// before the calendar's first day show the Gregorian day alone.
+inline constexpr int kFirstGridYear = kFirstCalendarYear;
+inline constexpr int kLastGridYear = kLastCalendarYear;
+static_assert(kLastCalendarDay == CivilDay{kLastGridYear, 12, 31}, "the last page ends with the calendar");
 
 // The record rebuilt by every ShowMonth.
 struct MonthState {
