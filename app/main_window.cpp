@@ -111,7 +111,6 @@ MainWindow::MainWindow(Application& application)
     createToolButtons();
     createWeather();
     createUpdateMessages();
-    setToday();
     buildTodayPanel();
     createChime();
     attachToolTips();
@@ -377,12 +376,6 @@ void MainWindow::createWeather() {
          application_.addresses().geocodingApiUrl, [this] { secondaryWindows_.openSettingsWindow(); },
          NetworkOffNote(application_.addresses())},
         *this);
-}
-
-void MainWindow::setToday() {
-    const DateTimeParts now = SplitDateTime(clock_.Now());
-    application_.state().today = {static_cast<short>(now.year), static_cast<short>(now.month),
-                                  static_cast<short>(now.day)};
 }
 
 void MainWindow::buildTodayPanel() {

@@ -115,7 +115,6 @@ class MainWindow : public OutlinedWindow {
     void createChime();
     void createAutoHideClock();
     void createWeather();
-    void setToday();
     void createCornerHiding();
     void showStartupWarnings();
     void attachToolTips();

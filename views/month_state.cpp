@@ -104,17 +104,15 @@ MonthState MonthStateOf(DateTime moment) {
     state.leadingCells =
         DaysBetween(MonthPageFirstDay(parts.year, parts.month), MakeDateTime(parts.year, parts.month, 1));
     state.trailingCells = kGridCells - state.leadingCells - state.monthDays;
-    state.prevDayCounter = state.prevMonthDays - state.leadingCells;
     return state;
 }
 
-GridCell NextGridCell(MonthState& state, int k, const TermZone& zone) {
+GridCell CellAt(const MonthState& state, int k, const TermZone& zone) {
     GridCell cell;
     if (k <= state.leadingCells) {
-        state.prevDayCounter += 1;
         cell.year = state.prevYear;
         cell.month = state.prevMonth;
-        cell.day = state.prevDayCounter;
+        cell.day = state.prevMonthDays - state.leadingCells + k;
         cell.colour = kPrevMonthColour;
     } else if (k <= state.leadingCells + state.monthDays) {
         cell.year = state.year;

@@ -37,7 +37,6 @@ struct MonthState {
     int leadingCells = 0;  // [1, 7]: a month beginning on a Sunday leaves a whole row to the previous month
     int monthDays = 0;
     int trailingCells = 0;
-    int prevDayCounter = 0;
 };
 
 MonthState MonthStateOf(DateTime moment);
@@ -55,10 +54,10 @@ struct GridCell {
     std::uint32_t lunarColour = 0;  // the lunar line's: a festival's or a term's, else `colour`
 };
 
-// Fills cell k (1..42). Cells must be asked for in order 1..42, because the
-// leading cells count on through the record's prevDayCounter. Terms fall on
-// the days of the zone's calendar.
-GridCell NextGridCell(MonthState& state, int k, const TermZone& zone = ChinaStandardTime());
+// Cell k (1..42) of the month's page, worked out from the page's first day
+// alone, so that any cell can be asked for on its own. Terms fall on the days
+// of the zone's calendar.
+GridCell CellAt(const MonthState& state, int k, const TermZone& zone = ChinaStandardTime());
 
 struct GridRect {
     int x = 0;
