@@ -58,8 +58,10 @@ class QimenChart {
     static std::string_view DoorOfPalace(int palace);
     static std::string_view StarOfPalace(int palace);
     std::string_view SpiritAt(int position) const;  // position 1..9, by dun
-    // Position 1..9 of the stem in 戊己庚辛壬癸丁丙乙; 甲 is first replaced by the hour's hidden stem.
-    int YiPosition(std::string& stem) const;
+    // The stem itself, or for 甲 the hidden stem of the hour's decade (癸 without an hour).
+    Stem HiddenStem(Stem stem) const;
+    // Position 1..9 of the stem's HiddenStem in 戊己庚辛壬癸丁丙乙.
+    int YiPosition(Stem stem) const;
     int XunOfHour() const;  // 1 甲子, 2 甲戌, 3 甲申, 4 甲午, 5 甲辰, 6 甲寅
     int LeaderHomePalace() const;
     int LeaderPalace() const;
