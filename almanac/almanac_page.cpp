@@ -40,8 +40,8 @@ std::string PerPillar(const FourPillars& pillars, Lookup lookup) {
 std::string LunarText(const MomentFacts& facts) {
     const LunarDate& lunar = *facts.lunar;
     return "阴历" + ChineseNumerals(std::to_string(lunar.year)) + "年" + (lunar.leap ? "闰" : "") +
-           LunarMonthName(lunar.month, false) + LunarDayName(lunar.day) + "日" +
-           std::to_string(facts.parts.hour) + "点" + std::to_string(facts.parts.minute) + "分";
+           LunarMonthName(lunar.month, false) + LunarDayName(lunar.day) + "日" + std::to_string(facts.parts.hour) +
+           "点" + std::to_string(facts.parts.minute) + "分";
 }
 
 // The day's major festivals after the lunar date, under the names the month
@@ -135,16 +135,14 @@ AlmanacPage ComposeAlmanacPageText(const MomentFacts& facts, const AlmanacPageAd
 
     const Branch yearBranch = BranchOfYear(ly);
     page += "<br><br>     太岁：" + gz.year.name() + "【" + NaYin(gz.year) + "】，属相：" +
-            std::string(AnimalName(yearBranch)) + ">" + TaiSuiText(yearBranch) + "  " +
-            ThreeShaDirection(yearBranch) + " 年九星：" + YearNineStar(ly, gz.year) +
-            " 总天数：" + std::to_string(LunarYearDays(ly)) + "天";
+            std::string(AnimalName(yearBranch)) + ">" + TaiSuiText(yearBranch) + "  " + ThreeShaDirection(yearBranch) +
+            " 年九星：" + YearNineStar(ly, gz.year) + " 总天数：" + std::to_string(LunarYearDays(ly)) + "天";
     page += "<br><br>     月像：    " + MonthSeasonText(gz.month.branch(), lm) + " 月九星：" +
             MonthNineStar(gz.year.branch(), lm) + "  " + MonthBuildName(lm) + "  本月总天数：" +
             std::to_string(monthDays) + (monthDays < 30 ? "天 （月小）" : "天 （月大）");
     page += "<br><br> 当月节气：  " + MonthSolarTerms(parts.month, facts.terms);
     page += "<br><br>     日主：" + MoonPhaseName(ld) + "  " + DayClashHarmText(day.branch()) + " 旬空：" +
-            XunKongText(day) + "  日九星：" + DayNineStar(day, moment, facts.terms) + "  建星：" +
-            officer;
+            XunKongText(day) + "  日九星：" + DayNineStar(day, moment, facts.terms) + "  建星：" + officer;
     page += "<br><br> 今日宜忌：" + OfficerAdvice(officer) + " " + YangGongTaboo(lm, ld);
     page += "<br><br> 吉神方位：<font color=red>" + SpiritDirections(day.stem()) + "</font>";
     if (!addresses.homePageUrl.empty()) {

@@ -254,8 +254,7 @@ std::string DayNineStar(GanZhi dayPillar, DateTime moment, const YearTerms& term
             break;
         }
     }
-    const StarRun run =
-        moment < SwitchDate(PeriodStart(*period, terms)) ? period->beforeSwitch : period->fromSwitch;
+    const StarRun run = moment < SwitchDate(PeriodStart(*period, terms)) ? period->beforeSwitch : period->fromSwitch;
     return StarName(StarOfEntry(run, p));
 }
 

@@ -134,9 +134,10 @@ FestivalSplit SplitFestivals(DateTime day) {
     const std::optional<LunarDate> lunar = SolarToLunar(day);
     for (std::string& name : FestivalNamesOf(FestivalsOfDay(parts.year, parts.month, parts.day))) {
         if (listed(name)) continue;
-        const bool traditional = lunar && !lunar->leap && !LunarFestival(FestivalKey(lunar->month, lunar->day)).empty() &&
-                                 std::find(kOtherTraditionalFestivals.begin(), kOtherTraditionalFestivals.end(),
-                                           name) != kOtherTraditionalFestivals.end();
+        const bool traditional =
+            lunar && !lunar->leap && !LunarFestival(FestivalKey(lunar->month, lunar->day)).empty() &&
+            std::find(kOtherTraditionalFestivals.begin(), kOtherTraditionalFestivals.end(), name) !=
+                kOtherTraditionalFestivals.end();
         (traditional ? split.traditional : split.others).push_back(std::move(name));
     }
     if (lunar) {

@@ -17,7 +17,7 @@ namespace lumeo {
 struct MomentFacts {
     DateTime moment;
     DateTimeParts parts;
-    std::optional<LunarDate> lunar;  // none outside the lunar tables
+    std::optional<LunarDate> lunar;      // none outside the lunar tables
     std::optional<FourPillars> pillars;  // from 23:00 the day and hour pillars are the next day's
     DayInfo seasons;
     YearTerms terms;  // of parts.year, on the clock the facts were read on

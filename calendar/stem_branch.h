@@ -11,10 +11,10 @@
 
 namespace lumeo {
 
-enum class Stem : std::uint8_t { kJia, kYi, kBing, kDing, kWu, kJi, kGeng, kXin, kRen, kGui };  // 甲 .. 癸
-enum class Branch : std::uint8_t {
-    kZi, kChou, kYin, kMao, kChen, kSi, kWu, kWei, kShen, kYou, kXu, kHai  // 子 .. 亥
-};
+// 甲 乙 丙 丁 戊 己 庚 辛 壬 癸
+enum class Stem : std::uint8_t { kJia, kYi, kBing, kDing, kWu, kJi, kGeng, kXin, kRen, kGui };
+// 子 丑 寅 卯 辰 巳 午 未 申 酉 戌 亥
+enum class Branch : std::uint8_t { kZi, kChou, kYin, kMao, kChen, kSi, kWu, kWei, kShen, kYou, kXu, kHai };
 
 inline constexpr int kStemCount = 10;
 inline constexpr int kBranchCount = 12;

@@ -42,8 +42,8 @@ inline constexpr std::string_view kFestivalSeparator = "  ";
 struct TodayFacts {
     DateTime now = 0;
     DateTimeParts parts;
-    int weekday = 0;  // 1 = Sunday .. 7 = Saturday
-    std::optional<LunarDate> lunar;  // none outside the lunar calendar's range
+    int weekday = 0;                              // 1 = Sunday .. 7 = Saturday
+    std::optional<LunarDate> lunar;               // none outside the lunar calendar's range
     const TermZone* zone = &ChinaStandardTime();  // the clock's zone, for the term instants
 };
 

@@ -16,10 +16,10 @@ namespace {
 
 // What sits at position or home palace 1..9.
 struct PalaceRow {
-    Stem yangStem;  // earth stem, yang dun
-    Stem yinStem;   // earth stem, yin dun
-    std::string_view star;      // star of the home palace
-    std::string_view door;      // door of the home palace
+    Stem yangStem;          // earth stem, yang dun
+    Stem yinStem;           // earth stem, yin dun
+    std::string_view star;  // star of the home palace
+    std::string_view door;  // door of the home palace
     std::string_view yangSpirit;
     std::string_view yinSpirit;
 };

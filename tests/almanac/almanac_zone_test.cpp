@@ -17,7 +17,8 @@ const FixedOffsetTermZone kZone(-13);
 const DateTime kSpringBegins = MakeDateTime(2014, 2, 3, 17, 3, 10);  // 02-04 06:03:10 in China
 
 TEST(AlmanacPageInAZone, ShowsTermTimesAndPillarsOnTheLocalClock) {
-    EXPECT_EQ(MonthSolarTerms(2, YearTerms(2014, kZone)), "立春：2014年2月3日17时3分10秒 雨水：2014年2月18日12时59分23秒");
+    EXPECT_EQ(MonthSolarTerms(2, YearTerms(2014, kZone)),
+              "立春：2014年2月3日17时3分10秒 雨水：2014年2月18日12时59分23秒");
     struct Case {
         DateTime moment;
         const char* pillars;

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/stem_branch_names.h"
-
 #include <string>
 
 #include "calendar/sexagenary.h"
+#include "tests/support/stem_branch_names.h"
 
 namespace lumeo {
 namespace {

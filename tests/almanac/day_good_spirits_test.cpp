@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/stem_branch_names.h"
-
 #include <string>
 #include <utility>
 
 #include "almanac/rules/day_evil_stars.h"
 #include "calendar/sexagenary.h"
+#include "tests/support/stem_branch_names.h"
 
 namespace lumeo {
 namespace {

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/stem_branch_names.h"
-
 #include <array>
 #include <string>
 
 #include "calendar/text.h"
+#include "tests/support/stem_branch_names.h"
 
 namespace lumeo {
 namespace {
@@ -23,7 +22,8 @@ TEST(DayOfficer, FollowsTheBranchesFromTheMonthsOwnBranch) {
                                                        "午", "未", "申", "酉", "戌", "亥"};
     for (int month = 1; month <= 12; ++month) {
         for (int b = 0; b < 12; ++b) {
-            EXPECT_EQ(DayOfficer(month, BranchNamed(kBranches[b])), CharAt(kGrid[month - 1], b)) << month << kBranches[b];
+            EXPECT_EQ(DayOfficer(month, BranchNamed(kBranches[b])), CharAt(kGrid[month - 1], b))
+                << month << kBranches[b];
         }
     }
 }

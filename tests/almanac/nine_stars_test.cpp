@@ -122,7 +122,8 @@ TEST(DayNineStar, AStartTermOnAJiaZiDaySwitchesAtTheTermMoment) {
         const DateTime term = SolarTermDate(c.year, c.term);
         ASSERT_LT(SplitDateTime(term).hour, 23) << c.year << " " << c.term;
         ASSERT_EQ(DayIndexAt(DateOf(term)), 1) << c.year << " " << c.term;
-        EXPECT_EQ(DayNineStar(*GanZhi::OfIndex(1), SecondBefore(term), YearTerms(c.year)), c.before) << c.year << " " << c.term;
+        EXPECT_EQ(DayNineStar(*GanZhi::OfIndex(1), SecondBefore(term), YearTerms(c.year)), c.before)
+            << c.year << " " << c.term;
         EXPECT_EQ(DayNineStar(*GanZhi::OfIndex(1), term, YearTerms(c.year)), c.at) << c.year << " " << c.term;
     }
 }
@@ -202,7 +203,8 @@ TEST(HourNineStars, ColoursTheEntryOfTheHourBranch) {
         HourNineStars(Branch::kZi, yangDay, Branch::kWu, TermsOf(yangDay)),
         "子【一白】 丑【二黑】 寅【三碧】 卯【四绿】 辰【五黄】 巳【六白】<br><br>"
         "           <font color=#9933FF>午【七赤】</font> 未【八白】 申【九紫】 酉【一白】 戌【二黑】 亥【三碧】");
-    EXPECT_EQ(HourNineStars(Branch::kChen, yangDay, Branch::kHai, TermsOf(yangDay)).find("<font color=#9933FF>亥【六白】</font>"),
+    EXPECT_EQ(HourNineStars(Branch::kChen, yangDay, Branch::kHai, TermsOf(yangDay))
+                  .find("<font color=#9933FF>亥【六白】</font>"),
               std::string("子【四绿】 丑【五黄】 寅【六白】 卯【七赤】 辰【八白】 巳【九紫】<br><br>"
                           "           午【一白】 未【二黑】 申【三碧】 酉【四绿】 戌【五黄】 ")
                   .size());

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/stem_branch_names.h"
-
 #include <string>
 
 #include "almanac/day_officers.h"
@@ -11,6 +9,7 @@
 #include "calendar/date_time.h"
 #include "calendar/lunar.h"
 #include "calendar/sexagenary.h"
+#include "tests/support/stem_branch_names.h"
 
 namespace lumeo {
 namespace {

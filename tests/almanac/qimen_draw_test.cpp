@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/stem_branch_names.h"
-
 #include <algorithm>
 #include <array>
 #include <set>
@@ -12,6 +10,7 @@
 #include "calendar/date_time.h"
 #include "calendar/sexagenary.h"
 #include "calendar/text.h"
+#include "tests/support/stem_branch_names.h"
 
 namespace lumeo {
 namespace {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/stem_branch_names.h"
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "almanac/rules/qimen_chart.h"
 #include "calendar/date_time.h"
 #include "calendar/solar_terms.h"
+#include "tests/support/stem_branch_names.h"
 
 namespace lumeo {
 namespace {
@@ -75,8 +74,8 @@ TEST(QimenTimeFrame, YuanOfDayCountsFiveDaysEachFromTheHeadDays) {
         const char* name;
         int yuan;
     } cases[] = {
-        {"甲子", 1}, {"戊辰", 1}, {"己巳", 2}, {"癸酉", 2}, {"甲戌", 3}, {"戊寅", 3}, {"己卯", 1}, {"甲申", 2},
-        {"甲寅", 2}, {"戊午", 2}, {"己未", 3}, {"癸亥", 3},
+        {"甲子", 1}, {"戊辰", 1}, {"己巳", 2}, {"癸酉", 2}, {"甲戌", 3}, {"戊寅", 3},
+        {"己卯", 1}, {"甲申", 2}, {"甲寅", 2}, {"戊午", 2}, {"己未", 3}, {"癸亥", 3},
     };
     for (const auto& c : cases) EXPECT_EQ(QimenChart::YuanOfDay(GanZhiNamed(c.name)), c.yuan) << c.name;
     EXPECT_EQ(QimenChart::YuanOfDay(std::nullopt), 3);  // no day reads as 下元

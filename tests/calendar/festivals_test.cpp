@@ -132,8 +132,8 @@ TEST(DayLabels, DayClashTextNamesTheDayAnimalAndTheOpposingBranch) {
     for (int n = 1; n <= 12; ++n) {
         const Branch day = BranchNumbered(n);
         const Branch opposite = BranchNumbered(n + 6);
-        const std::string expected = std::string(AnimalName(day)) + "日冲" + std::string(BranchName(opposite)) +
-                                     "（" + std::string(AnimalName(opposite)) + "）";
+        const std::string expected = std::string(AnimalName(day)) + "日冲" + std::string(BranchName(opposite)) + "（" +
+                                     std::string(AnimalName(opposite)) + "）";
         EXPECT_EQ(DayClashText(day), expected) << n;
     }
     EXPECT_EQ(DayClashText(Branch::kZi), "鼠日冲午（马）");
@@ -152,8 +152,8 @@ TEST(DayLabels, XunKongChangesAtEachDecade) {
 TEST(DayLabels, XunKongNamesTheBranchesTheDecadeLeavesOut) {
     for (int index = 1; index <= 60; ++index) {
         const int afterDecade = (index - 1) / 10 * 10 + 11;  // 11, 21, .., 61
-        const std::string expected =
-            std::string(BranchName(BranchNumbered(afterDecade))) + std::string(BranchName(BranchNumbered(afterDecade + 1)));
+        const std::string expected = std::string(BranchName(BranchNumbered(afterDecade))) +
+                                     std::string(BranchName(BranchNumbered(afterDecade + 1)));
         EXPECT_EQ(XunKongText(*GanZhi::OfIndex(index)), expected) << index;
     }
 }

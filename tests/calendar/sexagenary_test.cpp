@@ -16,8 +16,7 @@ namespace {
 std::string Pillars(DateTime moment) {
     const std::optional<FourPillars> pillars = PillarsOf(moment);
     if (!pillars) return "none";
-    return pillars->year.name() + " " + pillars->month.name() + " " + pillars->day.name() + " " +
-           pillars->hour.name();
+    return pillars->year.name() + " " + pillars->month.name() + " " + pillars->day.name() + " " + pillars->hour.name();
 }
 
 TEST(PillarsOf, PillarsOfKnownMoments) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
-
 #include <vector>
 
 #include "platform/colorref.h"

@@ -39,7 +39,8 @@ std::string DayLine(DateTime date) {
 
     const DateTime noon = MakeDateTime(day.year, day.month, day.day, 12, 0, 0);
     if (const std::optional<FourPillars> pillars = PillarsOf(noon)) {
-        for (const GanZhi pillar : {pillars->year, pillars->month, pillars->day, pillars->hour}) line += " " + pillar.name();
+        for (const GanZhi pillar : {pillars->year, pillars->month, pillars->day, pillars->hour})
+            line += " " + pillar.name();
     } else {
         line += " - - - -";
     }
