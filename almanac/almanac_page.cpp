@@ -38,9 +38,10 @@ std::string PerPillar(const FourPillars& pillars, Lookup lookup) {
 
 // "阴历二○一四年九月初五日14点30分": the lunar date of the calendar day with the moment's hour and minute.
 std::string LunarText(const MomentFacts& facts) {
-    return "阴历" + ChineseNumerals(std::to_string(facts.lunarYear)) + "年" + (facts.leapMonth ? "闰" : "") +
-           LunarMonthName(facts.lunarMonth, false) + LunarDayName(facts.lunarDay) + "日" +
-           std::to_string(facts.parts.hour) + "点" + std::to_string(facts.parts.minute) + "分";
+    const LunarDate& lunar = *facts.lunar;
+    return "阴历" + ChineseNumerals(std::to_string(lunar.year)) + "年" + (lunar.leap ? "闰" : "") +
+           LunarMonthName(lunar.month, false) + LunarDayName(lunar.day) + "日" + std::to_string(facts.parts.hour) +
+           "点" + std::to_string(facts.parts.minute) + "分";
 }
 
 // The day's major festivals after the lunar date, under the names the month
@@ -99,16 +100,22 @@ std::string SectionLinks(std::string page, const std::string& sectionLinkUrl) {
 }  // namespace
 
 AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& addresses, const TermZone& zone) {
-    const MomentFacts facts = FactsOfMoment(moment, zone);
-    if (!facts.hasLunarDate) return {kAlmanacPageErrorText, false};
-    const int ly = facts.lunarYear;
-    const int lm = facts.lunarMonth;
-    const int ld = facts.lunarDay;
-    const int monthDays = LunarMonthDays(ly, lm, facts.leapMonth);  // 29 or 30
+    return ComposeAlmanacPageText(FactsOfMoment(moment, zone), addresses);
+}
+
+AlmanacPage ComposeAlmanacPageText(const MomentFacts& facts, const AlmanacPageAddresses& addresses) {
+    const DateTime moment = facts.moment;
+    const TermZone& zone = facts.terms.zone();
+    if (!facts.lunar) return {kAlmanacPageErrorText, false};
+    const LunarDate& lunar = *facts.lunar;
+    const int ly = lunar.year;
+    const int lm = lunar.month;
+    const int ld = lunar.day;
+    const int monthDays = LunarMonthDays(ly, lm, lunar.leap);  // 29 or 30
     const DateTimeParts& parts = facts.parts;
-    const FourPillars& gz = facts.pillars;
+    const FourPillars& gz = *facts.pillars;  // known wherever the lunar date is
     const GanZhi day = gz.day;
-    const std::string officer = DayOfficer(lm, day.branchName());
+    const std::string officer = DayOfficer(lm, day.branch());
 
     std::string page;
     page.reserve(8192);
@@ -122,25 +129,22 @@ AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& 
 
     page += "<br><br>     四柱：" + gz.year.name() + "年    " + gz.month.name() + "月    " + day.name() + "日    " +
             gz.hour.name() + "时";
-    page += "<br><br>   十二宫：" + PerPillar(gz, [&](GanZhi p) { return LifeStage(day.stemName(), p.branchName()); });
-    page += "<br><br> 地支暗藏：" + PerPillar(gz, [](GanZhi p) { return HiddenStems(p.branchName()); });
-    page += "<br><br> 甲子纳音：" + PerPillar(gz, [](GanZhi p) { return NaYin(p.name()); });
+    page += "<br><br>   十二宫：" + PerPillar(gz, [&](GanZhi p) { return LifeStage(day.stem(), p.branch()); });
+    page += "<br><br> 地支暗藏：" + PerPillar(gz, [](GanZhi p) { return HiddenStems(p.branch()); });
+    page += "<br><br> 甲子纳音：" + PerPillar(gz, [](GanZhi p) { return NaYin(p); });
 
-    int animalNo = 0;  // [1, 12]
-    const std::string animal = ZodiacOfYear(ly, &animalNo);
-    const std::string yearName = gz.year.name();
-    page += "<br><br>     太岁：" + yearName + "【" + NaYin(yearName) + "】，属相：" + animal + ">" +
-            TaiSuiText(animalNo) + "  " + ThreeShaDirection(animalNo) + " 年九星：" + YearNineStar(ly, yearName) +
-            " 总天数：" + std::to_string(LunarYearDays(ly)) + "天";
-    page += "<br><br>     月像：    " + MonthSeasonText(gz.month.branchName(), lm) + " 月九星：" +
-            MonthNineStar(gz.year.branchName(), lm) + "  " + MonthBuildName(lm) + "  本月总天数：" +
+    const Branch yearBranch = BranchOfYear(ly);
+    page += "<br><br>     太岁：" + gz.year.name() + "【" + NaYin(gz.year) + "】，属相：" +
+            std::string(AnimalName(yearBranch)) + ">" + TaiSuiText(yearBranch) + "  " + ThreeShaDirection(yearBranch) +
+            " 年九星：" + YearNineStar(ly, gz.year) + " 总天数：" + std::to_string(LunarYearDays(ly)) + "天";
+    page += "<br><br>     月像：    " + MonthSeasonText(gz.month.branch(), lm) + " 月九星：" +
+            MonthNineStar(gz.year.branch(), lm) + "  " + MonthBuildName(lm) + "  本月总天数：" +
             std::to_string(monthDays) + (monthDays < 30 ? "天 （月小）" : "天 （月大）");
-    page += "<br><br> 当月节气：  " + MonthSolarTerms(parts.year, parts.month, zone);
-    page += "<br><br>     日主：" + MoonPhaseName(ld) + "  " + DayClashHarmText(day.branchName()) + " 旬空：" +
-            XunKongText(day.index()) + "  日九星：" + DayNineStar(day.index(), parts.year, moment, zone) + "  建星：" +
-            officer;
+    page += "<br><br> 当月节气：  " + MonthSolarTerms(parts.month, facts.terms);
+    page += "<br><br>     日主：" + MoonPhaseName(ld) + "  " + DayClashHarmText(day.branch()) + " 旬空：" +
+            XunKongText(day) + "  日九星：" + DayNineStar(day, moment, facts.terms) + "  建星：" + officer;
     page += "<br><br> 今日宜忌：" + OfficerAdvice(officer) + " " + YangGongTaboo(lm, ld);
-    page += "<br><br> 吉神方位：<font color=red>" + SpiritDirections(day.stemName()) + "</font>";
+    page += "<br><br> 吉神方位：<font color=red>" + SpiritDirections(day.stem()) + "</font>";
     if (!addresses.homePageUrl.empty()) {
         page += "     " + Link(addresses.homePageUrl, "官方网站:" + EscapedHtml(addresses.homePageUrl));
     }
@@ -156,7 +160,7 @@ AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& 
     DayGoodSpirits goodSpirits;
     goodSpirits.Compute(day, lm);
     page += "<br><br>   日吉神：<font color=red>" + goodSpirits.Text() + "</font>";
-    page += "<br><br> 时上九星：" + HourNineStars(day.branchName(), moment, gz.hour.branchName(), zone);
+    page += "<br><br> 时上九星：" + HourNineStars(day.branch(), moment, gz.hour.branch(), facts.terms);
     LuckyHours luckyHours;
     luckyHours.Compute(day);
     page += "<br><br> 时家吉神：<font color=red>" + luckyHours.Text() + "</font>";

@@ -7,6 +7,7 @@
 
 #include "almanac/almanac_page_addresses.h"
 #include "calendar/date_time.h"
+#include "calendar/moment_facts.h"
 #include "calendar/term_zone.h"
 
 namespace lumeo {
@@ -24,5 +25,7 @@ struct AlmanacPage {
 // the next day's pillar.
 AlmanacPage ComposeAlmanacPageText(DateTime moment, const AlmanacPageAddresses& addresses,
                                    const TermZone& zone = ChinaStandardTime());
+// The same from the moment's facts, worked out once by a caller that shows more of the moment.
+AlmanacPage ComposeAlmanacPageText(const MomentFacts& facts, const AlmanacPageAddresses& addresses);
 
 }  // namespace lumeo

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "calendar/sexagenary.h"
-
 namespace lumeo {
 namespace {
 
@@ -23,23 +21,23 @@ constexpr std::array<std::string_view, 12> kHiddenStems = {
 };
 
 struct ShaRow {
-    std::array<int, 3> animals;
+    std::array<Branch, 3> yearBranches;
     std::string_view direction;
 };
 
 constexpr std::array<ShaRow, 4> kThreeSha = {{
-    {{1, 5, 9}, "煞在南,离宫位"},   // 子 辰 申
-    {{3, 7, 11}, "煞在北,坎宫位"},  // 寅 午 戌
-    {{4, 8, 12}, "煞在西,兑宫位"},  // 卯 未 亥
-    {{2, 6, 10}, "煞在东,震宫位"},  // 丑 巳 酉
+    {{Branch::kZi, Branch::kChen, Branch::kShen}, "煞在南,离宫位"},
+    {{Branch::kYin, Branch::kWu, Branch::kXu}, "煞在北,坎宫位"},
+    {{Branch::kMao, Branch::kWei, Branch::kHai}, "煞在西,兑宫位"},
+    {{Branch::kChou, Branch::kSi, Branch::kYou}, "煞在东,震宫位"},
 }};
 
-// Each animal 1..12 is in exactly one row.
+// Each branch is in exactly one row.
 constexpr bool ThreeShaCoversEveryAnimalOnce() {
-    std::array<int, 13> seen{};
+    std::array<int, kBranchCount> seen{};
     for (const ShaRow& row : kThreeSha) {
-        for (const int animal : row.animals) {
-            if (animal < 1 || animal > 12 || seen[animal]++ != 0) return false;
+        for (const Branch branch : row.yearBranches) {
+            if (seen[static_cast<std::size_t>(branch)]++ != 0) return false;
         }
     }
     return true;
@@ -84,10 +82,9 @@ constexpr std::array<SpiritRow, 10> kSpirits = {{
 
 }  // namespace
 
-std::string LifeStage(std::string_view stem, std::string_view branch) {
-    const int s = StemNumber(stem);
-    const int b = BranchNumber(branch);
-    if (s == 0 || b == 0) return {};
+std::string LifeStage(Stem stem, Branch branch) {
+    const int s = NumberOf(stem);
+    const int b = NumberOf(branch);
     const int k = kStartStages[s - 1];
     const bool yang = s % 2 == 1;  // 甲 丙 戊 庚 壬 run forward with the branches, the others backward
     const int offset = yang ? (k - 1) + (b - 1) : (k - 1) - (b - 1);
@@ -95,29 +92,25 @@ std::string LifeStage(std::string_view stem, std::string_view branch) {
     return std::string(kLifeStages[stage - 1]);
 }
 
-std::string HiddenStems(std::string_view branch) {
-    const int b = BranchNumber(branch);
-    return b == 0 ? std::string() : std::string(kHiddenStems[b - 1]);
+std::string HiddenStems(Branch branch) {
+    return std::string(kHiddenStems[static_cast<std::size_t>(branch)]);
 }
 
-std::string ThreeShaDirection(int yearAnimal) {
+std::string ThreeShaDirection(Branch yearBranch) {
     for (const ShaRow& row : kThreeSha) {
-        for (const int animal : row.animals) {
-            if (animal == yearAnimal) return std::string(row.direction);
+        for (const Branch branch : row.yearBranches) {
+            if (branch == yearBranch) return std::string(row.direction);
         }
     }
     return {};
 }
 
-std::string DayClashHarmText(std::string_view dayBranch) {
-    const int b = BranchNumber(dayBranch);
-    return b == 0 ? std::string() : std::string(kClashHarm[b - 1]);
+std::string DayClashHarmText(Branch dayBranch) {
+    return std::string(kClashHarm[static_cast<std::size_t>(dayBranch)]);
 }
 
-std::string SpiritDirections(std::string_view dayStem) {
-    const int s = StemNumber(dayStem);
-    if (s == 0) return {};
-    const SpiritRow& row = kSpirits[s - 1];
+std::string SpiritDirections(Stem dayStem) {
+    const SpiritRow& row = kSpirits[static_cast<std::size_t>(dayStem)];
     std::string text(row.joy);
     text.append(" ").append(row.fortune).append(" ").append(row.wealth);
     return text;

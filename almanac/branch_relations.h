@@ -4,23 +4,24 @@
 // harm and punishment, and the lucky spirits' directions.
 
 #include <string>
-#include <string_view>
+
+#include "calendar/stem_branch.h"
 
 namespace lumeo {
 
-// The blank-padded stage name of the stem at the branch; empty when either is not a stem or branch.
-std::string LifeStage(std::string_view stem, std::string_view branch);
+// The blank-padded stage name of the stem at the branch.
+std::string LifeStage(Stem stem, Branch branch);
 
-// The branch's hidden stems, three characters wide; empty for anything but the twelve branches.
-std::string HiddenStems(std::string_view branch);
+// The branch's hidden stems, three characters wide.
+std::string HiddenStems(Branch branch);
 
-// yearAnimal: 1 (鼠) .. 12 (猪); empty outside that range.
-std::string ThreeShaDirection(int yearAnimal);
+// The direction of the three killings in a year of that branch.
+std::string ThreeShaDirection(Branch yearBranch);
 
-// The clash, harm and punishment of a day branch; empty for anything but the twelve branches.
-std::string DayClashHarmText(std::string_view dayBranch);
+// The clash, harm and punishment of a day branch.
+std::string DayClashHarmText(Branch dayBranch);
 
-// 喜神, 福神 and 财神 directions of a day stem in one text; empty for anything but the ten stems.
-std::string SpiritDirections(std::string_view dayStem);
+// 喜神, 福神 and 财神 directions of a day stem in one text.
+std::string SpiritDirections(Stem dayStem);
 
 }  // namespace lumeo

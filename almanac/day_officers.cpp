@@ -4,7 +4,6 @@
 #include <array>
 
 #include "calendar/festivals.h"
-#include "calendar/sexagenary.h"
 
 namespace lumeo {
 namespace {
@@ -35,9 +34,9 @@ constexpr std::string_view kYangGongDays = "0113,0211,0309,0407,0505,0603,0701,0
 
 }  // namespace
 
-std::string DayOfficer(int lunarMonth, std::string_view dayBranch) {
-    const int b = BranchNumber(dayBranch);
-    if (lunarMonth < 1 || lunarMonth > 12 || b == 0) return {};
+std::string DayOfficer(int lunarMonth, Branch dayBranch) {
+    const int b = NumberOf(dayBranch);
+    if (lunarMonth < 1 || lunarMonth > 12) return {};
     const int officer = ((b - lunarMonth - 2) % 12 + 12) % 12;  // [0, 11]; the month's own branch is 建
     return std::string(kOfficers[officer]);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/stem_branch.h"
+
 namespace lumeo {
 
 // The twelve officers in cycle order.
@@ -15,9 +17,9 @@ inline constexpr std::array<std::string_view, 12> kOfficers = {"建", "除", "�
 // Position 1..12 of an officer in the cycle; 0 for any other text.
 int OfficerNumber(std::string_view officer);
 
-// One of 建 除 满 平 定 执 破 危 成 收 开 闭; empty for a month outside 1..12 or a text that is not a branch.
-// lunarMonth: a leap month by its plain number; dayBranch: the day pillar's branch character.
-std::string DayOfficer(int lunarMonth, std::string_view dayBranch);
+// One of 建 除 满 平 定 执 破 危 成 收 开 闭; empty for a month outside 1..12.
+// lunarMonth: a leap month by its plain number; dayBranch: the day pillar's branch.
+std::string DayOfficer(int lunarMonth, Branch dayBranch);
 
 // The suits and forbids lists of an officer as page HTML; empty for anything but the twelve officers.
 std::string OfficerAdvice(std::string_view officer);

@@ -6,7 +6,7 @@
 
 #include "calendar/sexagenary.h"
 #include "calendar/solar_terms.h"
-#include "calendar/text.h"
+#include "calendar/year_terms.h"
 
 namespace lumeo {
 namespace {
@@ -89,8 +89,9 @@ constexpr bool YearGroupsPartitionTheCycle() {
     }
     if (words != 60) return false;
     for (int n = 1; n <= 60; ++n) {
-        const std::string_view stem = kStems[StemOf(n) - 1];
-        const std::string_view branch = kBranches[BranchOf(n) - 1];
+        const GanZhi pair = *GanZhi::OfIndex(n);
+        const std::string_view stem = StemName(pair.stem());
+        const std::string_view branch = BranchName(pair.branch());
         int holders = 0;
         bool inOwnGroup = false;
         for (std::size_t g = 0; g < kYearGroups.size(); ++g) {
@@ -129,15 +130,11 @@ std::size_t EraColumn(int lunarYear) {
 
 // ---- Month and hour: day and year branches fall into three groups ---------
 
-// The first two groups are tested in order; any other character takes the third (寅 申 巳 亥).
-constexpr std::array<std::string_view, 2> kTestedBranchGroups = {"子午卯酉", "辰戌丑未"};
-
-std::size_t BranchGroup(std::string_view branch) {
-    for (std::size_t group = 0; group < kTestedBranchGroups.size(); ++group) {
-        if (CharIndexIn(kTestedBranchGroups[group], branch) >= 0) return group;
-    }
-    return kTestedBranchGroups.size();
+// 子 午 卯 酉, then 辰 戌 丑 未, then 寅 申 巳 亥: every third branch from 子, 丑 and 寅.
+constexpr std::size_t BranchGroup(Branch branch) {
+    return static_cast<std::size_t>(branch) % 3;
 }
+static_assert(BranchGroup(Branch::kWu) == 0 && BranchGroup(Branch::kXu) == 1 && BranchGroup(Branch::kHai) == 2);
 
 // By branch group: the stars of lunar months 1..12.
 constexpr std::array<StarRun, 3> kMonthRuns = {{
@@ -217,16 +214,15 @@ constexpr int kCycleDays = 60;
 
 // The day pillar's index at a moment. The calendar gives pillars from its first lunar day
 // (1901-02-19) on; the 冬至 of 1900, which starts the first days of that range, is read
-// one cycle later, where the index is the same.
+// one cycle later, where the index is the same. 0 where neither has pillars.
 int DayIndexAt(DateTime moment) {
-    int index = 0;
-    GanZhiOfDate(moment, nullptr, nullptr, &index);
-    if (index == 0) GanZhiOfDate(AddDays(moment, kCycleDays), nullptr, nullptr, &index);
-    return index;
+    std::optional<FourPillars> pillars = PillarsOf(moment);
+    if (!pillars) pillars = PillarsOf(AddDays(moment, kCycleDays));
+    return pillars ? pillars->day.index() : 0;
 }
 
-DateTime PeriodStart(const DayPeriod& period, int year, const TermZone& zone) {
-    return SolarTermMoment(year + period.startYearOffset, period.startTerm, zone);
+DateTime PeriodStart(const DayPeriod& period, const YearTerms& terms) {
+    return terms.Moment(terms.year() + period.startYearOffset, period.startTerm);
 }
 
 // The first 甲子 day on or after the day of `termMoment` (from 23:00 the day is already the next one's).
@@ -238,43 +234,36 @@ DateTime SwitchDate(DateTime termMoment) {
 
 }  // namespace
 
-std::string YearNineStar(int lunarYear, std::string_view yearGanZhi) {
-    std::size_t group = kYearGroups.size() - 1;  // a name held by none of the others
-    for (std::size_t g = 0; g + 1 < kYearGroups.size(); ++g) {
-        if (AnyWord(kYearGroups[g].names, [&](std::string_view word) { return word == yearGanZhi; })) {
-            group = g;
-            break;
-        }
-    }
+std::string YearNineStar(int lunarYear, GanZhi yearPillar) {
+    // Each pair's group, as the table's names are checked to lie above.
+    const std::size_t group = static_cast<std::size_t>(yearPillar.index() - 1) % kYearGroups.size();
     return std::string(kYearGroups[group].stars[EraColumn(lunarYear)]);
 }
 
-std::string MonthNineStar(std::string_view yearBranch, int lunarMonth) {
+std::string MonthNineStar(Branch yearBranch, int lunarMonth) {
     return StarName(StarOfEntry(kMonthRuns[BranchGroup(yearBranch)], lunarMonth));
 }
 
-std::string DayNineStar(int dayIndex, int year, DateTime moment, const TermZone& zone) {
-    const int rest = dayIndex % 9;
-    const int p = rest > 0 ? rest : rest + 9;       // [1, 9]
+std::string DayNineStar(GanZhi dayPillar, DateTime moment, const YearTerms& terms) {
+    const int p = (dayPillar.index() - 1) % 9 + 1;  // [1, 9]
     const DayPeriod* period = &kDayPeriods.back();  // every moment outside the bounded periods
     for (std::size_t i = 0; i + 1 < kDayPeriods.size(); ++i) {
         const DayPeriod& bounded = kDayPeriods[i];
-        if (PeriodStart(bounded, year, zone) <= moment && moment < SolarTermMoment(year, *bounded.endTerm, zone)) {
+        if (PeriodStart(bounded, terms) <= moment && moment < terms.Moment(terms.year(), *bounded.endTerm)) {
             period = &bounded;
             break;
         }
     }
-    const StarRun run =
-        moment < SwitchDate(PeriodStart(*period, year, zone)) ? period->beforeSwitch : period->fromSwitch;
+    const StarRun run = moment < SwitchDate(PeriodStart(*period, terms)) ? period->beforeSwitch : period->fromSwitch;
     return StarName(StarOfEntry(run, p));
 }
 
-std::string HourNineStarLine(std::string_view dayBranch, DateTime moment, const TermZone& zone) {
-    const int y = SplitDateTime(moment).year;
-    const DateTime winterBefore = SolarTermMoment(y - 1, kWinterSolstice, zone);
-    const DateTime summer = SolarTermMoment(y, kSummerSolstice, zone);
-    const DateTime winter = SolarTermMoment(y, kWinterSolstice, zone);
-    const DateTime summerAfter = SolarTermMoment(y + 1, kSummerSolstice, zone);
+std::string HourNineStarLine(Branch dayBranch, DateTime moment, const YearTerms& terms) {
+    const int y = terms.year();
+    const DateTime winterBefore = terms.Moment(y - 1, kWinterSolstice);
+    const DateTime summer = terms.Moment(y, kSummerSolstice);
+    const DateTime winter = terms.Moment(y, kWinterSolstice);
+    const DateTime summerAfter = terms.Moment(y + 1, kSummerSolstice);
     HalfYear half;
     if (winterBefore <= moment && moment < summer) {
         half = kYang;
@@ -288,12 +277,10 @@ std::string HourNineStarLine(std::string_view dayBranch, DateTime moment, const 
     return std::string(kHourStarLines[BranchGroup(dayBranch)][half]);
 }
 
-std::string HourNineStars(std::string_view dayBranch, DateTime moment, std::string_view hourBranch,
-                          const TermZone& zone) {
-    std::string line = HourNineStarLine(dayBranch, moment, zone);
-    if (hourBranch.empty()) return line;
+std::string HourNineStars(Branch dayBranch, DateTime moment, Branch hourBranch, const YearTerms& terms) {
+    std::string line = HourNineStarLine(dayBranch, moment, terms);
     // Both texts are UTF-8, so a byte match of a whole character starts on a character boundary.
-    const std::size_t entryStart = line.find(hourBranch);
+    const std::size_t entryStart = line.find(BranchName(hourBranch));
     if (entryStart == std::string::npos) return line;
     constexpr std::string_view kClose = "】";
     const std::size_t close = line.find(kClose, entryStart);

@@ -3,30 +3,29 @@
 // as display texts for the almanac page.
 
 #include <string>
-#include <string_view>
 
 #include "calendar/date_time.h"
-#include "calendar/term_zone.h"
+#include "calendar/stem_branch.h"
+#include "calendar/year_terms.h"
 
 namespace lumeo {
 
-// lunarYear picks the era, the year pillar's name (e.g. "甲子") picks the group.
-std::string YearNineStar(int lunarYear, std::string_view yearGanZhi);
+// lunarYear picks the era, the year pillar picks the group.
+std::string YearNineStar(int lunarYear, GanZhi yearPillar);
 
-// yearBranch: the year pillar's branch character; lunarMonth: 1..12 (a leap month by its plain number).
-std::string MonthNineStar(std::string_view yearBranch, int lunarMonth);
+// yearBranch: the year pillar's branch; lunarMonth: 1..12 (a leap month by its plain number).
+std::string MonthNineStar(Branch yearBranch, int lunarMonth);
 
-// dayIndex: the day pillar's index 1..60 at `moment`; year: the Gregorian year of `moment`.
-// The run of stars restarts on the first 甲子 day after 冬至, 雨水, 谷雨, 夏至, 处暑 and 霜降
-// (term instants on the zone's clock, as `moment` is).
-std::string DayNineStar(int dayIndex, int year, DateTime moment, const TermZone& zone = ChinaStandardTime());
+// dayPillar: the day pillar at `moment`; terms: of the Gregorian year of `moment`, on its clock.
+// The run of stars restarts on the first 甲子 day after 冬至, 雨水, 谷雨, 夏至, 处暑 and 霜降.
+std::string DayNineStar(GanZhi dayPillar, DateTime moment, const YearTerms& terms);
 
 // The twelve double-hours with their stars for a day of that branch, in the half-year
 // (yang from 冬至, yin from 夏至) of `moment`; empty when the terms of the moment are unknown.
-std::string HourNineStarLine(std::string_view dayBranch, DateTime moment, const TermZone& zone = ChinaStandardTime());
+// terms: of the Gregorian year of `moment`, on its clock.
+std::string HourNineStarLine(Branch dayBranch, DateTime moment, const YearTerms& terms);
 
 // HourNineStarLine with the entry of hourBranch set in colour.
-std::string HourNineStars(std::string_view dayBranch, DateTime moment, std::string_view hourBranch,
-                          const TermZone& zone = ChinaStandardTime());
+std::string HourNineStars(Branch dayBranch, DateTime moment, Branch hourBranch, const YearTerms& terms);
 
 }  // namespace lumeo

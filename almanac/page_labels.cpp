@@ -51,16 +51,8 @@ constexpr std::array<SeasonRow, 4> kSeasons = {{
     {12, "冬季 "},
 }};
 
-struct RankRow {
-    std::string_view branches;
-    std::string_view rank;
-};
-
-constexpr std::array<RankRow, 3> kMonthRanks = {{
-    {"寅巳申亥", "孟月"},
-    {"子卯午酉", "仲月"},
-    {"丑辰未戌", "季月"},
-}};
+// By the month branch's place among every third branch: 子卯午酉 仲, 丑辰未戌 季, 寅巳申亥 孟.
+constexpr std::array<std::string_view, 3> kMonthRanks = {"仲月", "季月", "孟月"};
 
 // By lunar month 1..12.
 constexpr std::array<std::string_view, 12> kMonthBuildNames = {
@@ -171,7 +163,7 @@ std::string StarSign(int month, int day) {
     return std::string(day > row.limit ? row.afterLimit : row.upToLimit);
 }
 
-std::string MonthSeasonText(std::string_view monthBranch, int lunarMonth) {
+std::string MonthSeasonText(Branch monthBranch, int lunarMonth) {
     std::string text;
     for (const SeasonRow& row : kSeasons) {
         if (lunarMonth <= row.lastMonth) {
@@ -180,10 +172,7 @@ std::string MonthSeasonText(std::string_view monthBranch, int lunarMonth) {
         }
     }
     if (text.empty()) return text;
-    for (const RankRow& row : kMonthRanks) {
-        if (CharIndexIn(row.branches, monthBranch) >= 0) return text.append(row.rank);
-    }
-    return text;
+    return text.append(kMonthRanks[static_cast<std::size_t>(monthBranch) % 3]);
 }
 
 std::string MonthBuildName(int lunarMonth) {
@@ -191,12 +180,12 @@ std::string MonthBuildName(int lunarMonth) {
     return std::string(kMonthBuildNames[lunarMonth - 1]);
 }
 
-std::string MonthSolarTerms(int year, int month, const TermZone& zone) {
+std::string MonthSolarTerms(int month, const YearTerms& terms) {
     const MonthTermsRow& row = kMonthTerms[RowOrLast(month, kMonthTerms.size())];
     std::string text(row.firstLabel);
-    text.append(FullDateTimeText(SolarTermMoment(year, row.firstTerm, zone)));
+    text.append(FullDateTimeText(terms.Moment(terms.year(), row.firstTerm)));
     text.append(row.secondLabel);
-    text.append(FullDateTimeText(SolarTermMoment(year, row.secondTerm, zone)));
+    text.append(FullDateTimeText(terms.Moment(terms.year(), row.secondTerm)));
     return text;
 }
 

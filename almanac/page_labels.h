@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "calendar/date_time.h"
-#include "calendar/term_zone.h"
+#include "calendar/stem_branch.h"
+#include "calendar/year_terms.h"
 
 namespace lumeo {
 
@@ -18,14 +19,14 @@ std::string FullDateTimeText(DateTime moment);
 std::string StarSign(int month, int day);
 
 // Season by the lunar month (empty above 12), then 孟月, 仲月 or 季月 by the month pillar's branch.
-std::string MonthSeasonText(std::string_view monthBranch, int lunarMonth);
+std::string MonthSeasonText(Branch monthBranch, int lunarMonth);
 
 // "正月建寅" .. "腊月建丑"; empty outside 1..12.
 std::string MonthBuildName(int lunarMonth);
 
-// The two solar terms of a Gregorian month with their moments on the zone's
-// clock (any month outside 1..11 reads as December).
-std::string MonthSolarTerms(int year, int month, const TermZone& zone = ChinaStandardTime());
+// The two solar terms of a month of the terms' Gregorian year with their
+// moments (any month outside 1..11 reads as December).
+std::string MonthSolarTerms(int month, const YearTerms& terms);
 
 // The moon's phase on a lunar day 1..30 ("有明月" above 30, "夕月" at 0 and below).
 std::string MoonPhaseName(int lunarDay);

@@ -245,10 +245,12 @@ void AlmanacWindow::BuildChartCells() {
 void AlmanacWindow::ComposeAlmanacPage(DateTime moment) {
     if (chartCells_.hasNoPalaceCells()) BuildChartCells();
     showDayInCalendar(moment);
-    const AlmanacPage page = ComposeAlmanacPageText(moment, context_.addresses, zone_);
+    // The page and the chart describe one moment (the AlmanacTime every caller passes): its facts are worked out once.
+    const MomentFacts facts = FactsOfMoment(moment, zone_);
+    const AlmanacPage page = ComposeAlmanacPageText(facts, context_.addresses);
     wnls_->setHtml(kPageStart + QString::fromStdString(page.text) + kPageEnd);
     if (!page.converted) return;  // the chart keeps its last drawing
-    QimenChart chart(context_.almanacTime, zone_);
+    QimenChart chart(moment, facts.pillars, facts.terms);
     chart.Compute();
     ChartBoxCells(*qmbox_, chartCells_).Write(chart.Draw());
 }

@@ -98,7 +98,6 @@ MainWindow::MainWindow(Application& application)
     createToolButtons();
     createWeather();
     createUpdateMessages();
-    setToday();
     buildTodayPanel();
     createChime();
     attachToolTips();
@@ -358,12 +357,6 @@ void MainWindow::createWeather() {
                                   {.openSettings = [this] { secondaryWindows_.openSettingsWindow(); },
                                    .offReason = NetworkOffNote(application_.addresses())},
                                   this);
-}
-
-void MainWindow::setToday() {
-    const DateTimeParts now = SplitDateTime(clock_.Now());
-    application_.state().today = {static_cast<short>(now.year), static_cast<short>(now.month),
-                                  static_cast<short>(now.day)};
 }
 
 void MainWindow::buildTodayPanel() {

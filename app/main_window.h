@@ -110,7 +110,6 @@ class MainWindow : public OutlinedWindow {
     void createChime();
     void createAutoHideWatch();
     void createWeather();
-    void setToday();
     void createCornerHiding();
     void showStartupWarnings();
     void attachToolTips();

@@ -24,13 +24,12 @@ namespace {
 
 // What the page takes from the calendar engine for one moment.
 struct DayInputs {
-    DateTime moment = 0;
-    int year = 0;
-    int lunarMonth = 0;
-    int lunarDay = 0;
+    DateTime moment;
+    int year;
+    int lunarMonth;
+    int lunarDay;
     GanZhi day;
-    std::string dayBranch;
-    std::string hourBranch;
+    GanZhi hour;
     std::string officer;
 };
 
@@ -38,16 +37,10 @@ std::vector<DayInputs> DaysOf2014AtNoon() {
     std::vector<DayInputs> days;
     for (DateTime moment = MakeDateTime(2014, 1, 1, 12); moment < MakeDateTime(2015, 1, 1);
          moment = AddDays(moment, 1)) {
-        DayInputs day;
-        day.moment = moment;
-        day.year = SplitDateTime(moment).year;
-        SolarToLunar(moment, nullptr, &day.lunarMonth, &day.lunarDay);
-        const FourPillars pillars = PillarsOf(moment);
-        day.day = pillars.day;
-        day.dayBranch = pillars.day.branchName();
-        day.hourBranch = pillars.hour.branchName();
-        day.officer = DayOfficer(day.lunarMonth, day.dayBranch);
-        days.push_back(std::move(day));
+        const LunarDate lunar = *SolarToLunar(moment);
+        const FourPillars pillars = *PillarsOf(moment);
+        days.push_back({moment, SplitDateTime(moment).year, lunar.month, lunar.day, pillars.day, pillars.hour,
+                        DayOfficer(lunar.month, pillars.day.branch())});
     }
     return days;
 }
@@ -59,11 +52,12 @@ const std::vector<DayInputs>& Days() {
 
 // Day and hour nine stars, officer, advice, Yang Gong taboo, clash and harm, lunar mansion.
 std::size_t IndicatorLookups(const DayInputs& day) {
-    const std::string officer = DayOfficer(day.lunarMonth, day.dayBranch);
-    return DayNineStar(day.day.index(), day.year, day.moment).size() +
-           HourNineStars(day.dayBranch, day.moment, day.hourBranch).size() + officer.size() +
+    const std::string officer = DayOfficer(day.lunarMonth, day.day.branch());
+    const YearTerms terms(day.year);
+    return DayNineStar(day.day, day.moment, terms).size() +
+           HourNineStars(day.day.branch(), day.moment, day.hour.branch(), terms).size() + officer.size() +
            OfficerAdvice(officer).size() + YangGongTaboo(day.lunarMonth, day.lunarDay).size() +
-           DayClashHarmText(day.dayBranch).size() + LunarMansion(day.moment).size();
+           DayClashHarmText(day.day.branch()).size() + LunarMansion(day.moment).size();
 }
 
 // Each rule class as the page uses it: a fresh object, computed and read once.

@@ -23,13 +23,8 @@ std::vector<DateTime> EveryDay(int hour) {
     return days;
 }
 
-struct LunarDay {
-    int year, month, day;
-    bool leap;
-};
-
-std::vector<LunarDay> EveryLunarDay() {
-    std::vector<LunarDay> days;
+std::vector<LunarDate> EveryLunarDay() {
+    std::vector<LunarDate> days;
     for (int year = kFirstLunarYear; year <= kLastLunarYear; ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (const bool leap : {false, true}) {
@@ -44,40 +39,27 @@ std::vector<LunarDay> EveryLunarDay() {
 void BM_SolarToLunar(benchmark::State& state) {
     const std::vector<DateTime> days = EveryDay(0);
     for (auto _ : state) {
-        for (const DateTime day : days) {
-            int year, month, dayOfMonth;
-            bool leap;
-            benchmark::DoNotOptimize(SolarToLunar(day, &year, &month, &dayOfMonth, &leap));
-            benchmark::DoNotOptimize(dayOfMonth);
-        }
+        for (const DateTime day : days) benchmark::DoNotOptimize(SolarToLunar(day));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(days.size()));
 }
 BENCHMARK(BM_SolarToLunar)->Unit(benchmark::kMillisecond);
 
-void BM_GanZhiOfDate(benchmark::State& state) {
+void BM_PillarsOf(benchmark::State& state) {
     const std::vector<DateTime> days = EveryDay(12);
     for (auto _ : state) {
-        for (const DateTime day : days) {
-            int year, month, dayGZ, hour;
-            benchmark::DoNotOptimize(GanZhiOfDate(day, &year, &month, &dayGZ, &hour));
-            benchmark::DoNotOptimize(month);
-        }
+        for (const DateTime day : days) benchmark::DoNotOptimize(PillarsOf(day));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(days.size()));
 }
-BENCHMARK(BM_GanZhiOfDate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PillarsOf)->Unit(benchmark::kMillisecond);
 
 // Every lunar date that exists, the last days of lunar 2048 and 2049 included
 // (those fail: their Gregorian days are after 2048).
 void BM_LunarToSolar(benchmark::State& state) {
-    const std::vector<LunarDay> days = EveryLunarDay();
+    const std::vector<LunarDate> days = EveryLunarDay();
     for (auto _ : state) {
-        for (const LunarDay& d : days) {
-            int year, month, day;
-            benchmark::DoNotOptimize(LunarToSolar(d.year, d.month, d.day, d.leap, &year, &month, &day));
-            benchmark::DoNotOptimize(day);
-        }
+        for (const LunarDate& d : days) benchmark::DoNotOptimize(LunarToSolar(d));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(days.size()));
 }

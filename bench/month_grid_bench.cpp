@@ -46,8 +46,8 @@ BENCHMARK(BM_ShowMonthEveryMonth)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)
 void BM_MonthCellsEveryMonth(benchmark::State& state) {
     for (auto _ : state) {
         ForEveryMonth([](DateTime moment) {
-            MonthState month = MonthStateOf(moment);
-            for (int k = 1; k <= kGridCells; ++k) benchmark::DoNotOptimize(NextGridCell(month, k));
+            const MonthState month = MonthStateOf(moment);
+            for (int k = 1; k <= kGridCells; ++k) benchmark::DoNotOptimize(CellAt(month, k));
         });
     }
     CountMonths(state);

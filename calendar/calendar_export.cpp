@@ -27,9 +27,8 @@ struct KindRow {
     bool onAtFirst;
 };
 
-// The lunar tables reach the Gregorian days 1901-02-19 .. 2048-12-31: every
-// day of the years before the last lunar year begins, and 1901 from 02-19.
-constexpr YearSpan kLunarYears{kFirstLunarYear, kLastLunarYear - 1};
+// The lunar tables reach the calendar's days 1901-02-19 .. 2048-12-31.
+constexpr YearSpan kLunarYears{kFirstCalendarYear, kLastCalendarYear};
 constexpr YearSpan kTermYears{kFirstTermYear, kLastTermYear};
 constexpr YearSpan kAnyYear{1, 9999};
 
@@ -132,17 +131,16 @@ FestivalSplit SplitFestivals(DateTime day) {
         return std::find(split.traditional.begin(), split.traditional.end(), name) != split.traditional.end() ||
                std::find(split.others.begin(), split.others.end(), name) != split.others.end();
     };
-    int lunarMonth = 0, lunarDay = 0;
-    bool leap = false;
-    const bool hasLunarDate = SolarToLunar(day, nullptr, &lunarMonth, &lunarDay, &leap);
+    const std::optional<LunarDate> lunar = SolarToLunar(day);
     for (std::string& name : FestivalNamesOf(FestivalsOfDay(parts.year, parts.month, parts.day))) {
         if (listed(name)) continue;
-        const bool traditional = hasLunarDate && !leap && !LunarFestival(FestivalKey(lunarMonth, lunarDay)).empty() &&
-                                 std::find(kOtherTraditionalFestivals.begin(), kOtherTraditionalFestivals.end(),
-                                           name) != kOtherTraditionalFestivals.end();
+        const bool traditional =
+            lunar && !lunar->leap && !LunarFestival(FestivalKey(lunar->month, lunar->day)).empty() &&
+            std::find(kOtherTraditionalFestivals.begin(), kOtherTraditionalFestivals.end(), name) !=
+                kOtherTraditionalFestivals.end();
         (traditional ? split.traditional : split.others).push_back(std::move(name));
     }
-    if (hasLunarDate) {
+    if (lunar) {
         DayInfo info;
         info.SetDate(MakeDateTime(parts.year, parts.month, parts.day, 12, 0, 0));
         for (std::string& name : ObservanceNames(info.DayLabel(true))) {
@@ -207,10 +205,10 @@ void AddMarkedDays(YearSpan years, ExportKinds kinds, const HolidayCalendar& hol
 void AddLunarDays(YearSpan years, std::string_view domain, std::vector<IcsEvent>& events) {
     const DateTime last = MakeDateTime(years.last, 12, 31);
     for (DateTime day = MakeDateTime(years.first, 1, 1); day <= last; day = AddDays(day, 1)) {
-        int month = 0, dayOfMonth = 0;
-        bool leap = false;
-        if (!SolarToLunar(day, nullptr, &month, &dayOfMonth, &leap)) continue;
-        events.push_back(DayEvent(ExportKind::kLunar, day, LunarDayTitle(month, leap, dayOfMonth), {}, domain));
+        const std::optional<LunarDate> lunar = SolarToLunar(day);
+        if (!lunar) continue;
+        events.push_back(
+            DayEvent(ExportKind::kLunar, day, LunarDayTitle(lunar->month, lunar->leap, lunar->day), {}, domain));
     }
 }
 

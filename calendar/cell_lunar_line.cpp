@@ -15,15 +15,14 @@ std::string MajorFestivalOfDay(int year, int month, int day, const TermZone& zon
 }
 
 LunarLine CellLunarLine(int year, int month, int day, const TermZone& zone) {
-    int lunarMonth = 0, lunarDay = 0;
-    bool leap = false;
-    if (!SolarToLunar(MakeDateTime(year, month, day), nullptr, &lunarMonth, &lunarDay, &leap)) return {};
+    const std::optional<LunarDate> lunar = SolarToLunar(MakeDateTime(year, month, day));
+    if (!lunar) return {};
     const std::optional<SolarTerm> term = SolarTermOfDay(year, month, day, zone);
     std::string festival = MajorFestivalOfDay(year, month, day, zone);
     if (!festival.empty()) return {std::move(festival), LunarLineKind::Festival};
     if (term) return {SolarTermName(*term), LunarLineKind::Term};
-    if (lunarDay == 1) return {LunarMonthName(lunarMonth, leap), LunarLineKind::MonthName};
-    return {LunarDayName(lunarDay), LunarLineKind::DayName};
+    if (lunar->day == 1) return {LunarMonthName(lunar->month, lunar->leap), LunarLineKind::MonthName};
+    return {LunarDayName(lunar->day), LunarLineKind::DayName};
 }
 
 }  // namespace lumeo

@@ -15,20 +15,8 @@ namespace {
 constexpr char kNewYearsEve[] = "除夕";
 constexpr char kQingmingFestival[] = "清明节";
 
-struct LunarDate {
-    int month = 0;
-    int day = 0;
-    bool leap = false;
-};
-
-std::optional<LunarDate> LunarDateOf(DateTime date) {
-    LunarDate lunar;
-    if (!SolarToLunar(date, nullptr, &lunar.month, &lunar.day, &lunar.leap)) return std::nullopt;
-    return lunar;
-}
-
 bool IsLastDayOfLunarYear(DateTime date) {
-    const auto next = LunarDateOf(AddDays(date, 1));
+    const auto next = SolarToLunar(AddDays(date, 1));
     return next && next->month == 1 && next->day == 1 && !next->leap;
 }
 
@@ -41,7 +29,7 @@ std::string Joined(std::string_view first, std::string rest) {
 
 std::vector<std::string> MajorFestivalsOfDay(int year, int month, int day, const TermZone& zone) {
     const DateTime date = MakeDateTime(year, month, day);
-    const auto lunar = LunarDateOf(date);
+    const auto lunar = SolarToLunar(date);
     if (!lunar) return {};
     std::vector<std::string> names;
     const auto add = [&](std::string name) {
@@ -58,7 +46,7 @@ DayFestivals FestivalsOfDay(int year, int month, int day, const TermZone& zone) 
     const std::string gregorianKey = FestivalKey(month, day);
     DayFestivals festivals{GregorianFestivalMajorNamed(gregorianKey), {}, Anniversary(gregorianKey)};
     const DateTime date = MakeDateTime(year, month, day);
-    const auto lunar = LunarDateOf(date);
+    const auto lunar = SolarToLunar(date);
     if (!lunar) return festivals;
     const std::string lunarKey = FestivalKey(lunar->month, lunar->day);
     // A leap month repeats its month's festivals, but not as the major ones.

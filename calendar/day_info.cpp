@@ -29,13 +29,16 @@ std::string DateText(DateTime value) {
     return text;
 }
 
-// The stem (1-10) and branch (1-12) of the day pillar at a moment; from 23:00 the next day's.
+// The numbers of the stem (1-10) and branch (1-12) of the day pillar at a
+// moment, from 23:00 the next day's; 0 outside the pillars' range.
 int DayStemAt(DateTime moment) {
-    return PillarsOf(moment).day.stem();
+    const std::optional<FourPillars> pillars = PillarsOf(moment);
+    return pillars ? NumberOf(pillars->day.stem()) : 0;
 }
 
 int DayBranchAt(DateTime moment) {
-    return PillarsOf(moment).day.branch();
+    const std::optional<FourPillars> pillars = PillarsOf(moment);
+    return pillars ? NumberOf(pillars->day.branch()) : 0;
 }
 
 }  // namespace
@@ -46,9 +49,9 @@ void DayInfo::SetDate(DateTime moment, const TermZone& zone) {
     year_ = SplitDateTime(moment).year;
     autumnBegins_ = SolarTermMoment(year_, SolarTerm::kAutumnBegins, *zone_);
     // A day outside the lunar tables has no lunar year or month.
-    lunarYear_ = 0;
-    lunarMonth_ = 0;
-    SolarToLunar(moment, &lunarYear_, &lunarMonth_);
+    const std::optional<LunarDate> lunar = SolarToLunar(moment);
+    lunarYear_ = lunar ? lunar->year : 0;
+    lunarMonth_ = lunar ? lunar->month : 0;
     ComputeDogDaysStart();
     ComputeLastDogPeriodStart();
     ComputePlumRains();

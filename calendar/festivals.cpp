@@ -230,7 +230,7 @@ constexpr std::array<std::string_view, 12> kTaiSuiTexts = {
     "巳（属蛇）人犯太岁",  // 猪
 };
 
-// The day's clash, by the branch of the day 子 = 1 .. 亥 = 12.
+// The day's clash, by the branch of the day 子 .. 亥.
 constexpr std::array<std::string_view, 12> kDayClashTexts = {
     "鼠日冲午（马）",  // 子
     "牛日冲未（羊）",  // 丑
@@ -335,18 +335,17 @@ std::string WeekdayName(int weekday) {
     return EntryFromOne(kWeekdayNames, weekday);
 }
 
-std::string TaiSuiText(int animalNo) {
-    return EntryFromOne(kTaiSuiTexts, animalNo);
+std::string TaiSuiText(Branch yearBranch) {
+    return std::string(kTaiSuiTexts[static_cast<std::size_t>(yearBranch)]);
 }
 
-std::string DayClashText(std::string_view branch) {
-    return EntryFromOne(kDayClashTexts, BranchNumber(branch));
+std::string DayClashText(Branch dayBranch) {
+    return std::string(kDayClashTexts[static_cast<std::size_t>(dayBranch)]);
 }
 
 // "戌亥" up to 10, "申酉" up to 20, ..., "子丑" above 50.
-std::string XunKongText(int dayGanZhi) {
-    const int decade = dayGanZhi <= 10 ? 0 : dayGanZhi > 50 ? 5 : (dayGanZhi - 1) / 10;  // [0, 5]
-    return std::string(kXunKongTexts[decade]);
+std::string XunKongText(GanZhi day) {
+    return std::string(kXunKongTexts[(day.index() - 1) / 10]);
 }
 
 }  // namespace lumeo

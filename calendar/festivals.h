@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/stem_branch.h"
+
 namespace lumeo {
 
 std::string FestivalKey(int month, int day);  // "0305" for March 5
@@ -22,8 +24,8 @@ std::string LunarFestivalMajorNamed(std::string_view key);  // lunar month and d
 std::string Anniversary(std::string_view key);
 std::string ChineseNumerals(std::string_view digits);  // "2014" -> "二○一四"
 std::string WeekdayName(int weekday);                  // 1 = Sunday .. 7 = Saturday
-std::string TaiSuiText(int animalNo);                  // 1 = 鼠 .. 12 = 猪
-std::string DayClashText(std::string_view branch);     // one branch character
-std::string XunKongText(int dayGanZhi);                // 1..60
+std::string TaiSuiText(Branch yearBranch);
+std::string DayClashText(Branch dayBranch);
+std::string XunKongText(GanZhi day);
 
 }  // namespace lumeo

@@ -103,10 +103,11 @@ constexpr int DaysBeforeLunarMonth(const LunarYearRow& row, int month, bool leap
     return leap ? days + MonthLength(row, month, false) : days;
 }
 
-// The epoch: lunar 1901-01-01 is Gregorian 1901-02-19.
-constexpr int kEpochDays = DaysFrom1901(1901, 2, 19);  // 49
-// The last convertible Gregorian day, 2048-12-31, as days since the epoch.
-constexpr int kLastDay = DaysFrom1901(2048, 12, 31) - kEpochDays;
+// The epoch: lunar 1901-01-01 is Gregorian 1901-02-19, the calendar's first day.
+constexpr int kEpochDays = DaysFrom1901(kFirstCalendarDay.year, kFirstCalendarDay.month, kFirstCalendarDay.day);
+static_assert(kEpochDays == 49);
+// The calendar's last day, 2048-12-31, as days since the epoch.
+constexpr int kLastDay = DaysFrom1901(kLastCalendarDay.year, kLastCalendarDay.month, kLastCalendarDay.day) - kEpochDays;
 
 // kYearStarts[i]: days from the epoch to the first day of lunar year 1901 + i;
 // the extra last entry is the day after lunar 2049 ends.
@@ -138,9 +139,9 @@ int DaysSince1901(int year, int month, int day) {
     return DaysFrom1901(year, month, day);
 }
 
-bool SolarToLunar(DateTime date, int* lunarYear, int* lunarMonth, int* lunarDay, bool* isLeapMonth) {
+std::optional<LunarDate> SolarToLunar(DateTime date) {
     const double dayNumber = DateOf(date) - kDateTime1901 - kEpochDays;
-    if (!(dayNumber >= 0 && dayNumber <= kLastDay)) return false;
+    if (!(dayNumber >= 0 && dayNumber <= kLastDay)) return std::nullopt;
     const int n = static_cast<int>(dayNumber);  // [0, kLastDay]
 
     // Lunar years average 365.24 days; the estimate is at most one year off.
@@ -165,26 +166,19 @@ bool SolarToLunar(DateTime date, int* lunarYear, int* lunarMonth, int* lunarDay,
             rest -= leapLength;
         }
     }
-    if (lunarYear) *lunarYear = kFirstLunarYear + index;
-    if (lunarMonth) *lunarMonth = month;
-    if (lunarDay) *lunarDay = rest + 1;
-    if (isLeapMonth) *isLeapMonth = leap;
-    return true;
+    return LunarDate{kFirstLunarYear + index, month, rest + 1, leap};
 }
 
-bool LunarToSolar(int lunarYear, int lunarMonth, int lunarDay, bool isLeapMonth, int* year, int* month, int* day) {
-    if (!InLunarRange(lunarYear) || lunarMonth < 1 || lunarMonth > 12) return false;
-    const LunarYearRow& row = RowOf(lunarYear);
+std::optional<CivilDay> LunarToSolar(const LunarDate& date) {
+    if (!InLunarRange(date.year) || date.month < 1 || date.month > 12) return std::nullopt;
+    const LunarYearRow& row = RowOf(date.year);
     // A leap month asked of a month that is not doubled means the ordinary month.
-    const bool leap = isLeapMonth && row.leapMonth == lunarMonth;
-    if (lunarDay < 1 || lunarDay > MonthLength(row, lunarMonth, leap)) return false;
-    const int n = kYearStarts[lunarYear - kFirstLunarYear] + DaysBeforeLunarMonth(row, lunarMonth, leap) + lunarDay - 1;
-    if (n > kLastDay) return false;
+    const bool leap = date.leap && row.leapMonth == date.month;
+    if (date.day < 1 || date.day > MonthLength(row, date.month, leap)) return std::nullopt;
+    const int n = kYearStarts[date.year - kFirstLunarYear] + DaysBeforeLunarMonth(row, date.month, leap) + date.day - 1;
+    if (n > kLastDay) return std::nullopt;
     const DateTimeParts parts = SplitDateTime(kDateTime1901 + kEpochDays + n);
-    if (year) *year = parts.year;
-    if (month) *month = parts.month;
-    if (day) *day = parts.day;
-    return true;
+    return CivilDay{parts.year, parts.month, parts.day};
 }
 
 int LunarMonthDays(int lunarYear, int lunarMonth, bool isLeapMonth) {

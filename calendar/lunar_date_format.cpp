@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,17 +11,14 @@ namespace lumeo {
 std::string FormatLunarDate(int year, int month, int day, std::string_view format) {
     // The end of the day, so that on the day of 立春 the new year is shown.
     const DateTime moment = MakeDateTime(year, month, day, 23, 59, 59);
-    int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
-    bool leap = false;
-    const bool hasLunarDate = SolarToLunar(moment, &lunarYear, &lunarMonth, &lunarDay, &leap);
-    int yearGZ = 0;
-    GanZhiOfDate(moment, &yearGZ);
+    const std::optional<LunarDate> lunar = SolarToLunar(moment);
+    const std::optional<FourPillars> pillars = PillarsOf(moment);
 
     std::string text(format);
-    text = ReplaceAll(std::move(text), "%Y", GanZhiName(yearGZ));
-    text = ReplaceAll(std::move(text), "%S", yearGZ == 0 ? std::string_view{} : kAnimals[BranchOf(yearGZ) - 1]);
-    text = ReplaceAll(std::move(text), "%M", hasLunarDate ? LunarMonthName(lunarMonth, leap) : std::string{});
-    text = ReplaceAll(std::move(text), "%D", hasLunarDate ? LunarDayName(lunarDay) : std::string{});
+    text = ReplaceAll(std::move(text), "%Y", pillars ? pillars->year.name() : std::string{});
+    text = ReplaceAll(std::move(text), "%S", pillars ? AnimalName(pillars->year.branch()) : std::string_view{});
+    text = ReplaceAll(std::move(text), "%M", lunar ? LunarMonthName(lunar->month, lunar->leap) : std::string{});
+    text = ReplaceAll(std::move(text), "%D", lunar ? LunarDayName(lunar->day) : std::string{});
     text = ReplaceAll(std::move(text), "%y", std::to_string(year));
     text = ReplaceAll(std::move(text), "%m", std::to_string(month));
     text = ReplaceAll(std::move(text), "%d", std::to_string(day));

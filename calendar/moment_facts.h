@@ -1,25 +1,26 @@
 #pragma once
 // The calendar facts of one moment, worked out once for everything that
 // describes that moment: its Gregorian fields, its lunar date, its four
-// pillars and its day's seasonal periods.
+// pillars, its day's seasonal periods and the term instants around its year.
+
+#include <optional>
 
 #include "calendar/date_time.h"
 #include "calendar/day_info.h"
+#include "calendar/lunar.h"
 #include "calendar/sexagenary.h"
 #include "calendar/term_zone.h"
+#include "calendar/year_terms.h"
 
 namespace lumeo {
 
 struct MomentFacts {
-    DateTime moment = 0;
+    DateTime moment;
     DateTimeParts parts;
-    bool hasLunarDate = false;  // false outside the lunar tables; the lunar fields are then 0
-    int lunarYear = 0;
-    int lunarMonth = 0;
-    int lunarDay = 0;
-    bool leapMonth = false;
-    FourPillars pillars;  // from 23:00 the day and hour pillars are the next day's
+    std::optional<LunarDate> lunar;      // none outside the lunar tables
+    std::optional<FourPillars> pillars;  // from 23:00 the day and hour pillars are the next day's
     DayInfo seasons;
+    YearTerms terms;  // of parts.year, on the clock the facts were read on
 };
 
 // The facts of a moment on the zone's clock.

@@ -19,10 +19,7 @@ std::optional<CivilDay> LunarOccurrence(const ReminderRule& rule, int lunarYear)
     const bool leap = rule.leapMonth && LeapMonthOf(lunarYear) == rule.month;
     const int monthDays = LunarMonthDays(lunarYear, rule.month, leap);
     if (monthDays == 0) return std::nullopt;
-    CivilDay day;
-    if (!LunarToSolar(lunarYear, rule.month, std::min(rule.day, monthDays), leap, &day.year, &day.month, &day.day))
-        return std::nullopt;
-    return day;
+    return LunarToSolar({lunarYear, rule.month, std::min(rule.day, monthDays), leap});
 }
 
 std::optional<CivilDay> GregorianOccurrence(const ReminderRule& rule, int year) {
@@ -68,9 +65,9 @@ std::vector<ReminderOccurrence> ReminderOccurrencesFrom(const ReminderRule& rule
     // Gregorian year may still fall in it (腊月 in January).
     int year = from.year;
     if (rule.kind == ReminderDateKind::kLunar) {
-        int lunarYear = 0;
-        if (!SolarToLunar(MakeDateTime(from.year, from.month, from.day), &lunarYear)) return found;
-        year = lunarYear;
+        const std::optional<LunarDate> lunar = SolarToLunar(MakeDateTime(from.year, from.month, from.day));
+        if (!lunar) return found;
+        year = lunar->year;
     }
     for (; static_cast<int>(found.size()) < count; ++year) {
         const std::optional<CivilDay> day = ReminderOccurrenceIn(rule, year);

@@ -12,10 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "calendar/calendar_range.h"
+#include "calendar/civil_day.h"
+
 namespace lumeo {
 
-inline constexpr int kFirstReminderYear = 1901;
-inline constexpr int kLastReminderYear = 2048;
+// Reminders fall on the whole Gregorian years of the calendar.
+inline constexpr int kFirstReminderYear = kFirstCalendarYear;
+inline constexpr int kLastReminderYear = kLastCalendarYear;
 
 enum class ReminderDateKind { kLunar, kGregorian };
 
@@ -41,13 +45,6 @@ struct Reminder {
     std::int64_t id = 0;  // the store's row id; 0 before it is kept
     std::string title;
     ReminderRule rule;
-};
-
-struct CivilDay {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    auto operator<=>(const CivilDay&) const = default;
 };
 
 // One occurrence: the rule's year (the lunar year for a lunar date) and the

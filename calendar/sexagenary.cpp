@@ -1,12 +1,10 @@
 #include "calendar/sexagenary.h"
 
-#include <algorithm>
 #include <optional>
-#include <tuple>
 
+#include "calendar/calendar_range.h"
 #include "calendar/lunar.h"
 #include "calendar/solar_terms.h"
-#include "calendar/text.h"
 
 namespace lumeo {
 namespace {
@@ -57,108 +55,37 @@ constexpr std::string_view kNaYin[30] = {
     "天上火", "石榴木", "大海水",  //
 };
 
-// The four indices of a local moment; false for a year up to 1900. A template
-// so that the China Standard Time clock, the common case, costs no call.
-template <typename Zone>
-bool PillarIndices(DateTime moment, const Zone& zone, int (&indices)[4]) {
-    const DateTimeParts t = SplitDateTime(moment);
-    if (t.year <= 1900) return false;
-    int year = 0, month = 0, day = 0, hour = 0;
-    // The pillars are known from 1901-02-19 to the end of 2048 (local dates).
-    if (t.year <= 2048 && std::tuple(t.year, t.month, t.day) >= std::tuple(1901, 2, 19)) {
-        // Year and month follow the term instants: both are read on the table's clock.
-        const DateTime china = zone.ChinaFromLocal(moment);
-        const DateTimeParts c = china == moment ? t : SplitDateTime(china);
-        year = (c.year - 1901) % 60 + 38;  // 1901 = 辛丑
-        if (year > 60) year -= 60;
-
-        const std::optional<SolarTerm> inForce = SolarTermInForce(c.year, c.month, c.day, c.hour, c.minute, c.second);
-        const int slot = inForce ? SlotOf(*inForce) : 0;  // [0, 24]
-        if (slot <= 2) year = year == 1 ? 60 : year - 1;  // the year pillar changes at 立春
-
-        const int term = slot >= 1 ? (slot - 1) / 2 : 11;           // [0, 11]
-        const int monthBranch = term <= 10 ? term + 2 : term - 10;  // 小寒 丑 .. 大雪 子
-        month = GanZhiIndex(kMonthStems[(StemOf(year) - 1) % 5][monthBranch - 1], monthBranch);
-
-        day = DaysSince1901(t.year, t.month, t.day) % 60 + 16;  // 1901-01-01 = 己卯
-        if (day > 60) day -= 60;
-        if (t.hour >= 23) day = day == 60 ? 1 : day + 1;  // the day pillar changes at 23:00
-
-        const int hourBranch = t.hour == 23 || t.hour == 0 ? 1 : (t.hour - 1) / 2 + 2;  // [1, 12]
-        const int hourStem = (kRatHourStems[(StemOf(day) - 1) % 5] + hourBranch - 2) % 10 + 1;
-        hour = GanZhiIndex(hourStem, hourBranch);
-    }
-    indices[0] = year;
-    indices[1] = month;
-    indices[2] = day;
-    indices[3] = hour;
-    return true;
-}
-
 }  // namespace
 
-int GanZhiIndex(int stem, int branch) {
-    if (stem < 1 || stem > 10 || branch < 1 || branch > 12 || (stem - branch) % 2 != 0) return 0;
-    // i - 1 = 6 (stem - 1) - 5 (branch - 1) (mod 60) satisfies both residues.
-    return ((6 * (stem - 1) - 5 * (branch - 1)) % 60 + 60) % 60 + 1;
+std::optional<FourPillars> PillarsOf(DateTime moment, const TermZone& zone) {
+    const DateTimeParts t = SplitDateTime(moment);
+    // The pillars are known over the calendar's days (local dates).
+    const CivilDay date{t.year, t.month, t.day};
+    if (date < kFirstCalendarDay || date > kLastCalendarDay) return std::nullopt;
+    // Year and month follow the term instants: both are read on the table's clock.
+    const DateTime china = zone.ChinaFromLocal(moment);
+    const DateTimeParts c = china == moment ? t : SplitDateTime(china);
+    const std::optional<SolarTerm> inForce = SolarTermInForce(c.year, c.month, c.day, c.hour, c.minute, c.second);
+    const int slot = inForce ? SlotOf(*inForce) : 0;  // [0, 24]
+    // 1901 = 辛丑 (38); the year pillar changes at 立春.
+    const GanZhi year = *GanZhi::OfIndex((c.year - 1901 + 37 - (slot <= 2 ? 1 : 0) + 60) % 60 + 1);
+
+    const int term = slot >= 1 ? (slot - 1) / 2 : 11;           // [0, 11]
+    const int monthBranch = term <= 10 ? term + 2 : term - 10;  // 小寒 丑 .. 大雪 子
+    const int monthStem = kMonthStems[static_cast<int>(year.stem()) % 5][monthBranch - 1];
+    const GanZhi month = *GanZhi::Of(StemNumbered(monthStem), BranchNumbered(monthBranch));
+
+    // 1901-01-01 = 己卯 (16); the day pillar changes at 23:00.
+    const int dayIndex = (DaysSince1901(t.year, t.month, t.day) + 15 + (t.hour >= 23 ? 1 : 0)) % 60 + 1;
+    const GanZhi day = *GanZhi::OfIndex(dayIndex);
+
+    const int hourBranch = t.hour == 23 || t.hour == 0 ? 1 : (t.hour - 1) / 2 + 2;  // [1, 12]
+    const int hourStem = kRatHourStems[static_cast<int>(day.stem()) % 5] + hourBranch - 1;
+    const GanZhi hour = *GanZhi::Of(StemNumbered(hourStem), BranchNumbered(hourBranch));
+    return FourPillars{year, month, day, hour};
 }
 
-int StemNumber(std::string_view stem) {
-    const auto it = std::find(kStems.begin(), kStems.end(), stem);
-    return it == kStems.end() ? 0 : static_cast<int>(it - kStems.begin()) + 1;
-}
-
-int BranchNumber(std::string_view branch) {
-    const auto it = std::find(kBranches.begin(), kBranches.end(), branch);
-    return it == kBranches.end() ? 0 : static_cast<int>(it - kBranches.begin()) + 1;
-}
-
-GanZhi GanZhi::OfName(std::string_view name) {
-    if (CharCount(name) != 2) return {};
-    return OfIndex(GanZhiIndex(StemNumber(CharAt(name, 0)), BranchNumber(CharAt(name, 1))));
-}
-
-FourPillars PillarsOf(DateTime moment, const TermZone& zone) {
-    int indices[4] = {};
-    PillarIndices(moment, zone, indices);
-    return {GanZhi::OfIndex(indices[0]), GanZhi::OfIndex(indices[1]), GanZhi::OfIndex(indices[2]),
-            GanZhi::OfIndex(indices[3])};
-}
-
-bool GanZhiOfDate(DateTime moment, int* yearGZ, int* monthGZ, int* dayGZ, int* hourGZ) {
-    int indices[4] = {};
-    if (!PillarIndices(moment, ChinaStandardTimeZone(), indices)) return false;
-    if (yearGZ) *yearGZ = indices[0];
-    if (monthGZ) *monthGZ = indices[1];
-    if (dayGZ) *dayGZ = indices[2];
-    if (hourGZ) *hourGZ = indices[3];
-    return true;
-}
-
-bool GanZhiTextsOfDate(DateTime moment, std::string* yearText, std::string* monthText, std::string* dayText,
-                       std::string* hourText) {
-    int year = 0, month = 0, day = 0, hour = 0;
-    if (!GanZhiOfDate(moment, &year, &month, &day, &hour)) return false;
-    if (yearText) *yearText = GanZhiName(year);
-    if (monthText) *monthText = GanZhiName(month);
-    if (dayText) *dayText = GanZhiName(day);
-    if (hourText) *hourText = GanZhiName(hour);
-    return true;
-}
-
-std::string GanZhiName(int index) {
-    return GanZhi::OfIndex(index).name();
-}
-
-std::string ZodiacOfYear(int year, int* animalNo) {
-    const int position = ((year - 4) % 12 + 12) % 12;  // [0, 11]
-    if (animalNo) *animalNo = position + 1;
-    return std::string(kAnimals[position]);
-}
-
-std::string NaYin(std::string_view ganZhiName) {
-    const GanZhi pair = GanZhi::OfName(ganZhiName);
-    if (pair.empty()) return {};
+std::string NaYin(GanZhi pair) {
     return std::string(kNaYin[(pair.index() - 1) / 2]);
 }
 

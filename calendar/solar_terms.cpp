@@ -105,9 +105,9 @@ std::optional<SolarTerm> SolarTermInForce(int year, int month, int day, int hour
 
 std::string SolarTermOnLunarDate(int lunarYear, int lunarMonth, int lunarDay, bool isLeapMonth, int* termNo,
                                  const TermZone& zone) {
-    int year = 0, month = 0, day = 0;
-    if (!LunarToSolar(lunarYear, lunarMonth, lunarDay, isLeapMonth, &year, &month, &day)) return {};
-    const std::optional<SolarTerm> term = SolarTermOfDay(year, month, day, zone);
+    const std::optional<CivilDay> day = LunarToSolar({lunarYear, lunarMonth, lunarDay, isLeapMonth});
+    if (!day) return {};
+    const std::optional<SolarTerm> term = SolarTermOfDay(day->year, day->month, day->day, zone);
     if (termNo) *termNo = term ? TermNumberOf(*term) : 0;
     return term ? SolarTermName(*term) : std::string();
 }

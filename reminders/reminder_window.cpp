@@ -49,12 +49,10 @@ std::unique_ptr<Store> UiStore(const StoreOpener& openStore) {
 
 ReminderRule RuleForDay(DateTime date) {
     ReminderRule rule;
-    int month = 0, day = 0;
-    bool leap = false;
-    if (SolarToLunar(date, nullptr, &month, &day, &leap)) {
-        rule.month = month;
-        rule.day = day;
-        rule.leapMonth = leap;
+    if (const std::optional<LunarDate> lunar = SolarToLunar(date)) {
+        rule.month = lunar->month;
+        rule.day = lunar->day;
+        rule.leapMonth = lunar->leap;
         return rule;
     }
     const DateTimeParts parts = SplitDateTime(date);

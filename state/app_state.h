@@ -1,5 +1,5 @@
 #pragma once
-// The state several windows share: the settings, today's date, AlmanacTime, the holidays and the reminders.
+// The state several windows share: the settings, AlmanacTime, the holidays and the reminders.
 // Each window or page keeps its own handles and flags itself.
 
 #include "calendar/date_time.h"
@@ -10,15 +10,8 @@
 
 namespace lumeo {
 
-struct TodayDate {
-    short year = 0;
-    short month = 0;
-    short day = 0;
-};
-
 struct AppState {
     AppSettings settings;           // loaded from the store at start
-    TodayDate today;                // today's date at main-window creation (the month grid's marker)
     DateTime almanacTime = 0;       // AlmanacTime: the almanac window's date box and chart read it
     SettingsSignal settingsSignal;  // emits `changed` after the settings were edited
     HolidayCalendar holidays;       // the built-in holidays with data/holidays.txt laid over them

@@ -246,7 +246,7 @@ void MonthGrid::ShowMonth(DateTime moment) {
     for (int k = 1; k <= kGridCells; ++k) {
         if (!built) makeCell(k);
         QLabel* label = cell(k);
-        const GridCell content = NextGridCell(state_, k, zone_);
+        const GridCell content = CellAt(state_, k, zone_);
         cellDates_[static_cast<std::size_t>(k - 1)] =
             content.hasDay ? MakeDateTime(content.year, content.month, content.day) : 0;
         QString& text = cellTexts_[static_cast<std::size_t>(k - 1)];
@@ -279,19 +279,23 @@ void MonthGrid::RefreshMonth() {
     if (built_) ShowMonth(MakeDateTime(state_.year, state_.month, 1, 1, 1, 1));
 }
 
+// Today is read from the clock each time, so that the marker follows the date.
 void MonthGrid::placeTodayMarker() {
     int& marker = todayMarker_;
-    const bool todaysMonth = app_.today.year == state_.year && app_.today.month == state_.month;
+    const DateTimeParts today = SplitDateTime(clock_.Now());
+    const bool todaysMonth = today.year == state_.year && today.month == state_.month;
+    const GridRect cell = CellRect(today.day + state_.leadingCells);
+    const QPoint place(cell.x + 2, cell.y);
+    if (marker != -1 && (!todaysMonth || ylBox_.object(marker)->position != place)) {
+        ylBox_.removeObject(marker);
+        marker = -1;
+    }
     if (todaysMonth && marker == -1) {
-        const GridRect place = CellRect(app_.today.day + state_.leadingCells);
         AnimationObject object = tqTi_;
         object.text.clear();
         object.picture = QPixmap(QString::fromUtf8(pictures::kTodayMarker));
-        object.position = QPoint(place.x + 2, place.y);
+        object.position = place;
         marker = ylBox_.addObject(object);
-    } else if (!todaysMonth && marker != -1) {
-        ylBox_.removeObject(marker);
-        marker = -1;
     }
 }
 

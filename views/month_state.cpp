@@ -65,24 +65,20 @@ std::string FestivalTipLines(int year, int month, int day, const TermZone& zone)
     return lines;
 }
 
-// Text and tip of a cell that has a day; the record's cell fields take that day.
-void DescribeDay(MonthState& state, GridCell& cell, const TermZone& zone) {
+// Text and tip of a cell that has a day.
+void DescribeDay(GridCell& cell, const TermZone& zone) {
     cell.hasDay = true;
     cell.lunarColour = cell.colour;
-    state.cellDate = MakeDateTime(cell.year, cell.month, cell.day, 1, 1, 1);
     const std::string dayNumber = std::to_string(cell.day);
     cell.tip = kGregorianPrefix + GregorianDateText(cell.year, cell.month, cell.day);
-    if (!SolarToLunar(state.cellDate, &state.cellLunarYear, &state.cellLunarMonth, &state.cellLunarDay,
-                      &state.cellLeap)) {
+    const std::optional<LunarDate> lunar = SolarToLunar(MakeDateTime(cell.year, cell.month, cell.day));
+    if (!lunar) {
         // Before the first lunar year the calendar knows: the Gregorian day alone.
-        state.cellLunarYear = state.cellLunarMonth = state.cellLunarDay = 0;
-        state.cellLeap = false;
         cell.text = dayNumber;
         return;
     }
-    const std::string lunarDayName = LunarDayName(state.cellLunarDay);
-    cell.tip += std::string(kLineBreak) + "农历:" + ChineseNumerals(std::to_string(state.cellLunarYear)) + "年" +
-                (state.cellLeap ? "闰" : "") + LunarMonthName(state.cellLunarMonth, false) + lunarDayName + "日";
+    cell.tip += std::string(kLineBreak) + "农历:" + ChineseNumerals(std::to_string(lunar->year)) + "年" +
+                (lunar->leap ? "闰" : "") + LunarMonthName(lunar->month, false) + LunarDayName(lunar->day) + "日";
     cell.tip += FestivalTipLines(cell.year, cell.month, cell.day, zone);
     const LunarLine line = CellLunarLine(cell.year, cell.month, cell.day, zone);
     cell.text = dayNumber + kLineBreak + line.text;
@@ -108,17 +104,15 @@ MonthState MonthStateOf(DateTime moment) {
     state.leadingCells =
         DaysBetween(MonthPageFirstDay(parts.year, parts.month), MakeDateTime(parts.year, parts.month, 1));
     state.trailingCells = kGridCells - state.leadingCells - state.monthDays;
-    state.prevDayCounter = state.prevMonthDays - state.leadingCells;
     return state;
 }
 
-GridCell NextGridCell(MonthState& state, int k, const TermZone& zone) {
+GridCell CellAt(const MonthState& state, int k, const TermZone& zone) {
     GridCell cell;
     if (k <= state.leadingCells) {
-        state.prevDayCounter += 1;
         cell.year = state.prevYear;
         cell.month = state.prevMonth;
-        cell.day = state.prevDayCounter;
+        cell.day = state.prevMonthDays - state.leadingCells + k;
         cell.colour = kPrevMonthColour;
     } else if (k <= state.leadingCells + state.monthDays) {
         cell.year = state.year;
@@ -132,7 +126,7 @@ GridCell NextGridCell(MonthState& state, int k, const TermZone& zone) {
         cell.month = state.nextMonth;
         cell.day = k - state.leadingCells - state.monthDays;
     }
-    DescribeDay(state, cell, zone);
+    DescribeDay(cell, zone);
     return cell;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calendar/calendar_range.h"
 #include "calendar/date_time.h"
 #include "calendar/month_page.h"
 #include "calendar/term_zone.h"
@@ -15,8 +16,11 @@ namespace lumeo {
 inline constexpr int kGridCells = kMonthPageDays;
 inline constexpr int kGridColumns = 7;
 inline constexpr int kCellTagBase = 1000;  // cell k carries the tag k + 1000
-inline constexpr int kFirstGridYear = 1901;
-inline constexpr int kLastGridYear = 2048;
+// The grid pages through the calendar's whole Gregorian years; the days of 1901
+// before the calendar's first day show the Gregorian day alone.
+inline constexpr int kFirstGridYear = kFirstCalendarYear;
+inline constexpr int kLastGridYear = kLastCalendarYear;
+static_assert(kLastCalendarDay == CivilDay{kLastGridYear, 12, 31}, "the last page ends with the calendar");
 
 // The record rebuilt by every ShowMonth.
 struct MonthState {
@@ -33,12 +37,6 @@ struct MonthState {
     int leadingCells = 0;  // [1, 7]: a month beginning on a Sunday leaves a whole row to the previous month
     int monthDays = 0;
     int trailingCells = 0;
-    int prevDayCounter = 0;
-    DateTime cellDate = 0;
-    int cellLunarYear = 0;
-    int cellLunarMonth = 0;
-    int cellLunarDay = 0;
-    bool cellLeap = false;
 };
 
 MonthState MonthStateOf(DateTime moment);
@@ -56,10 +54,10 @@ struct GridCell {
     std::uint32_t lunarColour = 0;  // the lunar line's: a festival's or a term's, else `colour`
 };
 
-// Fills cell k (1..42). Cells must be asked for in order 1..42, because the
-// leading cells count on through the record's prevDayCounter. Terms fall on
-// the days of the zone's calendar.
-GridCell NextGridCell(MonthState& state, int k, const TermZone& zone = ChinaStandardTime());
+// Cell k (1..42) of the month's page, worked out from the page's first day
+// alone, so that any cell can be asked for on its own. Terms fall on the days
+// of the zone's calendar.
+GridCell CellAt(const MonthState& state, int k, const TermZone& zone = ChinaStandardTime());
 
 struct GridRect {
     int x = 0;

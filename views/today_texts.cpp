@@ -53,31 +53,29 @@ std::string Decimal(int value) {
 
 // The year as Chinese numerals, the month word (leap mark apart) and the day name.
 std::string LunarDateText(const TodayFacts& facts) {
-    if (!facts.hasLunarDate) return {};
-    return ChineseNumerals(Decimal(facts.lunarYear)) + "年" + (facts.leapMonth ? "闰" : "") +
-           LunarMonthName(facts.lunarMonth, false) + LunarDayName(facts.lunarDay) + "日";
+    if (!facts.lunar) return {};
+    const LunarDate& lunar = *facts.lunar;
+    return ChineseNumerals(Decimal(lunar.year)) + "年" + (lunar.leap ? "闰" : "") + LunarMonthName(lunar.month, false) +
+           LunarDayName(lunar.day) + "日";
 }
 
 std::string PillarsText(const TodayFacts& facts) {
-    const FourPillars pillars = PillarsOf(facts.now, *facts.zone);
-    if (pillars.year.empty() || pillars.month.empty() || pillars.day.empty() || pillars.hour.empty()) return {};
-    return pillars.year.name() + "年 " + pillars.month.name() + "月 " + pillars.day.name() + "日 " +
-           pillars.hour.name() + "时";
+    const std::optional<FourPillars> pillars = PillarsOf(facts.now, *facts.zone);
+    if (!pillars) return {};
+    return pillars->year.name() + "年 " + pillars->month.name() + "月 " + pillars->day.name() + "日 " +
+           pillars->hour.name() + "时";
 }
 
 std::string TaiSuiLine(const TodayFacts& facts) {
-    if (!facts.hasLunarDate) return {};
-    int animalNo = 0;
-    const std::string animal = ZodiacOfYear(facts.lunarYear, &animalNo);
-    return "太岁：" + animal + "==>" + TaiSuiText(animalNo);
+    if (!facts.lunar) return {};
+    const Branch yearBranch = BranchOfYear(facts.lunar->year);
+    return "太岁：" + std::string(AnimalName(yearBranch)) + "==>" + TaiSuiText(yearBranch);
 }
 
 std::string DayClashLine(DateTime now) {
-    int dayIndex = 0;
-    GanZhiOfDate(now, nullptr, nullptr, &dayIndex);
-    if (dayIndex == 0) return {};
-    const std::string dayName = GanZhiName(dayIndex);
-    return DayClashText(CharAt(dayName, 1)) + "  旬空：" + XunKongText(dayIndex);
+    const std::optional<FourPillars> pillars = PillarsOf(now);
+    if (!pillars) return {};
+    return DayClashText(pillars->day.branch()) + "  旬空：" + XunKongText(pillars->day);
 }
 
 std::string FestivalLine(const TodayFacts& facts) {
@@ -93,16 +91,16 @@ std::string FestivalLine(const TodayFacts& facts) {
 }
 
 std::string DayLabelText(const TodayFacts& facts) {
-    if (!facts.hasLunarDate) return {};
+    if (!facts.lunar) return {};
     DayInfo info;
     info.SetDate(facts.now, *facts.zone);
     return info.DayLabel(false);
 }
 
 std::string SolarTermText(const TodayFacts& facts) {
-    if (!facts.hasLunarDate) return {};
-    return SolarTermOnLunarDate(facts.lunarYear, facts.lunarMonth, facts.lunarDay, facts.leapMonth, nullptr,
-                                *facts.zone);
+    if (!facts.lunar) return {};
+    const LunarDate& lunar = *facts.lunar;
+    return SolarTermOnLunarDate(lunar.year, lunar.month, lunar.day, lunar.leap, nullptr, *facts.zone);
 }
 
 }  // namespace
@@ -113,7 +111,7 @@ TodayFacts TodayFactsOf(DateTime now, const TermZone& zone) {
     facts.zone = &zone;
     facts.parts = SplitDateTime(now);
     facts.weekday = WeekdayOf(now);
-    facts.hasLunarDate = SolarToLunar(now, &facts.lunarYear, &facts.lunarMonth, &facts.lunarDay, &facts.leapMonth);
+    facts.lunar = SolarToLunar(now);
     return facts;
 }
 

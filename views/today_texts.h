@@ -5,10 +5,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "calendar/date_time.h"
+#include "calendar/lunar.h"
 #include "calendar/term_zone.h"
 #include "store/app_settings.h"
 
@@ -40,12 +42,8 @@ inline constexpr std::string_view kFestivalSeparator = "  ";
 struct TodayFacts {
     DateTime now = 0;
     DateTimeParts parts;
-    int weekday = 0;  // 1 = Sunday .. 7 = Saturday
-    bool hasLunarDate = false;
-    int lunarYear = 0;
-    int lunarMonth = 0;
-    int lunarDay = 0;
-    bool leapMonth = false;
+    int weekday = 0;                              // 1 = Sunday .. 7 = Saturday
+    std::optional<LunarDate> lunar;               // none outside the lunar calendar's range
     const TermZone* zone = &ChinaStandardTime();  // the clock's zone, for the term instants
 };
 

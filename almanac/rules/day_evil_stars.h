@@ -12,8 +12,8 @@ class DayEvilStars {
     DayEvilStars() = default;
 
     // Evaluates every rule for one day and replaces the result. day is the day's stem-branch
-    // pair, lunarMonth 1..12 (a leap month passes its plain number). A month outside 1..12 or
-    // no pair leaves the result empty.
+    // pair, lunarMonth 1..12 (a leap month passes its plain number). A month outside 1..12
+    // leaves the result empty.
     void Compute(GanZhi day, int lunarMonth);
 
     // The names of the rules that hold, each ending in its own blank; empty when none holds.

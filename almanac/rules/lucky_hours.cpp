@@ -71,9 +71,8 @@ void AppendGroups(std::string& text, const std::array<HourGroup<N>, Rows>& group
 
 void LuckyHours::Compute(GanZhi day) {
     text_.clear();
-    if (day.empty()) return;
-    AppendGroups(text_, kGroupsByBranch, day.branch() - 1);
-    AppendGroups(text_, kGroupsByStem, day.stem() - 1);
+    AppendGroups(text_, kGroupsByBranch, static_cast<int>(day.branch()));
+    AppendGroups(text_, kGroupsByStem, static_cast<int>(day.stem()));
 }
 
 }  // namespace lumeo

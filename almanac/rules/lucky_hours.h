@@ -12,8 +12,7 @@ class LuckyHours {
   public:
     LuckyHours() = default;
 
-    // Looks every group up for the day's stem-branch pair and replaces the result; no pair
-    // leaves the result empty.
+    // Looks every group up for the day's stem-branch pair and replaces the result.
     void Compute(GanZhi day);
 
     // Each group as label, hours and "时) ".

@@ -7,20 +7,19 @@ namespace {
 
 // True when `day` is one of the two-character names written together in `entry`.
 bool HasGanZhiName(std::string_view entry, GanZhi day) {
-    if (day.empty()) return false;
     while (!entry.empty()) {
         const std::string_view stem = CharAt(entry, 0);
         entry.remove_prefix(stem.size());
         const std::string_view branch = CharAt(entry, 0);
         entry.remove_prefix(branch.size());
-        if (stem == day.stemName() && branch == day.branchName()) return true;
+        if (stem == StemName(day.stem()) && branch == BranchName(day.branch())) return true;
     }
     return false;
 }
 
 // True when `ch` is one of the characters of `entry`.
 bool HasChar(std::string_view entry, std::string_view ch) {
-    return !ch.empty() && CharIndexIn(entry, ch) >= 0;
+    return CharIndexIn(entry, ch) >= 0;
 }
 
 }  // namespace
@@ -30,13 +29,13 @@ bool RuleHolds(const MonthRule& rule, int lunarMonth, GanZhi day) {
     const std::string_view entry = rule.entries[lunarMonth - 1];
     switch (KindInMonth(rule.kind, lunarMonth)) {
         case MatchKind::kDayBranch:
-            return !day.empty() && entry == day.branchName();
+            return entry == BranchName(day.branch());
         case MatchKind::kDayStem:
-            return !day.empty() && entry == day.stemName();
+            return entry == StemName(day.stem());
         case MatchKind::kGanZhiName:
             return HasGanZhiName(entry, day);
         case MatchKind::kBranchInEntry:
-            return HasChar(entry, day.branchName());
+            return HasChar(entry, BranchName(day.branch()));
         default:
             return false;
     }

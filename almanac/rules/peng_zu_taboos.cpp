@@ -72,8 +72,9 @@ static_assert(VersesFollow(kOfficerVerses, kOfficers));
 void PengZuTaboos::Compute(GanZhi day, std::string_view dayOfficer) {
     text_.clear();
     const int officer = OfficerNumber(dayOfficer);  // [0, 12], 0 for no officer
-    if (day.empty() || officer == 0) return;
-    text_ = std::string(kStemVerses[day.stem() - 1]) + std::string(kBranchVerses[day.branch() - 1]) +
+    if (officer == 0) return;
+    text_ = std::string(kStemVerses[static_cast<std::size_t>(day.stem())]) +
+            std::string(kBranchVerses[static_cast<std::size_t>(day.branch())]) +
             std::string(kOfficerVerses[officer - 1]);
 }
 

@@ -13,8 +13,8 @@ class PengZuTaboos {
     PengZuTaboos() = default;
 
     // Joins the verses of the day's stem-branch pair and its officer (one character of
-    // 建除满平定执破危成收开闭) and replaces the result. No pair or any other officer text
-    // leaves the result empty.
+    // 建除满平定执破危成收开闭) and replaces the result. Any other officer text leaves the
+    // result empty.
     void Compute(GanZhi day, std::string_view dayOfficer);
 
     // Stem verse, branch verse and officer verse with nothing between them.

@@ -5,12 +5,14 @@
 // texts of nine palace cells and a title cell.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "calendar/date_time.h"
 #include "calendar/sexagenary.h"
 #include "calendar/term_zone.h"
+#include "calendar/year_terms.h"
 
 namespace lumeo {
 
@@ -33,6 +35,8 @@ class QimenChart {
     // Takes the year, the day and hour names and the term moments T0..T25, T27 of the moment.
     // The moment and the term moments are read on the zone's clock.
     explicit QimenChart(DateTime moment, const TermZone& zone = ChinaStandardTime());
+    // The same from pillars and terms already worked out for the moment (terms of its Gregorian year).
+    QimenChart(DateTime moment, const std::optional<FourPillars>& pillars, const YearTerms& terms);
 
     // The whole computation: dun and ju, then the plates.
     void ComputeChart();
@@ -48,14 +52,16 @@ class QimenChart {
     // juStartDay and nextJuStartDay: the 上元 start days nearest to the two dates.
     void HeadDates(DateTime start, DateTime end);
     void Compute() { ComputeChart(); }
-    static int YuanOfDay(GanZhi day);  // 1 上元, 2 中元, 3 下元
+    static int YuanOfDay(std::optional<GanZhi> day);  // 1 上元, 2 中元, 3 下元 (also for no day)
 
     std::string_view EarthStem(int position) const;  // position 1..9, by dun
     static std::string_view DoorOfPalace(int palace);
     static std::string_view StarOfPalace(int palace);
     std::string_view SpiritAt(int position) const;  // position 1..9, by dun
-    // Position 1..9 of the stem in 戊己庚辛壬癸丁丙乙; 甲 is first replaced by the hour's hidden stem.
-    int YiPosition(std::string& stem) const;
+    // The stem itself, or for 甲 the hidden stem of the hour's decade (癸 without an hour).
+    Stem HiddenStem(Stem stem) const;
+    // Position 1..9 of the stem's HiddenStem in 戊己庚辛壬癸丁丙乙.
+    int YiPosition(Stem stem) const;
     int XunOfHour() const;  // 1 甲子, 2 甲戌, 3 甲申, 4 甲午, 5 甲辰, 6 甲寅
     int LeaderHomePalace() const;
     int LeaderPalace() const;
@@ -68,8 +74,8 @@ class QimenChart {
     int dun = kYin;
     int ju = 0;
     int year = 0;
-    GanZhi dayGanZhi;
-    GanZhi hourGanZhi;
+    std::optional<GanZhi> dayGanZhi;  // none outside the pillars' range
+    std::optional<GanZhi> hourGanZhi;
     std::array<DateTime, 27> termMoments{};  // T0..T25, then T27
     DateTime juStartDay = 0;
     DateTime nextJuStartDay = 0;

@@ -16,9 +16,10 @@ namespace {
 constexpr int kDaysPerYuan = 5;
 constexpr int kDaysPerHead = 3 * kDaysPerYuan;  // one 上元, 中元 and 下元 run
 
-// The day index 1..60 of a moment (the day changes at 23:00).
+// The day index 1..60 of a moment (the day changes at 23:00); 0 outside the pillars' range.
 int DayIndex(DateTime moment) {
-    return PillarsOf(moment).day.index();
+    const std::optional<FourPillars> pillars = PillarsOf(moment);
+    return pillars ? pillars->day.index() : 0;
 }
 
 // A half-year between two solstice moments (slots of the term moments) and the dun it holds.
@@ -167,9 +168,9 @@ void QimenChart::ComputeDunAndJu() {
     ju = JuTripleOf(term)[yuan - 1];
 }
 
-int QimenChart::YuanOfDay(GanZhi day) {
-    if (day.empty()) return 3;
-    return (day.index() - 1) % kDaysPerHead / kDaysPerYuan + 1;
+int QimenChart::YuanOfDay(std::optional<GanZhi> day) {
+    if (!day) return 3;
+    return (day->index() - 1) % kDaysPerHead / kDaysPerYuan + 1;
 }
 
 void QimenChart::HeadDates(DateTime start, DateTime end) {

@@ -16,25 +16,25 @@ namespace {
 
 // What sits at position or home palace 1..9.
 struct PalaceRow {
-    std::string_view yangStem;  // earth stem, yang dun
-    std::string_view yinStem;   // earth stem, yin dun
-    std::string_view star;      // star of the home palace
-    std::string_view door;      // door of the home palace
+    Stem yangStem;          // earth stem, yang dun
+    Stem yinStem;           // earth stem, yin dun
+    std::string_view star;  // star of the home palace
+    std::string_view door;  // door of the home palace
     std::string_view yangSpirit;
     std::string_view yinSpirit;
 };
 
 // clang-format off
 constexpr std::array<PalaceRow, 9> kPalaceRows = {{
-    {"戊", "戊", "天蓬", "休", "值符", "值符"},  // 1
-    {"己", "乙", "天芮", "死", "螣蛇", "九天"},  // 2
-    {"庚", "丙", "天冲", "伤", "太阴", "九地"},  // 3
-    {"辛", "丁", "天辅", "杜", "六合", "玄武"},  // 4
-    {"壬", "癸", "天禽", "中", "勾陈", "太常"},  // 5
-    {"癸", "壬", "天心", "开", "太常", "白虎"},  // 6
-    {"丁", "辛", "天柱", "惊", "朱雀", "六合"},  // 7
-    {"丙", "庚", "天任", "生", "九地", "太阴"},  // 8
-    {"乙", "己", "天英", "景", "九天", "螣蛇"},  // 9
+    {Stem::kWu,   Stem::kWu,   "天蓬", "休", "值符", "值符"},  // 1 戊 戊
+    {Stem::kJi,   Stem::kYi,   "天芮", "死", "螣蛇", "九天"},  // 2 己 乙
+    {Stem::kGeng, Stem::kBing, "天冲", "伤", "太阴", "九地"},  // 3 庚 丙
+    {Stem::kXin,  Stem::kDing, "天辅", "杜", "六合", "玄武"},  // 4 辛 丁
+    {Stem::kRen,  Stem::kGui,  "天禽", "中", "勾陈", "太常"},  // 5 壬 癸
+    {Stem::kGui,  Stem::kRen,  "天心", "开", "太常", "白虎"},  // 6 癸 壬
+    {Stem::kDing, Stem::kXin,  "天柱", "惊", "朱雀", "六合"},  // 7 丁 辛
+    {Stem::kBing, Stem::kGeng, "天任", "生", "九地", "太阴"},  // 8 丙 庚
+    {Stem::kYi,   Stem::kJi,   "天英", "景", "九天", "螣蛇"},  // 9 乙 己
 }};
 // clang-format on
 
@@ -53,15 +53,15 @@ constexpr bool YinStemsMirrorYangStems() {
 }
 static_assert(YinStemsMirrorYangStems());
 
-// The hidden stem (遁干) an hour stem 甲 stands for, by the hour's name.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kHiddenStems = {{
-    {"甲子", "戊"},
-    {"甲戌", "己"},
-    {"甲申", "庚"},
-    {"甲午", "辛"},
-    {"甲辰", "壬"},
+// The hidden stem (遁干) an hour stem 甲 stands for, by the hour's pair index.
+constexpr std::array<std::pair<int, Stem>, 5> kHiddenStems = {{
+    {1, Stem::kWu},     // 甲子
+    {11, Stem::kJi},    // 甲戌
+    {21, Stem::kGeng},  // 甲申
+    {31, Stem::kXin},   // 甲午
+    {41, Stem::kRen},   // 甲辰
 }};
-constexpr std::string_view kOtherHiddenStem = "癸";
+constexpr Stem kOtherHiddenStem = Stem::kGui;
 
 // Branch minus stem of an hour name (mod 12) and its decade (旬).
 constexpr std::array<std::pair<int, int>, 5> kXunByOffset = {{{0, 1}, {10, 2}, {8, 3}, {6, 4}, {4, 5}}};
@@ -96,7 +96,7 @@ void QimenChart::ComputePlates() {
 std::string_view QimenChart::EarthStem(int position) const {
     if (!IsPosition(position)) return {};
     const PalaceRow& row = kPalaceRows[position - 1];
-    return dun == kYang ? row.yangStem : row.yinStem;
+    return StemName(dun == kYang ? row.yangStem : row.yinStem);
 }
 
 std::string_view QimenChart::DoorOfPalace(int palace) {
@@ -113,22 +113,24 @@ std::string_view QimenChart::SpiritAt(int position) const {
     return dun == kYang ? row.yangSpirit : row.yinSpirit;
 }
 
-int QimenChart::YiPosition(std::string& stem) const {
-    if (stem == "甲") {
-        const std::string hourName = hourGanZhi.name();
-        const auto hidden =
-            std::ranges::find(kHiddenStems, hourName, &std::pair<std::string_view, std::string_view>::first);
-        stem = hidden != kHiddenStems.end() ? hidden->second : kOtherHiddenStem;
-    }
+Stem QimenChart::HiddenStem(Stem stem) const {
+    if (stem != Stem::kJia) return stem;
+    const int hour = hourGanZhi ? hourGanZhi->index() : 0;
+    const auto hidden = std::ranges::find(kHiddenStems, hour, &std::pair<int, Stem>::first);
+    return hidden != kHiddenStems.end() ? hidden->second : kOtherHiddenStem;
+}
+
+int QimenChart::YiPosition(Stem stem) const {
     // The yang earth stems in position order are 戊己庚辛壬癸丁丙乙.
-    const auto row = std::ranges::find(kPalaceRows, std::string_view(stem), &PalaceRow::yangStem);
+    const auto row = std::ranges::find(kPalaceRows, HiddenStem(stem), &PalaceRow::yangStem);
     return row != kPalaceRows.end() ? static_cast<int>(row - kPalaceRows.begin()) + 1 : 0;
 }
 
 int QimenChart::XunOfHour() const {
-    const int stem = hourGanZhi.stem();                                         // [0, 10]
-    const int branch = hourGanZhi.branch();                                     // [0, 12]
-    const int offset = branch - stem < 0 ? branch - stem + 12 : branch - stem;  // [0, 11] for a name
+    // No hour reads as 甲子's.
+    const int stem = hourGanZhi ? NumberOf(hourGanZhi->stem()) : 0;             // [0, 10]
+    const int branch = hourGanZhi ? NumberOf(hourGanZhi->branch()) : 0;         // [0, 12]
+    const int offset = branch - stem < 0 ? branch - stem + 12 : branch - stem;  // [0, 11]
     const auto xun = std::ranges::find(kXunByOffset, offset, &std::pair<int, int>::first);
     return xun != kXunByOffset.end() ? xun->second : kOtherXun;
 }
@@ -138,14 +140,13 @@ int QimenChart::LeaderHomePalace() const {
 }
 
 int QimenChart::LeaderPalace() const {
-    std::string stem(hourGanZhi.stemName());
-    const int y = YiPosition(stem);  // [0, 9]
+    const int y = hourGanZhi ? YiPosition(hourGanZhi->stem()) : 0;  // [0, 9]
     return dun == kYang ? Wrap(ju + y - 1) : Wrap(ju + 1 - y);
 }
 
 int QimenChart::EnvoyPalace() const {
     const int home = LeaderHomePalace();
-    const int t = hourGanZhi.stem();  // [0, 10]
+    const int t = hourGanZhi ? NumberOf(hourGanZhi->stem()) : 0;  // [0, 10]
     return dun == kYang ? Wrap(home + t - 1) : Wrap(home - t + 1);
 }
 

@@ -8,6 +8,7 @@
 
 #include "almanac/page_labels.h"
 #include "calendar/date_time.h"
+#include "calendar/year_terms.h"
 
 namespace lumeo {
 namespace {
@@ -54,7 +55,7 @@ TEST(AlmanacPage, ComposesEveryRowInOrder) {
             "  煞在北,坎宫位 " + Link("年九星") + "：四绿 总天数：384天",
         "<br><br>     " + Link("月像") + "：    秋季 仲月 " + Link("月九星") +
             "：九紫  九月建戌  本月总天数：30天 （月大）",
-        "<br><br> " + Link("当月节气") + "：  " + MonthSolarTerms(2014, 10),
+        "<br><br> " + Link("当月节气") + "：  " + MonthSolarTerms(10, YearTerms(2014)),
         "<br><br>     日主：九夜月  马日冲子（鼠）害丑（牛）自刑午（马） " + Link("旬空") + "：寅卯  " +
             Link("日九星") + "：三碧  " + Link("建星") + "：成",
         "<br><br> " + Link("今日宜忌") +

@@ -17,7 +17,8 @@ const FixedOffsetTermZone kZone(-13);
 const DateTime kSpringBegins = MakeDateTime(2014, 2, 3, 17, 3, 10);  // 02-04 06:03:10 in China
 
 TEST(AlmanacPageInAZone, ShowsTermTimesAndPillarsOnTheLocalClock) {
-    EXPECT_EQ(MonthSolarTerms(2014, 2, kZone), "立春：2014年2月3日17时3分10秒 雨水：2014年2月18日12时59分23秒");
+    EXPECT_EQ(MonthSolarTerms(2, YearTerms(2014, kZone)),
+              "立春：2014年2月3日17时3分10秒 雨水：2014年2月18日12时59分23秒");
     struct Case {
         DateTime moment;
         const char* pillars;
@@ -36,8 +37,8 @@ TEST(QimenChartInAZone, FramesTheChartWithLocalTermMoments) {
     const QimenChart chart(kSpringBegins, kZone);
     EXPECT_EQ(chart.TermMoment(1), kSpringBegins);
     EXPECT_EQ(chart.TermMoment(0), MakeDateTime(2013, 12, 21, 12, 10, 59));  // 冬至 2013: 12-22 01:10:59 in China
-    EXPECT_EQ(chart.dayGanZhi.name(), "乙巳");
-    EXPECT_EQ(chart.hourGanZhi.name(), "乙酉");
+    EXPECT_EQ(chart.dayGanZhi->name(), "乙巳");
+    EXPECT_EQ(chart.hourGanZhi->name(), "乙酉");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/stem_branch_names.h"
+
 namespace lumeo {
 namespace {
 
@@ -18,41 +20,35 @@ TEST(LifeStage, RunsForwardForYangStemsAndBackwardForYinStems) {
         {"壬", "申", " 长生 "}, {"癸", "卯", " 长生 "}, {"癸", "寅", " 沐浴 "}, {"丙", "酉", "  死  "},
         {"甲", "午", "  死  "}, {"甲", "未", "  库  "},
     };
-    for (const Case& c : kCases) EXPECT_EQ(LifeStage(c.stem, c.branch), c.stage) << c.stem << c.branch;
-    EXPECT_EQ(LifeStage("子", "甲"), "");
-    EXPECT_EQ(LifeStage("甲", ""), "");
+    for (const Case& c : kCases) {
+        EXPECT_EQ(LifeStage(StemNamed(c.stem), BranchNamed(c.branch)), c.stage) << c.stem << c.branch;
+    }
 }
 
 TEST(HiddenStems, GivesTheThreeCharacterTextOfTheBranch) {
-    EXPECT_EQ(HiddenStems("午"), " 丁己 ");
-    EXPECT_EQ(HiddenStems("子"), "  癸  ");
-    EXPECT_EQ(HiddenStems("亥"), " 甲壬 ");
-    EXPECT_EQ(HiddenStems(""), "");
-    EXPECT_EQ(HiddenStems("午午"), "");
+    EXPECT_EQ(HiddenStems(Branch::kWu), " 丁己 ");
+    EXPECT_EQ(HiddenStems(Branch::kZi), "  癸  ");
+    EXPECT_EQ(HiddenStems(Branch::kHai), " 甲壬 ");
 }
 
 TEST(ThreeShaDirection, GroupsTheAnimalsByTheirTriads) {
-    EXPECT_EQ(ThreeShaDirection(1), "煞在南,离宫位");
-    EXPECT_EQ(ThreeShaDirection(9), "煞在南,离宫位");
-    EXPECT_EQ(ThreeShaDirection(7), "煞在北,坎宫位");
-    EXPECT_EQ(ThreeShaDirection(12), "煞在西,兑宫位");
-    EXPECT_EQ(ThreeShaDirection(2), "煞在东,震宫位");
-    EXPECT_EQ(ThreeShaDirection(0), "");
-    EXPECT_EQ(ThreeShaDirection(13), "");
+    EXPECT_EQ(ThreeShaDirection(Branch::kZi), "煞在南,离宫位");
+    EXPECT_EQ(ThreeShaDirection(Branch::kShen), "煞在南,离宫位");
+    EXPECT_EQ(ThreeShaDirection(Branch::kWu), "煞在北,坎宫位");
+    EXPECT_EQ(ThreeShaDirection(Branch::kHai), "煞在西,兑宫位");
+    EXPECT_EQ(ThreeShaDirection(Branch::kChou), "煞在东,震宫位");
 }
 
 TEST(DayClashHarmText, GivesTheTextOfTheDayBranch) {
-    EXPECT_EQ(DayClashHarmText("子"), "鼠日冲午（马）害未（羊）刑卯（兔）");
-    EXPECT_EQ(DayClashHarmText("辰"), "龙日冲戌（狗）害卯(兔）自刑辰（龙）");
-    EXPECT_EQ(DayClashHarmText("亥"), "猪日冲巳（蛇）害申（猴）自刑亥（猪）");
-    EXPECT_EQ(DayClashHarmText("甲"), "");
+    EXPECT_EQ(DayClashHarmText(Branch::kZi), "鼠日冲午（马）害未（羊）刑卯（兔）");
+    EXPECT_EQ(DayClashHarmText(Branch::kChen), "龙日冲戌（狗）害卯(兔）自刑辰（龙）");
+    EXPECT_EQ(DayClashHarmText(Branch::kHai), "猪日冲巳（蛇）害申（猴）自刑亥（猪）");
 }
 
 TEST(SpiritDirections, PutsTwoBlanksBetweenTheThreeSpirits) {
-    EXPECT_EQ(SpiritDirections("戊"), "喜神：东南  福神：正北  财神：正北");
-    EXPECT_EQ(SpiritDirections("甲"), "喜神：东北  福神：东南  财神：东北");
-    EXPECT_EQ(SpiritDirections("癸"), "喜神：东南  福神：正西  财神：正南");
-    EXPECT_EQ(SpiritDirections("子"), "");
+    EXPECT_EQ(SpiritDirections(Stem::kWu), "喜神：东南  福神：正北  财神：正北");
+    EXPECT_EQ(SpiritDirections(Stem::kJia), "喜神：东北  福神：东南  财神：东北");
+    EXPECT_EQ(SpiritDirections(Stem::kGui), "喜神：东南  福神：正西  财神：正南");
 }
 
 }  // namespace

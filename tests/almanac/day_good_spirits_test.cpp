@@ -7,13 +7,14 @@
 
 #include "almanac/rules/day_evil_stars.h"
 #include "calendar/sexagenary.h"
+#include "tests/support/stem_branch_names.h"
 
 namespace lumeo {
 namespace {
 
 std::string GoodSpiritsOf(const std::string& dayGanZhi, int lunarMonth) {
     DayGoodSpirits spirits;
-    spirits.Compute(GanZhi::OfName(dayGanZhi), lunarMonth);
+    spirits.Compute(GanZhiNamed(dayGanZhi), lunarMonth);
     return spirits.Text();
 }
 
@@ -59,7 +60,7 @@ TEST(DayGoodSpirits, ListsLinRiUnderBothHeadings) {
     // 临日 falls on a 午 day in month 1 and on a 酉 day in month 12, among the stars and the spirits alike.
     for (const auto& [month, ganZhi] : {std::pair{1, "甲午"}, std::pair{12, "乙酉"}}) {
         DayEvilStars stars;
-        stars.Compute(GanZhi::OfName(ganZhi), month);
+        stars.Compute(GanZhiNamed(ganZhi), month);
         EXPECT_NE(stars.Text().find("临日 "), std::string::npos) << ganZhi;
         EXPECT_NE(GoodSpiritsOf(ganZhi, month).find("临日 "), std::string::npos) << ganZhi;
     }
@@ -78,11 +79,11 @@ TEST(DayGoodSpirits, IsEmptyWhenNoRuleHolds) {
 // so whether copies are independent is not something this class can get wrong.)
 TEST(DayGoodSpirits, EachComputeReplacesTheResult) {
     DayGoodSpirits spirits;
-    spirits.Compute(GanZhi::OfName("甲子"), 1);
+    spirits.Compute(GanZhiNamed("甲子"), 1);
     ASSERT_EQ(spirits.Text(), "生气,时阳 开 益后 青龙 天寿 外解神 ");
-    spirits.Compute(GanZhi::OfName("丙午"), 5);
+    spirits.Compute(GanZhiNamed("丙午"), 5);
     EXPECT_EQ(spirits.Text(), "月德 金堂 阳德 满德 金匮 天官 、禄库 ");
-    spirits.Compute(GanZhi::OfName("丙午"), 0);
+    spirits.Compute(GanZhiNamed("丙午"), 0);
     EXPECT_EQ(spirits.Text(), "");
 }
 

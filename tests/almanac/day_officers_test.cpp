@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calendar/text.h"
+#include "tests/support/stem_branch_names.h"
 
 namespace lumeo {
 namespace {
@@ -21,16 +22,15 @@ TEST(DayOfficer, FollowsTheBranchesFromTheMonthsOwnBranch) {
                                                        "午", "未", "申", "酉", "戌", "亥"};
     for (int month = 1; month <= 12; ++month) {
         for (int b = 0; b < 12; ++b) {
-            EXPECT_EQ(DayOfficer(month, kBranches[b]), CharAt(kGrid[month - 1], b)) << month << kBranches[b];
+            EXPECT_EQ(DayOfficer(month, BranchNamed(kBranches[b])), CharAt(kGrid[month - 1], b))
+                << month << kBranches[b];
         }
     }
 }
 
 TEST(DayOfficer, IsEmptyOutsideTheTwelveMonthsAndBranches) {
-    EXPECT_EQ(DayOfficer(13, "子"), "");
-    EXPECT_EQ(DayOfficer(0, "寅"), "");
-    EXPECT_EQ(DayOfficer(1, "甲"), "");
-    EXPECT_EQ(DayOfficer(1, ""), "");
+    EXPECT_EQ(DayOfficer(13, Branch::kZi), "");
+    EXPECT_EQ(DayOfficer(0, Branch::kYin), "");
 }
 
 TEST(OfficerAdvice, WritesTheSuitsAndForbidsOfTheOfficer) {

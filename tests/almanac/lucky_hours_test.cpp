@@ -5,13 +5,14 @@
 #include <string>
 
 #include "calendar/sexagenary.h"
+#include "tests/support/stem_branch_names.h"
 
 namespace lumeo {
 namespace {
 
 std::string LuckyHoursOf(const std::string& dayGanZhi) {
     LuckyHours hours;
-    hours.Compute(GanZhi::OfName(dayGanZhi));
+    hours.Compute(GanZhiNamed(dayGanZhi));
     return hours.Text();
 }
 
@@ -39,11 +40,8 @@ TEST(LuckyHours, LooksUpBranchGroupsByBranchAndStemGroupsByStem) {
     }
 }
 
-TEST(LuckyHours, IsEmptyForATextThatIsNoStemBranchName) {
+TEST(LuckyHours, IsEmptyBeforeItIsComputed) {
     EXPECT_EQ(LuckyHours().Text(), "");
-    EXPECT_EQ(LuckyHoursOf(""), "");
-    EXPECT_EQ(LuckyHoursOf("子甲"), "");
-    EXPECT_EQ(LuckyHoursOf("甲子甲"), "");
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calendar/date_time.h"
 #include "calendar/sexagenary.h"
 #include "calendar/solar_terms.h"
+#include "calendar/year_terms.h"
+#include "tests/support/stem_branch_names.h"
 
 namespace lumeo {
 namespace {
@@ -18,10 +21,18 @@ DateTime SecondBefore(DateTime moment) {
     return MakeDateTime(t.year, t.month, t.day, t.hour, t.minute, t.second - 1);
 }
 
+YearTerms TermsOf(DateTime moment) {
+    return YearTerms(SplitDateTime(moment).year);
+}
+
+// The hour line of a day branch at a moment, with the terms of the moment's year.
+std::string LineAt(Branch dayBranch, DateTime moment) {
+    return HourNineStarLine(dayBranch, moment, TermsOf(moment));
+}
+
 int DayIndexAt(DateTime moment) {
-    int index = 0;
-    GanZhiOfDate(moment, nullptr, nullptr, &index);
-    return index;
+    const std::optional<FourPillars> pillars = PillarsOf(moment);
+    return pillars ? pillars->day.index() : 0;
 }
 
 TEST(YearNineStar, TakesTheGroupFromThePillarAndTheEraFromTheLunarYear) {
@@ -41,13 +52,11 @@ TEST(YearNineStar, TakesTheGroupFromThePillarAndTheEraFromTheLunarYear) {
         {1983, "癸亥", "八白"},
         {2043, "癸亥", "二黑"},
         {1983, "甲子", "四绿"},
-        // A text held by none of the first eight groups falls to the ninth.
+        // The ninth group.
         {1950, "丁巳", "五黄"},
-        {1950, "XX", "五黄"},
-        {2000, "", "八白"},
     };
     for (const Case& c : kCases) {
-        EXPECT_EQ(YearNineStar(c.lunarYear, c.yearGanZhi), c.star) << c.lunarYear << " " << c.yearGanZhi;
+        EXPECT_EQ(YearNineStar(c.lunarYear, GanZhiNamed(c.yearGanZhi)), c.star) << c.lunarYear << " " << c.yearGanZhi;
     }
 }
 
@@ -63,12 +72,12 @@ TEST(MonthNineStar, RunsDownwardFromTheYearBranchGroupsStart) {
     };
     for (const Case& c : kCases) {
         for (int month = 1; month <= 12; ++month) {
-            EXPECT_EQ(MonthNineStar(c.yearBranch, month), c.months[month - 1]) << c.yearBranch << month;
+            EXPECT_EQ(MonthNineStar(BranchNamed(c.yearBranch), month), c.months[month - 1]) << c.yearBranch << month;
         }
     }
-    EXPECT_EQ(MonthNineStar("子", 1), "八白");
-    EXPECT_EQ(MonthNineStar("丑", 12), "三碧");
-    EXPECT_EQ(MonthNineStar("寅", 9), "三碧");
+    EXPECT_EQ(MonthNineStar(Branch::kZi, 1), "八白");
+    EXPECT_EQ(MonthNineStar(Branch::kChou, 12), "三碧");
+    EXPECT_EQ(MonthNineStar(Branch::kYin, 9), "三碧");
 }
 
 struct DayCase {
@@ -81,7 +90,7 @@ void ExpectDayStars(const std::vector<DayCase>& cases) {
     for (const DayCase& c : cases) {
         const DateTimeParts t = SplitDateTime(c.moment);
         ASSERT_EQ(DayIndexAt(c.moment), c.dayIndex) << t.year << "-" << t.month << "-" << t.day << " " << t.hour;
-        EXPECT_EQ(DayNineStar(c.dayIndex, t.year, c.moment), c.star)
+        EXPECT_EQ(DayNineStar(*GanZhi::OfIndex(c.dayIndex), c.moment, YearTerms(t.year)), c.star)
             << t.year << "-" << t.month << "-" << t.day << " " << t.hour << ":" << t.minute << ":" << t.second;
     }
 }
@@ -113,8 +122,9 @@ TEST(DayNineStar, AStartTermOnAJiaZiDaySwitchesAtTheTermMoment) {
         const DateTime term = SolarTermDate(c.year, c.term);
         ASSERT_LT(SplitDateTime(term).hour, 23) << c.year << " " << c.term;
         ASSERT_EQ(DayIndexAt(DateOf(term)), 1) << c.year << " " << c.term;
-        EXPECT_EQ(DayNineStar(1, c.year, SecondBefore(term)), c.before) << c.year << " " << c.term;
-        EXPECT_EQ(DayNineStar(1, c.year, term), c.at) << c.year << " " << c.term;
+        EXPECT_EQ(DayNineStar(*GanZhi::OfIndex(1), SecondBefore(term), YearTerms(c.year)), c.before)
+            << c.year << " " << c.term;
+        EXPECT_EQ(DayNineStar(*GanZhi::OfIndex(1), term, YearTerms(c.year)), c.at) << c.year << " " << c.term;
     }
 }
 
@@ -144,18 +154,18 @@ TEST(DayNineStar, FindsTheSwitchOfThe1900SolsticeForTheFirstLunarDay) {
 
 TEST(HourNineStarLine, ChangesHalfYearAtTheSummerSolsticeMoment) {
     const DateTime summer = SolarTermMoment(2024, SolarTerm::kSummerSolstice);
-    const std::string yang = HourNineStarLine("寅", SecondBefore(summer));
-    const std::string yin = HourNineStarLine("寅", summer);
+    const std::string yang = LineAt(Branch::kYin, SecondBefore(summer));
+    const std::string yin = LineAt(Branch::kYin, summer);
     EXPECT_EQ(yang.rfind("子【七赤】", 0), 0u) << yang;
     EXPECT_EQ(yin.rfind("子【三碧】", 0), 0u) << yin;
     // Yang again from 冬至 on, until the next 夏至.
-    EXPECT_EQ(HourNineStarLine("寅", SecondBefore(SolarTermMoment(2024, SolarTerm::kWinterSolstice))), yin);
-    EXPECT_EQ(HourNineStarLine("寅", SolarTermMoment(2024, SolarTerm::kWinterSolstice)), yang);
-    EXPECT_EQ(HourNineStarLine("寅", MakeDateTime(2025, 1, 10)), yang);
+    EXPECT_EQ(LineAt(Branch::kYin, SecondBefore(SolarTermMoment(2024, SolarTerm::kWinterSolstice))), yin);
+    EXPECT_EQ(LineAt(Branch::kYin, SolarTermMoment(2024, SolarTerm::kWinterSolstice)), yang);
+    EXPECT_EQ(LineAt(Branch::kYin, MakeDateTime(2025, 1, 10)), yang);
 }
 
 TEST(HourNineStarLine, IsEmptyWhereTheTermsAreUnknown) {
-    EXPECT_EQ(HourNineStarLine("子", MakeDateTime(2090, 3, 1)), "");
+    EXPECT_EQ(LineAt(Branch::kZi, MakeDateTime(2090, 3, 1)), "");
 }
 
 TEST(HourNineStarLine, EachLineRunsFromItsGroupsStartAcrossTheTwelveHours) {
@@ -183,22 +193,22 @@ TEST(HourNineStarLine, EachLineRunsFromItsGroupsStartAcrossTheTwelveHours) {
             expected += std::string(kHours[hour]) + "【" + kStars[star] + "】";
             expected += hour == 5 ? "<br><br>           " : (hour < 11 ? " " : "");
         }
-        EXPECT_EQ(HourNineStarLine(c.dayBranch, c.moment), expected) << c.dayBranch;
+        EXPECT_EQ(LineAt(BranchNamed(c.dayBranch), c.moment), expected) << c.dayBranch;
     }
 }
 
 TEST(HourNineStars, ColoursTheEntryOfTheHourBranch) {
     const DateTime yangDay = MakeDateTime(2024, 3, 1);
     EXPECT_EQ(
-        HourNineStars("子", yangDay, "午"),
+        HourNineStars(Branch::kZi, yangDay, Branch::kWu, TermsOf(yangDay)),
         "子【一白】 丑【二黑】 寅【三碧】 卯【四绿】 辰【五黄】 巳【六白】<br><br>"
         "           <font color=#9933FF>午【七赤】</font> 未【八白】 申【九紫】 酉【一白】 戌【二黑】 亥【三碧】");
-    EXPECT_EQ(HourNineStars("辰", yangDay, "亥").find("<font color=#9933FF>亥【六白】</font>"),
+    EXPECT_EQ(HourNineStars(Branch::kChen, yangDay, Branch::kHai, TermsOf(yangDay))
+                  .find("<font color=#9933FF>亥【六白】</font>"),
               std::string("子【四绿】 丑【五黄】 寅【六白】 卯【七赤】 辰【八白】 巳【九紫】<br><br>"
                           "           午【一白】 未【二黑】 申【三碧】 酉【四绿】 戌【五黄】 ")
                   .size());
-    EXPECT_EQ(HourNineStars("子", yangDay, ""), HourNineStarLine("子", yangDay));
-    EXPECT_EQ(HourNineStars("子", MakeDateTime(2090, 3, 1), "午"), "");
+    EXPECT_EQ(HourNineStars(Branch::kZi, MakeDateTime(2090, 3, 1), Branch::kWu, TermsOf(MakeDateTime(2090, 3, 1))), "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/date_time.h"
+#include "calendar/year_terms.h"
 
 namespace lumeo {
 namespace {
@@ -38,14 +39,15 @@ TEST(StarSign, ChangesSignAfterTheMonthsLimit) {
 }
 
 TEST(MonthSeasonText, JoinsTheLunarSeasonAndTheBranchRank) {
-    EXPECT_EQ(MonthSeasonText("辰", 4), "夏季 季月");
-    EXPECT_EQ(MonthSeasonText("寅", 1), "春季 孟月");
-    EXPECT_EQ(MonthSeasonText("巳", 3), "春季 孟月");  // a third month after 立夏
-    EXPECT_EQ(MonthSeasonText("酉", 8), "秋季 仲月");
-    EXPECT_EQ(MonthSeasonText("子", 12), "冬季 仲月");
-    EXPECT_EQ(MonthSeasonText("X", 5), "夏季 ");
-    EXPECT_EQ(MonthSeasonText("X", 13), "");
-    EXPECT_EQ(MonthSeasonText("子", 13), "");
+    EXPECT_EQ(MonthSeasonText(Branch::kChen, 4), "夏季 季月");
+    EXPECT_EQ(MonthSeasonText(Branch::kYin, 1), "春季 孟月");
+    EXPECT_EQ(MonthSeasonText(Branch::kSi, 3), "春季 孟月");  // a third month after 立夏
+    EXPECT_EQ(MonthSeasonText(Branch::kYou, 8), "秋季 仲月");
+    EXPECT_EQ(MonthSeasonText(Branch::kZi, 12), "冬季 仲月");
+    EXPECT_EQ(MonthSeasonText(Branch::kChou, 12), "冬季 季月");
+    EXPECT_EQ(MonthSeasonText(Branch::kWu, 5), "夏季 仲月");
+    EXPECT_EQ(MonthSeasonText(Branch::kHai, 10), "冬季 孟月");
+    EXPECT_EQ(MonthSeasonText(Branch::kZi, 13), "");
 }
 
 TEST(MonthBuildName, NamesTheBranchOfEachLunarMonth) {
@@ -57,9 +59,9 @@ TEST(MonthBuildName, NamesTheBranchOfEachLunarMonth) {
 }
 
 TEST(MonthSolarTerms, LabelsTheTwoTermsOfTheMonthWithTheirMoments) {
-    EXPECT_EQ(MonthSolarTerms(2024, 12), "大雪：2024年12月6日23时16分57秒冬至：2024年12月21日17时20分29秒");
-    EXPECT_EQ(MonthSolarTerms(2024, 1), "小寒：2024年1月6日4时49分18秒 大寒：2024年1月20日22时7分16秒");
-    EXPECT_EQ(MonthSolarTerms(2024, 13), MonthSolarTerms(2024, 12));
+    EXPECT_EQ(MonthSolarTerms(12, YearTerms(2024)), "大雪：2024年12月6日23时16分57秒冬至：2024年12月21日17时20分29秒");
+    EXPECT_EQ(MonthSolarTerms(1, YearTerms(2024)), "小寒：2024年1月6日4时49分18秒 大寒：2024年1月20日22时7分16秒");
+    EXPECT_EQ(MonthSolarTerms(13, YearTerms(2024)), MonthSolarTerms(12, YearTerms(2024)));
 }
 
 TEST(MoonPhaseName, NamesEachLunarDay) {

@@ -9,13 +9,14 @@
 #include "calendar/date_time.h"
 #include "calendar/lunar.h"
 #include "calendar/sexagenary.h"
+#include "tests/support/stem_branch_names.h"
 
 namespace lumeo {
 namespace {
 
 std::string TaboosOf(const std::string& dayGanZhi, const std::string& officer) {
     PengZuTaboos taboos;
-    taboos.Compute(GanZhi::OfName(dayGanZhi), officer);
+    taboos.Compute(GanZhiNamed(dayGanZhi), officer);
     return taboos.Text();
 }
 
@@ -34,19 +35,17 @@ TEST(PengZuTaboos, JoinsStemBranchAndOfficerVerses) {
     }
 }
 
-TEST(PengZuTaboos, IsEmptyForTextsThatAreNoDayOrOfficer) {
+TEST(PengZuTaboos, IsEmptyForTextsThatAreNoOfficer) {
     EXPECT_EQ(PengZuTaboos().Text(), "");
     EXPECT_EQ(TaboosOf("甲子", ""), "");
     EXPECT_EQ(TaboosOf("甲子", "建除"), "");
-    EXPECT_EQ(TaboosOf("子甲", "建"), "");
-    EXPECT_EQ(TaboosOf("甲", "建"), "");
 }
 
 TEST(PengZuTaboos, EachComputeReplacesTheResult) {
     PengZuTaboos taboos;
-    taboos.Compute(GanZhi::OfName("甲子"), "建");
+    taboos.Compute(GanZhiNamed("甲子"), "建");
     const PengZuTaboos copy = taboos;
-    taboos.Compute(GanZhi::OfName("乙丑"), "除");
+    taboos.Compute(GanZhiNamed("乙丑"), "除");
     EXPECT_EQ(taboos.Text(), "乙不栽植,千株不长;丑不冠带,主不还乡;除可涂泥,安机吉昌;");
     EXPECT_EQ(copy.Text(), "甲不开仓,财物耗亡;子不问卜,自惹灾殃;建宜出行,不可开仓;");
 }
@@ -55,14 +54,16 @@ TEST(PengZuTaboos, EachComputeReplacesTheResult) {
 TEST(PengZuTaboos, AnswersEveryDayTheCalendarNames) {
     int unanswered = 0;
     for (DateTime day = MakeDateTime(1901, 2, 19, 12); day <= MakeDateTime(2048, 12, 31, 12); day = AddDays(day, 1)) {
-        int lunarMonth = 0;
-        ASSERT_TRUE(SolarToLunar(day, nullptr, &lunarMonth));
-        const GanZhi dayPillar = PillarsOf(day).day;
-        ASSERT_FALSE(dayPillar.empty());
+        const std::optional<LunarDate> lunar = SolarToLunar(day);
+        ASSERT_TRUE(lunar);
+        const int lunarMonth = lunar->month;
+        const std::optional<FourPillars> pillars = PillarsOf(day);
+        ASSERT_TRUE(pillars);
+        const GanZhi dayPillar = pillars->day;
         LuckyHours hours;
         hours.Compute(dayPillar);
         PengZuTaboos taboos;
-        taboos.Compute(dayPillar, DayOfficer(lunarMonth, dayPillar.branchName()));
+        taboos.Compute(dayPillar, DayOfficer(lunarMonth, dayPillar.branch()));
         if (taboos.Text().empty() || hours.Text().empty()) {
             ++unanswered;
         }

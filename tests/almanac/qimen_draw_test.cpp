@@ -10,6 +10,7 @@
 #include "calendar/date_time.h"
 #include "calendar/sexagenary.h"
 #include "calendar/text.h"
+#include "tests/support/stem_branch_names.h"
 
 namespace lumeo {
 namespace {
@@ -21,7 +22,7 @@ QimenChart PlatesOf(int dun, int ju, const std::string& hourGanZhi) {
     QimenChart chart;
     chart.dun = dun;
     chart.ju = ju;
-    chart.hourGanZhi = GanZhi::OfName(hourGanZhi);
+    chart.hourGanZhi = GanZhiNamed(hourGanZhi);
     chart.ComputePlates();
     return chart;
 }
@@ -143,12 +144,10 @@ TEST(QimenDraw, EveryPlateStaysHomeForYangOneAtJiaZi) {
 
 TEST(QimenPlates, StemAndDecadeLookups) {
     const QimenChart chart = PlatesOf(kYang, 1, "甲申");
-    std::string jia = "甲";
-    EXPECT_EQ(chart.YiPosition(jia), 3);
-    EXPECT_EQ(jia, "庚");  // the hidden stem of 甲申 replaces 甲
-    std::string yi = "乙";
-    EXPECT_EQ(chart.YiPosition(yi), 9);
-    EXPECT_EQ(yi, "乙");
+    EXPECT_EQ(chart.YiPosition(Stem::kJia), 3);
+    EXPECT_EQ(chart.HiddenStem(Stem::kJia), Stem::kGeng);  // the hidden stem of 甲申 replaces 甲
+    EXPECT_EQ(chart.YiPosition(Stem::kYi), 9);
+    EXPECT_EQ(chart.HiddenStem(Stem::kYi), Stem::kYi);
 
     // The six 甲 hours open the six decades and hide 戊, 己, 庚, 辛, 壬, 癸.
     const struct {
@@ -162,9 +161,8 @@ TEST(QimenPlates, StemAndDecadeLookups) {
     for (const auto& h : jiaHours) {
         const QimenChart hour = PlatesOf(kYang, 1, h.hour);
         EXPECT_EQ(hour.XunOfHour(), h.xun) << h.hour;
-        std::string stem = "甲";
-        EXPECT_EQ(hour.YiPosition(stem), h.xun) << h.hour;
-        EXPECT_EQ(stem, h.hidden) << h.hour;
+        EXPECT_EQ(hour.YiPosition(Stem::kJia), h.xun) << h.hour;
+        EXPECT_EQ(hour.HiddenStem(Stem::kJia), StemNamed(h.hidden)) << h.hour;
     }
     // The last hour of each decade.
     const struct {

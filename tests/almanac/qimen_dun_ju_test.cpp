@@ -7,6 +7,7 @@
 #include "almanac/rules/qimen_chart.h"
 #include "calendar/date_time.h"
 #include "calendar/solar_terms.h"
+#include "tests/support/stem_branch_names.h"
 
 namespace lumeo {
 namespace {
@@ -40,8 +41,8 @@ QimenChart ComputedChart(const Moment& moment) {
 TEST(QimenTimeFrame, TakesTheDayAndHourNamesAndTheTermMomentsAroundTheYear) {
     const QimenChart chart(MakeDateTime(2014, 1, 1, 12));
     EXPECT_EQ(chart.year, 2014);
-    EXPECT_EQ(chart.dayGanZhi.name(), "壬申");
-    EXPECT_EQ(chart.hourGanZhi.name(), "丙午");
+    EXPECT_EQ(chart.dayGanZhi->name(), "壬申");
+    EXPECT_EQ(chart.hourGanZhi->name(), "丙午");
     const struct {
         int slot;
         int year;
@@ -64,8 +65,8 @@ TEST(QimenTimeFrame, TakesTheDayAndHourNamesAndTheTermMomentsAroundTheYear) {
 }
 
 TEST(QimenTimeFrame, DayNameChangesAtElevenAtNight) {
-    EXPECT_EQ(QimenChart(MakeDateTime(2014, 1, 1, 22, 59, 59)).dayGanZhi.name(), "壬申");
-    EXPECT_EQ(QimenChart(MakeDateTime(2014, 1, 1, 23)).dayGanZhi.name(), "癸酉");
+    EXPECT_EQ(QimenChart(MakeDateTime(2014, 1, 1, 22, 59, 59)).dayGanZhi->name(), "壬申");
+    EXPECT_EQ(QimenChart(MakeDateTime(2014, 1, 1, 23)).dayGanZhi->name(), "癸酉");
 }
 
 TEST(QimenTimeFrame, YuanOfDayCountsFiveDaysEachFromTheHeadDays) {
@@ -73,10 +74,11 @@ TEST(QimenTimeFrame, YuanOfDayCountsFiveDaysEachFromTheHeadDays) {
         const char* name;
         int yuan;
     } cases[] = {
-        {"甲子", 1}, {"戊辰", 1}, {"己巳", 2}, {"癸酉", 2}, {"甲戌", 3}, {"戊寅", 3}, {"己卯", 1}, {"甲申", 2},
-        {"甲寅", 2}, {"戊午", 2}, {"己未", 3}, {"癸亥", 3}, {"", 3},     {"子甲", 3}, {"甲丑", 3},
+        {"甲子", 1}, {"戊辰", 1}, {"己巳", 2}, {"癸酉", 2}, {"甲戌", 3}, {"戊寅", 3},
+        {"己卯", 1}, {"甲申", 2}, {"甲寅", 2}, {"戊午", 2}, {"己未", 3}, {"癸亥", 3},
     };
-    for (const auto& c : cases) EXPECT_EQ(QimenChart::YuanOfDay(GanZhi::OfName(c.name)), c.yuan) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(QimenChart::YuanOfDay(GanZhiNamed(c.name)), c.yuan) << c.name;
+    EXPECT_EQ(QimenChart::YuanOfDay(std::nullopt), 3);  // no day reads as 下元
 }
 
 TEST(QimenTimeFrame, HeadDayIsTheNearestDayOpeningAShangYuan) {

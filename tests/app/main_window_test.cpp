@@ -57,9 +57,6 @@ QAction* MenuAction(const QMenu* menu, const QString& text) {
 TEST_F(MainWindowTest, CreationSetsTheStateAndStartsTheTimers) {
     EXPECT_EQ(window->todayPanel()->lastDay(), 2);
     EXPECT_EQ(window->todayPanel()->lastHour(), 13);
-    EXPECT_EQ(state().today.year, 2014);
-    EXPECT_EQ(state().today.month, 10);
-    EXPECT_EQ(state().today.day, 2);
     EXPECT_FALSE(window->cornerHiding()->isHiddenMode());
     EXPECT_EQ(window->notesPage()->statusObject(), -1);
 

@@ -93,12 +93,11 @@ TEST(Festivals, LeapMonthRepeatsTheFestivalsOfItsMonth) {
     // 2014 has a leap ninth month: 重阳 falls on 2014-10-02 and again on 2014-11-01.
     const std::pair<DateTime, bool> days[] = {{MakeDateTime(2014, 10, 2), false}, {MakeDateTime(2014, 11, 1), true}};
     for (const auto& [date, inLeapMonth] : days) {
-        int year = 0, month = 0, day = 0;
-        bool leap = !inLeapMonth;
-        ASSERT_TRUE(SolarToLunar(date, &year, &month, &day, &leap));
-        EXPECT_EQ(leap, inLeapMonth);
-        EXPECT_EQ(month * 100 + day, 909);
-        EXPECT_EQ(LunarFestival(FestivalKey(month, day)), "重阳节");
+        const std::optional<LunarDate> lunar = SolarToLunar(date);
+        ASSERT_TRUE(lunar);
+        EXPECT_EQ(lunar->leap, inLeapMonth);
+        EXPECT_EQ(lunar->month * 100 + lunar->day, 909);
+        EXPECT_EQ(LunarFestival(FestivalKey(lunar->month, lunar->day)), "重阳节");
     }
 }
 
@@ -118,29 +117,26 @@ TEST(DayLabels, WeekdayNamesStartOnSunday) {
     EXPECT_EQ(WeekdayName(8), "");
 }
 
-// The year of animal n clashes with the branch six places on, whose animal is named.
+// The year of a branch clashes with the branch six places on, whose animal is named.
 TEST(DayLabels, TaiSuiTextNamesTheOpposingBranchAndAnimal) {
-    EXPECT_EQ(TaiSuiText(1), "午(属马）人犯太岁");
+    EXPECT_EQ(TaiSuiText(Branch::kZi), "午(属马）人犯太岁");
     for (int n = 2; n <= 12; ++n) {
-        const int opposite = (n - 1 + 6) % 12;
+        const Branch opposite = BranchNumbered(n + 6);
         const std::string expected =
-            std::string(kBranches[opposite]) + "（属" + std::string(kAnimals[opposite]) + "）人犯太岁";
-        EXPECT_EQ(TaiSuiText(n), expected) << n;
+            std::string(BranchName(opposite)) + "（属" + std::string(AnimalName(opposite)) + "）人犯太岁";
+        EXPECT_EQ(TaiSuiText(BranchNumbered(n)), expected) << n;
     }
-    EXPECT_EQ(TaiSuiText(0), "");
-    EXPECT_EQ(TaiSuiText(13), "");
 }
 
 TEST(DayLabels, DayClashTextNamesTheDayAnimalAndTheOpposingBranch) {
-    for (int i = 0; i < 12; ++i) {
-        const int opposite = (i + 6) % 12;
-        const std::string expected = std::string(kAnimals[i]) + "日冲" + std::string(kBranches[opposite]) + "（" +
-                                     std::string(kAnimals[opposite]) + "）";
-        EXPECT_EQ(DayClashText(kBranches[i]), expected) << kBranches[i];
+    for (int n = 1; n <= 12; ++n) {
+        const Branch day = BranchNumbered(n);
+        const Branch opposite = BranchNumbered(n + 6);
+        const std::string expected = std::string(AnimalName(day)) + "日冲" + std::string(BranchName(opposite)) + "（" +
+                                     std::string(AnimalName(opposite)) + "）";
+        EXPECT_EQ(DayClashText(day), expected) << n;
     }
-    EXPECT_EQ(DayClashText("子"), "鼠日冲午（马）");
-    EXPECT_EQ(DayClashText("甲"), "");
-    EXPECT_EQ(DayClashText(""), "");
+    EXPECT_EQ(DayClashText(Branch::kZi), "鼠日冲午（马）");
 }
 
 TEST(DayLabels, XunKongChangesAtEachDecade) {
@@ -148,7 +144,7 @@ TEST(DayLabels, XunKongChangesAtEachDecade) {
         {1, "戌亥"},  {10, "戌亥"}, {11, "申酉"}, {20, "申酉"}, {21, "午未"}, {30, "午未"},
         {31, "辰巳"}, {40, "辰巳"}, {41, "寅卯"}, {50, "寅卯"}, {51, "子丑"}, {60, "子丑"},
     };
-    for (const auto& [index, expected] : bounds) EXPECT_EQ(XunKongText(index), expected) << index;
+    for (const auto& [index, expected] : bounds) EXPECT_EQ(XunKongText(*GanZhi::OfIndex(index)), expected) << index;
 }
 
 // A decade of the cycle pairs ten stems with ten branches; the two branches it
@@ -156,9 +152,9 @@ TEST(DayLabels, XunKongChangesAtEachDecade) {
 TEST(DayLabels, XunKongNamesTheBranchesTheDecadeLeavesOut) {
     for (int index = 1; index <= 60; ++index) {
         const int afterDecade = (index - 1) / 10 * 10 + 11;  // 11, 21, .., 61
-        const std::string expected =
-            std::string(kBranches[BranchOf(afterDecade) - 1]) + std::string(kBranches[BranchOf(afterDecade + 1) - 1]);
-        EXPECT_EQ(XunKongText(index), expected) << index;
+        const std::string expected = std::string(BranchName(BranchNumbered(afterDecade))) +
+                                     std::string(BranchName(BranchNumbered(afterDecade + 1)));
+        EXPECT_EQ(XunKongText(*GanZhi::OfIndex(index)), expected) << index;
     }
 }
 

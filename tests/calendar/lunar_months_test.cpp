@@ -11,16 +11,10 @@
 namespace lumeo {
 namespace {
 
-struct LunarDate {
-    int month = 0;
-    bool leap = false;
-};
-
 LunarDate LunarDateOfTerm(int year, SolarTerm term) {
-    LunarDate date;
-    EXPECT_TRUE(SolarToLunar(SolarTermMoment(year, term), nullptr, &date.month, nullptr, &date.leap))
-        << year << " " << SolarTermName(term);
-    return date;
+    const std::optional<LunarDate> date = SolarToLunar(SolarTermMoment(year, term));
+    EXPECT_TRUE(date) << year << " " << SolarTermName(term);
+    return date.value_or(LunarDate{});
 }
 
 TEST(LunarMonthTable, WinterSolsticeFallsInOrdinaryMonthEleven) {

@@ -55,13 +55,13 @@ SolarResult LunarToSolar(int lunarYear, int lunarMonth, int lunarDay, bool isLea
     if (lunarYear < 1901 || lunarYear > 2049 || lunarMonth < 1 || lunarMonth > 12) return {};
     if (isLeapMonth && LeapMonthOf(lunarYear) != lunarMonth) isLeapMonth = false;
     Candidate candidate{lunarYear, lunarMonth, lunarDay};
-    int year = 0, month = 0, day = 0;
-    bool leap = false;
     for (int comparison = 0; comparison < 100; ++comparison) {
         // The production conversion is checked against the walk above separately;
         // using it here keeps the search fast.
-        lumeo::SolarToLunar(MakeDateTime(candidate.year, candidate.month, candidate.day), &year, &month, &day, &leap);
-        const auto found = std::tuple(year, month, day);
+        const LunarDate lunar =
+            lumeo::SolarToLunar(MakeDateTime(candidate.year, candidate.month, candidate.day)).value_or(LunarDate{});
+        const bool leap = lunar.leap;
+        const auto found = std::tuple(lunar.year, lunar.month, lunar.day);
         const auto target = std::tuple(lunarYear, lunarMonth, lunarDay);
         if (found > target) {
             candidate.Back();

@@ -24,34 +24,17 @@ TEST(SolarToLunar, ConvertsKnownDays) {
     };
     for (const LunarCase& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
-        int year = -1, month = -1, day = -1;
-        bool leap = !c.leap;
-        ASSERT_TRUE(SolarToLunar(MakeDateTime(c.year, c.month, c.day, 13, 45, 10), &year, &month, &day, &leap));
-        EXPECT_EQ(year, c.lunarYear);
-        EXPECT_EQ(month, c.lunarMonth);
-        EXPECT_EQ(day, c.lunarDay);
-        EXPECT_EQ(leap, c.leap);
+        const std::optional<LunarDate> lunar = SolarToLunar(MakeDateTime(c.year, c.month, c.day, 13, 45, 10));
+        ASSERT_TRUE(lunar);
+        EXPECT_EQ(*lunar, (LunarDate{c.lunarYear, c.lunarMonth, c.lunarDay, c.leap}));
     }
 }
 
-TEST(SolarToLunar, FailsOutsideRangeWithoutWritingOutputs) {
+TEST(SolarToLunar, NoneOutsideRange) {
     for (const DateTime date : {MakeDateTime(1901, 2, 18, 23, 59, 59), MakeDateTime(2049, 1, 1),
                                 MakeDateTime(1900, 6, 1), MakeDateTime(3000, 1, 1), kNoDate}) {
-        int year = -1, month = -1, day = -1;
-        bool leap = true;
-        EXPECT_FALSE(SolarToLunar(date, &year, &month, &day, &leap));
-        EXPECT_EQ(year, -1);
-        EXPECT_EQ(month, -1);
-        EXPECT_EQ(day, -1);
-        EXPECT_TRUE(leap);
+        EXPECT_FALSE(SolarToLunar(date)) << SplitDateTime(date).year;
     }
-}
-
-TEST(SolarToLunar, OutputsAreOptional) {
-    int day = 0;
-    EXPECT_TRUE(SolarToLunar(MakeDateTime(2014, 10, 24), nullptr, nullptr, &day));
-    EXPECT_EQ(day, 1);
-    EXPECT_TRUE(SolarToLunar(MakeDateTime(2014, 10, 24)));
 }
 
 // Every Gregorian day from 1900 to 2049 against the month-by-month walk, and
@@ -61,17 +44,14 @@ TEST(SolarToLunar, MatchesTheStepwiseWalkAndRoundTripsOverTheWholeRange) {
     for (DateTime date = MakeDateTime(1900, 1, 1); date <= MakeDateTime(2049, 12, 31); date = AddDays(date, 1)) {
         const DateTimeParts parts = SplitDateTime(date);
         const reference::LunarResult expected = reference::SolarToLunar(parts.year, parts.month, parts.day);
-        int year = 0, month = 0, day = 0;
-        bool leap = false;
-        const bool ok = SolarToLunar(date, &year, &month, &day, &leap);
-        ASSERT_EQ(ok, expected.ok) << parts.year << "-" << parts.month << "-" << parts.day;
-        if (!ok) continue;
+        const std::optional<LunarDate> lunar = SolarToLunar(date);
+        ASSERT_EQ(lunar.has_value(), expected.ok) << parts.year << "-" << parts.month << "-" << parts.day;
+        if (!lunar) continue;
         ++converted;
-        ASSERT_EQ(std::tuple(year, month, day, leap),
-                  std::tuple(expected.year, expected.month, expected.day, expected.leap));
-        int back[3] = {};
-        ASSERT_TRUE(LunarToSolar(year, month, day, leap, &back[0], &back[1], &back[2]));
-        ASSERT_EQ(std::tuple(back[0], back[1], back[2]), std::tuple(parts.year, parts.month, parts.day));
+        ASSERT_EQ(*lunar, (LunarDate{expected.year, expected.month, expected.day, expected.leap}));
+        const std::optional<CivilDay> back = LunarToSolar(*lunar);
+        ASSERT_TRUE(back);
+        ASSERT_EQ(*back, (CivilDay{parts.year, parts.month, parts.day}));
     }
     EXPECT_EQ(converted, DaysBetween(MakeDateTime(1901, 2, 19), MakeDateTime(2048, 12, 31)) + 1);
 }
@@ -85,12 +65,11 @@ TEST(LunarToSolar, MatchesTheDayByDaySearchForEveryQuestion) {
                 for (const bool leap : {false, true}) {
                     const reference::SolarResult expected =
                         reference::LunarToSolar(lunarYear, lunarMonth, lunarDay, leap);
-                    int year = 0, month = 0, day = 0;
-                    ASSERT_EQ(LunarToSolar(lunarYear, lunarMonth, lunarDay, leap, &year, &month, &day), expected.ok)
+                    const std::optional<CivilDay> day = LunarToSolar({lunarYear, lunarMonth, lunarDay, leap});
+                    ASSERT_EQ(day.has_value(), expected.ok)
                         << lunarYear << "/" << lunarMonth << "/" << lunarDay << (leap ? " leap" : "");
                     if (expected.ok) {
-                        ASSERT_EQ(std::tuple(year, month, day),
-                                  std::tuple(expected.year, expected.month, expected.day));
+                        ASSERT_EQ(*day, (CivilDay{expected.year, expected.month, expected.day}));
                     }
                 }
             }
@@ -119,12 +98,10 @@ TEST(LunarToSolar, AnswersKnownQuestions) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.lunarYear << "/" << c.lunarMonth << "/" << c.lunarDay);
-        int year = -1, month = -1, day = -1;
-        EXPECT_EQ(LunarToSolar(c.lunarYear, c.lunarMonth, c.lunarDay, c.leap, &year, &month, &day), c.ok);
-        if (c.ok) {
-            EXPECT_EQ(std::tuple(year, month, day), std::tuple(c.year, c.month, c.day));
-        } else {
-            EXPECT_EQ(std::tuple(year, month, day), std::tuple(-1, -1, -1));
+        const std::optional<CivilDay> day = LunarToSolar({c.lunarYear, c.lunarMonth, c.lunarDay, c.leap});
+        EXPECT_EQ(day.has_value(), c.ok);
+        if (c.ok && day) {
+            EXPECT_EQ(*day, (CivilDay{c.year, c.month, c.day}));
         }
     }
 }

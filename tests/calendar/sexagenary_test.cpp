@@ -2,21 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include "calendar/date_time.h"
 #include "calendar/solar_terms.h"
+#include "tests/support/stem_branch_names.h"
 
 namespace lumeo {
 namespace {
 
 std::string Pillars(DateTime moment) {
-    std::string year = "?", month = "?", day = "?", hour = "?";
-    if (!GanZhiTextsOfDate(moment, &year, &month, &day, &hour)) return "failed";
-    return year + " " + month + " " + day + " " + hour;
+    const std::optional<FourPillars> pillars = PillarsOf(moment);
+    if (!pillars) return "none";
+    return pillars->year.name() + " " + pillars->month.name() + " " + pillars->day.name() + " " + pillars->hour.name();
 }
 
-TEST(GanZhiOfDate, PillarsOfKnownMoments) {
+TEST(PillarsOf, PillarsOfKnownMoments) {
     struct Case {
         DateTime moment;
         const char* pillars;
@@ -34,13 +37,13 @@ TEST(GanZhiOfDate, PillarsOfKnownMoments) {
         {MakeDateTime(2000, 1, 1, 0, 0, 0), "己卯 丙子 戊午 壬子"},
         {MakeDateTime(1901, 2, 19, 0, 0, 0), "辛丑 庚寅 戊辰 壬子"},
         {MakeDateTime(2048, 12, 31, 23, 59, 59), "戊辰 甲子 丙子 戊子"},
-        {MakeDateTime(2049, 1, 1, 0, 0, 0), "   "},
-        {MakeDateTime(2060, 6, 1, 12, 0, 0), "   "},
-        {MakeDateTime(1901, 2, 18, 23, 59, 59), "   "},
-        {MakeDateTime(1901, 1, 1, 0, 0, 0), "   "},
-        {MakeDateTime(1900, 12, 31, 23, 59, 59), "failed"},
-        {MakeDateTime(1900, 1, 1, 0, 0, 0), "failed"},
-        {kNoDate, "failed"},
+        {MakeDateTime(2049, 1, 1, 0, 0, 0), "none"},
+        {MakeDateTime(2060, 6, 1, 12, 0, 0), "none"},
+        {MakeDateTime(1901, 2, 18, 23, 59, 59), "none"},
+        {MakeDateTime(1901, 1, 1, 0, 0, 0), "none"},
+        {MakeDateTime(1900, 12, 31, 23, 59, 59), "none"},
+        {MakeDateTime(1900, 1, 1, 0, 0, 0), "none"},
+        {kNoDate, "none"},
     };
     for (const Case& c : kCases) {
         const DateTimeParts p = SplitDateTime(c.moment);
@@ -49,77 +52,70 @@ TEST(GanZhiOfDate, PillarsOfKnownMoments) {
     }
 }
 
-TEST(GanZhiOfDate, FailureLeavesOutputsAndRangeEdgesZeroThem) {
-    int year = -1, month = -1, day = -1, hour = -1;
-    EXPECT_FALSE(GanZhiOfDate(MakeDateTime(1900, 6, 1), &year, &month, &day, &hour));
-    EXPECT_EQ(std::tuple(year, month, day, hour), std::tuple(-1, -1, -1, -1));
-    EXPECT_TRUE(GanZhiOfDate(MakeDateTime(2049, 6, 1), &year, &month, &day, &hour));
-    EXPECT_EQ(std::tuple(year, month, day, hour), std::tuple(0, 0, 0, 0));
-    EXPECT_TRUE(GanZhiOfDate(MakeDateTime(2014, 2, 4, 6, 3, 10), &year, nullptr, &day));
-    EXPECT_EQ(std::tuple(year, day), std::tuple(31, 43));  // 甲午, 丙午
+TEST(PillarsOf, IndicesOfAKnownMoment) {
+    const std::optional<FourPillars> pillars = PillarsOf(MakeDateTime(2014, 2, 4, 6, 3, 10));
+    ASSERT_TRUE(pillars);
+    EXPECT_EQ(std::tuple(pillars->year.index(), pillars->day.index()), std::tuple(31, 43));  // 甲午, 丙午
 }
 
 // Over the whole range: the day pillar advances by one every day at 23:00,
 // the hour stem follows the day stem, and the month pillar changes only on
 // the odd term days at the term's second.
-TEST(GanZhiOfDate, CyclesRunOnOverTheWholeRange) {
-    int lastDay = 0;
+TEST(PillarsOf, CyclesRunOnOverTheWholeRange) {
+    std::optional<GanZhi> lastDay;
     for (DateTime date = MakeDateTime(1901, 2, 19); date <= MakeDateTime(2048, 12, 31); date = AddDays(date, 1)) {
-        int year = 0, month = 0, day = 0, hour = 0, lateDay = 0, lateHour = 0;
         const DateTimeParts d = SplitDateTime(date);
-        ASSERT_TRUE(GanZhiOfDate(MakeDateTime(d.year, d.month, d.day, 12), &year, &month, &day, &hour));
-        ASSERT_TRUE(GanZhiOfDate(MakeDateTime(d.year, d.month, d.day, 23), nullptr, nullptr, &lateDay, &lateHour));
-        if (lastDay != 0) {
-            ASSERT_EQ(day, lastDay % 60 + 1);
+        const std::optional<FourPillars> noon = PillarsOf(MakeDateTime(d.year, d.month, d.day, 12));
+        const std::optional<FourPillars> late = PillarsOf(MakeDateTime(d.year, d.month, d.day, 23));
+        ASSERT_TRUE(noon && late);
+        if (lastDay) {
+            ASSERT_EQ(noon->day.index(), lastDay->index() % 60 + 1);
         }
-        ASSERT_EQ(lateDay, day % 60 + 1);
-        ASSERT_EQ(BranchOf(hour), 7);  // noon is 午
-        ASSERT_EQ(BranchOf(lateHour), 1);
-        ASSERT_EQ(StemOf(lateHour), (StemOf(lateDay) - 1) % 5 * 2 + 1);  // 五鼠遁
-        ASSERT_NE(month, 0);
-        ASSERT_NE(year, 0);
-        lastDay = day;
+        ASSERT_EQ(late->day.index(), noon->day.index() % 60 + 1);
+        ASSERT_EQ(noon->hour.branch(), Branch::kWu);  // noon is 午
+        ASSERT_EQ(late->hour.branch(), Branch::kZi);
+        ASSERT_EQ(NumberOf(late->hour.stem()), (NumberOf(late->day.stem()) - 1) % 5 * 2 + 1);  // 五鼠遁
+        lastDay = noon->day;
     }
 }
 
-TEST(GanZhiIndex, PairsStemAndBranch) {
-    EXPECT_EQ(GanZhiIndex(1, 1), 1);
-    EXPECT_EQ(GanZhiIndex(10, 12), 60);
-    EXPECT_EQ(GanZhiIndex(1, 11), 11);  // 甲戌
-    EXPECT_EQ(GanZhiIndex(1, 2), 0);
-    EXPECT_EQ(GanZhiIndex(0, 1), 0);
-    EXPECT_EQ(GanZhiIndex(11, 1), 0);
-    for (int i = 1; i <= 60; ++i) EXPECT_EQ(GanZhiIndex(StemOf(i), BranchOf(i)), i);
+TEST(GanZhi, PairsStemAndBranchOfTheSameParity) {
+    EXPECT_EQ(GanZhi::Of(Stem::kJia, Branch::kZi)->index(), 1);
+    EXPECT_EQ(GanZhi::Of(Stem::kGui, Branch::kHai)->index(), 60);
+    EXPECT_EQ(GanZhi::Of(Stem::kJia, Branch::kXu)->index(), 11);  // 甲戌
+    EXPECT_FALSE(GanZhi::Of(Stem::kJia, Branch::kChou));
+    EXPECT_FALSE(GanZhi::Of(Stem::kYi, Branch::kZi));
+    for (int i = 1; i <= 60; ++i) {
+        const GanZhi pair = *GanZhi::OfIndex(i);
+        EXPECT_EQ(GanZhi::Of(pair.stem(), pair.branch()), pair) << i;
+    }
 }
 
-TEST(GanZhiName, NamesTheSixtyIndices) {
-    EXPECT_EQ(GanZhiName(1), "甲子");
-    EXPECT_EQ(GanZhiName(2), "乙丑");
-    EXPECT_EQ(GanZhiName(31), "甲午");
-    EXPECT_EQ(GanZhiName(60), "癸亥");
-    EXPECT_EQ(GanZhiName(0), "");
-    EXPECT_EQ(GanZhiName(61), "");
+TEST(GanZhi, NamesTheSixtyIndices) {
+    EXPECT_EQ(GanZhi::OfIndex(1)->name(), "甲子");
+    EXPECT_EQ(GanZhi::OfIndex(2)->name(), "乙丑");
+    EXPECT_EQ(GanZhi::OfIndex(31)->name(), "甲午");
+    EXPECT_EQ(GanZhi::OfIndex(60)->name(), "癸亥");
+    for (const int index : {0, 61, -1}) EXPECT_FALSE(GanZhi::OfIndex(index)) << index;
 }
 
-TEST(ZodiacOfYear, CountsFromTheRat) {
-    int animal = 0;
-    EXPECT_EQ(ZodiacOfYear(2014, &animal), "马");
-    EXPECT_EQ(animal, 7);
-    EXPECT_EQ(ZodiacOfYear(2020, &animal), "鼠");
-    EXPECT_EQ(animal, 1);
-    EXPECT_EQ(ZodiacOfYear(2019, &animal), "猪");
-    EXPECT_EQ(animal, 12);
-    EXPECT_EQ(ZodiacOfYear(1), "鸡");
+TEST(BranchOfYear, CountsFromTheRat) {
+    EXPECT_EQ(BranchOfYear(2014), Branch::kWu);
+    EXPECT_EQ(AnimalName(BranchOfYear(2014)), "马");
+    EXPECT_EQ(BranchOfYear(2020), Branch::kZi);
+    EXPECT_EQ(AnimalName(BranchOfYear(2020)), "鼠");
+    EXPECT_EQ(BranchOfYear(2019), Branch::kHai);
+    EXPECT_EQ(AnimalName(BranchOfYear(2019)), "猪");
+    EXPECT_EQ(AnimalName(BranchOfYear(1)), "鸡");
 }
 
-TEST(NaYin, LooksUpPairsByExactName) {
-    EXPECT_EQ(NaYin("甲子"), "海中金");
-    EXPECT_EQ(NaYin("乙丑"), "海中金");
-    EXPECT_EQ(NaYin("甲午"), "沙中金");
-    EXPECT_EQ(NaYin("丙午"), "天河水");
-    EXPECT_EQ(NaYin("壬戌"), "大海水");
-    EXPECT_EQ(NaYin("癸亥"), "大海水");
-    for (const char* bad : {"", "甲", "甲丑", "甲子 ", "子甲", "甲子乙", "ab"}) EXPECT_EQ(NaYin(bad), "") << bad;
+TEST(NaYin, LooksUpPairs) {
+    EXPECT_EQ(NaYin(GanZhiNamed("甲子")), "海中金");
+    EXPECT_EQ(NaYin(GanZhiNamed("乙丑")), "海中金");
+    EXPECT_EQ(NaYin(GanZhiNamed("甲午")), "沙中金");
+    EXPECT_EQ(NaYin(GanZhiNamed("丙午")), "天河水");
+    EXPECT_EQ(NaYin(GanZhiNamed("壬戌")), "大海水");
+    EXPECT_EQ(NaYin(GanZhiNamed("癸亥")), "大海水");
 }
 
 TEST(FormatLunarDate, ReplacesEveryCode) {
@@ -138,53 +134,37 @@ TEST(FormatLunarDate, ReplacesEveryCode) {
 namespace lumeo {
 namespace {
 
-TEST(GanZhi, NameAndIndexAgreeOverTheCycle) {
+TEST(GanZhi, NameStemAndBranchAgreeOverTheCycle) {
     for (int index = 1; index <= 60; ++index) {
-        const GanZhi pair = GanZhi::OfIndex(index);
-        ASSERT_FALSE(pair.empty());
-        EXPECT_EQ(pair.stem(), StemOf(index));
-        EXPECT_EQ(pair.branch(), BranchOf(index));
-        EXPECT_EQ(pair.name(), GanZhiName(index));
-        EXPECT_EQ(GanZhi::OfName(pair.name()), pair) << index;
+        const GanZhi pair = *GanZhi::OfIndex(index);
+        EXPECT_EQ(pair.index(), index);
+        EXPECT_EQ(NumberOf(pair.stem()), (index - 1) % 10 + 1);
+        EXPECT_EQ(NumberOf(pair.branch()), (index - 1) % 12 + 1);
+        EXPECT_EQ(pair.name(), std::string(StemName(pair.stem())) + std::string(BranchName(pair.branch())));
     }
-    const GanZhi jiaXu = GanZhi::OfName("甲戌");
-    EXPECT_EQ(jiaXu.index(), 11);
-    EXPECT_EQ(jiaXu.stemName(), "甲");
-    EXPECT_EQ(jiaXu.branchName(), "戌");
+    const GanZhi jiaXu = *GanZhi::OfIndex(11);
+    EXPECT_EQ(StemName(jiaXu.stem()), "甲");
+    EXPECT_EQ(BranchName(jiaXu.branch()), "戌");
 }
 
-TEST(GanZhi, NoPairForAnythingElse) {
-    for (const char* text : {"", "甲", "甲丑", "子甲", "甲子乙", "ab"})
-        EXPECT_TRUE(GanZhi::OfName(text).empty()) << text;
-    for (const int index : {0, 61, -1}) EXPECT_TRUE(GanZhi::OfIndex(index).empty()) << index;
-    const GanZhi none;
-    EXPECT_EQ(none.index(), 0);
-    EXPECT_EQ(none.stem(), 0);
-    EXPECT_EQ(none.branch(), 0);
-    EXPECT_EQ(none.name(), "");
+TEST(PillarsOf, TheDayPillarChangesAt2300) {
+    EXPECT_EQ(PillarsOf(MakeDateTime(2014, 10, 2, 22, 59, 59))->day.name(), "丙午");
+    EXPECT_EQ(PillarsOf(MakeDateTime(2014, 10, 2, 23))->day.name(), "丁未");
 }
 
-TEST(PillarsOf, AgreesWithTheIndicesOfTheMoment) {
-    for (const DateTime moment : {MakeDateTime(2014, 10, 2, 1, 30), MakeDateTime(2014, 2, 4, 6, 3, 10),
-                                  MakeDateTime(2000, 1, 1, 23), MakeDateTime(1901, 2, 18, 12)}) {
-        int year = 0, month = 0, day = 0, hour = 0;
-        GanZhiOfDate(moment, &year, &month, &day, &hour);
-        const FourPillars pillars = PillarsOf(moment);
-        EXPECT_EQ(pillars.year.index(), year);
-        EXPECT_EQ(pillars.month.index(), month);
-        EXPECT_EQ(pillars.day.index(), day);
-        EXPECT_EQ(pillars.hour.index(), hour);
-    }
-    EXPECT_EQ(PillarsOf(MakeDateTime(2014, 10, 2, 23)).day.name(), "丁未");
-}
-
-TEST(StemBranchNumbers, PositionsInTheCycleAndZeroForAnythingElse) {
-    EXPECT_EQ(StemNumber("甲"), 1);
-    EXPECT_EQ(StemNumber("癸"), 10);
-    EXPECT_EQ(BranchNumber("子"), 1);
-    EXPECT_EQ(BranchNumber("亥"), 12);
-    for (const char* notOne : {"", "子", "甲乙", "a"}) EXPECT_EQ(StemNumber(notOne), 0) << notOne;
-    for (const char* notOne : {"", "甲", "子丑", "1"}) EXPECT_EQ(BranchNumber(notOne), 0) << notOne;
+TEST(StemBranchNumbers, CountOnRoundTheCycle) {
+    EXPECT_EQ(StemNumbered(1), Stem::kJia);
+    EXPECT_EQ(StemNumbered(10), Stem::kGui);
+    EXPECT_EQ(StemNumbered(11), Stem::kJia);
+    EXPECT_EQ(StemNumbered(0), Stem::kGui);
+    EXPECT_EQ(BranchNumbered(1), Branch::kZi);
+    EXPECT_EQ(BranchNumbered(12), Branch::kHai);
+    EXPECT_EQ(BranchNumbered(13), Branch::kZi);
+    EXPECT_EQ(BranchNumbered(-1), Branch::kXu);
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(NumberOf(StemNumbered(n)), n);
+    for (int n = 1; n <= 12; ++n) EXPECT_EQ(NumberOf(BranchNumbered(n)), n);
+    EXPECT_EQ(StemName(Stem::kGui), "癸");
+    EXPECT_EQ(BranchName(Branch::kHai), "亥");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "calendar/sexagenary.h"
@@ -19,8 +20,9 @@ DateTime SecondBefore(DateTime moment) {
 }
 
 std::string YearAndMonth(DateTime moment, const TermZone& zone) {
-    const FourPillars pillars = PillarsOf(moment, zone);
-    return pillars.year.name() + " " + pillars.month.name();
+    const std::optional<FourPillars> pillars = PillarsOf(moment, zone);
+    if (!pillars) return "none";
+    return pillars->year.name() + " " + pillars->month.name();
 }
 
 TEST(LocalTermZone, CarriesChinaTimeToTheZonesCivilTimeAndBack) {
@@ -74,9 +76,10 @@ TEST(PillarsInAZone, DayAndHourFollowTheLocalClock) {
     const LocalTermZone newYork = Zone("America/New_York");
     // 2014-02-03 17:03:10 in New York: the local day 乙巳 and the 酉 hour, while
     // in China it is already 06:03 on 丙午.
-    const FourPillars pillars = PillarsOf(MakeDateTime(2014, 2, 3, 17, 3, 10), newYork);
-    EXPECT_EQ(pillars.day.name(), "乙巳");
-    EXPECT_EQ(pillars.hour.name(), "乙酉");
+    const std::optional<FourPillars> pillars = PillarsOf(MakeDateTime(2014, 2, 3, 17, 3, 10), newYork);
+    ASSERT_TRUE(pillars);
+    EXPECT_EQ(pillars->day.name(), "乙巳");
+    EXPECT_EQ(pillars->hour.name(), "乙酉");
 }
 
 TEST(PillarsInAZone, MonthSwitchesAtTheLocalInstantAcrossDaylightSaving) {
@@ -84,8 +87,8 @@ TEST(PillarsInAZone, MonthSwitchesAtTheLocalInstantAcrossDaylightSaving) {
     // (daylight saving began on 03-09).
     const LocalTermZone newYork = Zone("America/New_York");
     const DateTime clearBright = MakeDateTime(2014, 4, 4, 16, 46, 33);
-    EXPECT_EQ(PillarsOf(SecondBefore(clearBright), newYork).month.name(), "丁卯");
-    EXPECT_EQ(PillarsOf(clearBright, newYork).month.name(), "戊辰");
+    EXPECT_EQ(PillarsOf(SecondBefore(clearBright), newYork)->month.name(), "丁卯");
+    EXPECT_EQ(PillarsOf(clearBright, newYork)->month.name(), "戊辰");
 }
 
 TEST(TermsInAZone, ATermIsNamedOnTheLocalDayOfItsInstant) {

@@ -16,9 +16,9 @@ namespace {
 
 // The tip of the day's cell in its month's grid, without its date lines.
 std::string TipFestivalLines(int year, int month, int day) {
-    MonthState state = MonthStateOf(MakeDateTime(year, month, 1, 1, 1, 1));
+    const MonthState state = MonthStateOf(MakeDateTime(year, month, 1, 1, 1, 1));
     for (int k = 1; k <= kGridCells; ++k) {
-        const GridCell cell = NextGridCell(state, k);
+        const GridCell cell = CellAt(state, k);
         if (cell.year != year || cell.month != month || cell.day != day) continue;
         const std::size_t dates = cell.tip.find("\r\n", cell.tip.find("农历:"));
         return dates == std::string::npos ? std::string() : cell.tip.substr(dates + 2);

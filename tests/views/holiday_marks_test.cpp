@@ -68,9 +68,9 @@ TEST_F(HolidayMarksTest, October2025MarksTheNationalDayWeekAndBothWorkingDays) {
 
 TEST_F(HolidayMarksTest, TipsGainOneLineAfterTheirOwn) {
     ShowOctober2025();
-    MonthState month = MonthStateOf(MakeDateTime(2025, 10, 1, 1, 1, 1));
+    const MonthState month = MonthStateOf(MakeDateTime(2025, 10, 1, 1, 1, 1));
     for (int k = 1; k <= kGridCells; ++k) {
-        const QString own = QString::fromStdString(NextGridCell(month, k).tip);
+        const QString own = QString::fromStdString(CellAt(month, k).tip);
         const QString shown = grid.cellTip(k);
         if (k == CellOfOctober(1)) {
             EXPECT_EQ(shown, own + "\r\n国庆节、中秋节 假期");

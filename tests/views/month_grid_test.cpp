@@ -70,6 +70,19 @@ TEST_F(MonthGridTest, CellsAreMadeOnceAndTheMarkerOnlyInTodaysMonth) {
     EXPECT_EQ(ylBox.handles().size(), 1);
 }
 
+TEST_F(MonthGridTest, TheMarkerFollowsTheClocksDate) {
+    grid.writeTodaysMonth();
+    ASSERT_NE(Marker(), -1);
+    EXPECT_EQ(ylBox.object(Marker())->position, QPoint(230, 42));  // 2 October, cell 5
+    clock.Set(MakeDateTime(2014, 10, 3, 0, 0, 1));
+    grid.RefreshMonth();
+    ASSERT_NE(Marker(), -1);
+    EXPECT_EQ(ylBox.object(Marker())->position, QPoint(287, 42));  // 3 October, cell 6
+    clock.Set(MakeDateTime(2014, 11, 1, 0, 0, 1));
+    grid.RefreshMonth();
+    EXPECT_EQ(Marker(), -1);  // October is no longer today's month
+}
+
 TEST_F(MonthGridTest, JuneBeginsAfterAWholeRowOfMay) {
     Show(2014, 6);
     EXPECT_EQ(grid.monthState().leadingCells, 7);

@@ -13,10 +13,7 @@
 namespace lumeo {
 
 struct MonthPage {
-    MonthPage() {
-        ylBox.resize(390, 220);
-        state.today = {2014, 10, 2};
-    }
+    MonthPage() { ylBox.resize(390, 220); }
 
     AnimationBox ylBox;
     PictureButton backYear{26, QPixmap(), &ylBox};

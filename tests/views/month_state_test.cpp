@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "platform/colorref.h"
@@ -22,8 +23,25 @@ struct Grid {
 
 Grid GridOf(int year, int month) {
     Grid grid{MonthStateOf(MakeDateTime(year, month, 1, 1, 1, 1)), {}};
-    for (int k = 1; k <= kGridCells; ++k) grid.cells.push_back(NextGridCell(grid.state, k));
+    for (int k = 1; k <= kGridCells; ++k) grid.cells.push_back(CellAt(grid.state, k));
     return grid;
+}
+
+// Each cell is worked out from the page's first day: asked alone, in any order, it is the same.
+TEST(MonthState, AnyCellCanBeAskedAlone) {
+    const MonthState october = MonthStateOf(MakeDateTime(2014, 10, 1, 1, 1, 1));
+    const GridCell third = CellAt(october, 3);
+    EXPECT_EQ(std::tuple(third.year, third.month, third.day), std::tuple(2014, 9, 30));
+    const GridCell fortieth = CellAt(october, 40);
+    EXPECT_EQ(std::tuple(fortieth.year, fortieth.month, fortieth.day), std::tuple(2014, 11, 6));
+    const Grid inOrder = GridOf(2014, 10);
+    for (int k = kGridCells; k >= 1; --k) {
+        const GridCell alone = CellAt(october, k);
+        const GridCell& walked = inOrder.cells[static_cast<std::size_t>(k - 1)];
+        EXPECT_EQ(std::tuple(alone.year, alone.month, alone.day, alone.text, alone.tip),
+                  std::tuple(walked.year, walked.month, walked.day, walked.text, walked.tip))
+            << k;
+    }
 }
 
 TEST(MonthState, October2014StartsOnWednesday) {

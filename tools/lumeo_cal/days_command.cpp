@@ -30,19 +30,20 @@ std::string DayLine(DateTime date) {
     std::snprintf(head, sizeof head, "%04d-%02d-%02d", day.year, day.month, day.day);
     std::string line = head;
 
-    int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
-    bool leap = false;
-    if (SolarToLunar(date, &lunarYear, &lunarMonth, &lunarDay, &leap)) {
-        line += " " + std::to_string(lunarYear) + " " + std::to_string(lunarMonth) + " " + std::to_string(lunarDay) +
-                (leap ? " 1" : " 0");
+    if (const std::optional<LunarDate> lunar = SolarToLunar(date)) {
+        line += " " + std::to_string(lunar->year) + " " + std::to_string(lunar->month) + " " +
+                std::to_string(lunar->day) + (lunar->leap ? " 1" : " 0");
     } else {
         line += " - - - -";
     }
 
     const DateTime noon = MakeDateTime(day.year, day.month, day.day, 12, 0, 0);
-    std::string pillars[4];
-    GanZhiTextsOfDate(noon, &pillars[0], &pillars[1], &pillars[2], &pillars[3]);
-    for (std::string& pillar : pillars) line += " " + OrDash(std::move(pillar));
+    if (const std::optional<FourPillars> pillars = PillarsOf(noon)) {
+        for (const GanZhi pillar : {pillars->year, pillars->month, pillars->day, pillars->hour})
+            line += " " + pillar.name();
+    } else {
+        line += " - - - -";
+    }
 
     const std::optional<SolarTerm> term = SolarTermOfDay(day.year, day.month, day.day);
     line += " " + OrDash(term ? SolarTermName(*term) : std::string());

@@ -21,8 +21,8 @@ Outcome RunMonth(Arguments arguments, std::ostream& out) {
     const auto first = ParseDate(std::string(arguments[0]) + "-01");
     if (!first) return Outcome::BadArguments;
     const DateTimeParts month = SplitDateTime(*first);
-    // The grid's years: those the lunar calendar reaches on 1 January.
-    if (month.year < kFirstLunarYear || month.year >= kLastLunarYear) return Outcome::BadArguments;
+    // The grid's years: the calendar's whole Gregorian years.
+    if (month.year < kFirstCalendarYear || month.year > kLastCalendarYear) return Outcome::BadArguments;
     const HolidayCalendar holidays;
     DateTime date = MonthPageFirstDay(month.year, month.month);
     for (int cell = 0; cell < kMonthPageDays; ++cell, date = AddDays(date, 1)) {
