@@ -4,7 +4,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "app/app_instance.h"
 #include "app/application.h"
@@ -13,6 +12,7 @@
 #include "platform/application_id.h"
 #include "platform/balloon_tip.h"
 #include "store/store.h"
+#include "tests/store/busy_wait_watch.h"
 #include "tests/store/temp_run_directory.h"
 #include "tests/support/temp_dir.h"
 
@@ -120,21 +120,19 @@ TEST_F(StartupTest, StartUnderALongLockShowsTheDefaultsAndKeepsTheSavedSettings)
     std::ofstream(dir.path() / "data" / "lumeo.ini")
         << "[Addresses]\nWeatherServerUrl=\nForecastApiUrl=\nGeocodingApiUrl=\nUpdateBaseUrl=\n";
     {
+        test_support::BusyWaitWatch watch;
         RawConnection holder((dir.path() / "data" / "vomra.sdb").string());
         ASSERT_TRUE(holder.Execute("BEGIN EXCLUSIVE"));
-        // Longer than one busy timeout, shorter than two: a start-up that waited
-        // a busy timeout per step would have read the saved row in the end.
-        std::thread releaser([&] {
-            std::this_thread::sleep_for(Store::kBusyTimeout + std::chrono::milliseconds(1000));
-            holder.Execute("COMMIT");
-        });
         auto instance = MakeInstance();
         Application application(*instance, clock);
         EXPECT_EQ(application.StartProgram(), 0);
         EXPECT_NE(application.mainWindow(), nullptr);
         EXPECT_EQ(application.state().settings.timecolour, DefaultAppSettings().timecolour);
         EXPECT_EQ(application.state().settings.weathercity, "");
-        releaser.join();
+        // One busy timeout for the whole start, not one for each of its reads and writes.
+        EXPECT_GE(watch.Paused(), Store::kBusyTimeout / 2);
+        EXPECT_LT(watch.Paused(), Store::kBusyTimeout * 3 / 2);
+        ASSERT_TRUE(holder.Execute("COMMIT"));
         EXPECT_EQ(application.OpenStore()->CountSettingsRows(), 1);
     }
     auto instance = MakeInstance();

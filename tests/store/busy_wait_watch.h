@@ -35,12 +35,19 @@ class BusyWaitWatch {
         return paused_.wait_for(lock, timeout, [this] { return pauses_ > 0; });
     }
 
+    // The time the connections have asked to pause for in all, since the watch was made.
+    std::chrono::microseconds Paused() {
+        const std::lock_guard lock(mutex_);
+        return paused_for_;
+    }
+
   private:
     static int Sleep(sqlite3_vfs*, int microseconds) {
         BusyWaitWatch& self = *watch_;
         {
             const std::lock_guard lock(self.mutex_);
             ++self.pauses_;
+            self.paused_for_ += std::chrono::microseconds(microseconds);
         }
         self.paused_.notify_all();
         return self.base_->xSleep(self.base_, microseconds);
@@ -52,6 +59,7 @@ class BusyWaitWatch {
     std::mutex mutex_;
     std::condition_variable paused_;
     int pauses_ = 0;
+    std::chrono::microseconds paused_for_{0};
 };
 
 }  // namespace lumeo::test_support
