@@ -38,8 +38,8 @@ class Application {
     // calendar options and the user's holidays, opens the main window and,
     // once it has painted, starts following the network state. Listens for
     // a second start, which shows the panel. 0 when the window was opened;
-    // 1 when the program must end at once (another copy runs). Waits for another connection's lock one busy timeout in all, then
-    // goes on with what it could read.
+    // 1 when the program must end at once (another copy runs). Waits for another connection's lock one busy timeout in
+    // all, then goes on with what it could read.
     int StartProgram();
 
     // A short-lived store over the program's database, already opened; no

@@ -57,7 +57,7 @@ class CornerHiding : public QObject {
     QTimer* suiyinTime_;
     QTimer* placementTime_;  // one shot, from the first show to checkPlacement
     std::unique_ptr<PointerStrip> strip_;
-    bool hiddenMode_ = false;  // set once the window has been hidden to the corner
+    bool hiddenMode_ = false;      // set once the window has been hidden to the corner
     bool shownByCommand_ = false;  // since it last came back, by a command rather than the corner
     bool placementLooked_ = false;
     bool pointerOutside_ = true;  // the window had a Leave and no Enter since

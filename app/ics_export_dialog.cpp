@@ -124,8 +124,8 @@ void IcsExporter::exportChosen() {
     const QString path = hooks_.chooseTarget(services_.mainWindow, SuggestedIcsPath(DocumentsFolder(), years));
     if (path.isEmpty()) return;
     const AppState& state = services_.state;
-    IcsExportJob job{path,  years, kinds, state.holidays, StampOf(services_.clock), QTimeZone::systemTimeZone(),
-                     state.reminders};
+    IcsExportJob job{
+        path, years, kinds, state.holidays, StampOf(services_.clock), QTimeZone::systemTimeZone(), state.reminders};
     runner_.Run([job = std::move(job)](const BackgroundRunner::StopFlag&) { return RunIcsExport(job); },
                 [this](const IcsExportOutcome& outcome) {
                     if (outcome.written) {

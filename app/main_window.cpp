@@ -157,9 +157,8 @@ void MainWindow::createTrayMenu() {
         services_,
         {.sessionBus = [] { return QDBusConnection::sessionBus(); },
          .showTodayTip = [this](const QString& tip) { qqts_->attach(wnlbox_, tip); },
-         .showBalloon = [this](const QString& text) {
-             qqts_->showHint(mapToGlobal(rect().center()), text, kReminderBalloonMs);
-         },
+         .showBalloon =
+             [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReminderBalloonMs); },
          .remindersChanged =
              [this] {
                  if (monthGrid_ != nullptr) monthGrid_->RefreshMonth();
@@ -168,13 +167,11 @@ void MainWindow::createTrayMenu() {
     icsExporter_ = new IcsExporter(
         services_,
         {.chooseTarget = ChooseIcsFile,
-         .report = [this](const QString& text) {
-             qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs);
-         }},
+         .report =
+             [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs); }},
         this);
     const QString dataDirectory = QString::fromStdString(application_.instance().DataDirectory());
-    keptCalendar_ =
-        new KeptCalendarKeeper(services_, application_.keptIcsFile(), dataDirectory + "holidays.txt", this);
+    keptCalendar_ = new KeptCalendarKeeper(services_, application_.keptIcsFile(), dataDirectory + "holidays.txt", this);
     keptCalendarCommand_ = new KeptCalendarCommand(
         {*keptCalendar_, application_.iniPath(), ChooseIcsFile,
          [this](const QString& text) { qqts_->showHint(mapToGlobal(rect().center()), text, kReportDisplayMs); }},
@@ -225,7 +222,8 @@ void MainWindow::createCalendarPage() {
     wnlbox_ = new AnimationBox(page);
     wnlbox_->setObjectName(QStringLiteral("wnlbox"));
     FillWithTheme(*wnlbox_);
-    new BackdropDrop(*wnlbox_, tqTi_, [this] { return application_.OpenStore(); }, wnlbox_);
+    new BackdropDrop(
+        *wnlbox_, tqTi_, [this] { return application_.OpenStore(); }, wnlbox_);
     mainproject_->addTab(page, QStringLiteral("日历"));
 }
 
@@ -244,8 +242,8 @@ void MainWindow::createDeskPage() {
     layout->addWidget(deskPage_);
     deskPage_->show();
     attachToolTips(*deskPage_);
-    deskLauncher_ = new DeskLauncher(*deskPage_, application_.state().settings, tqTi_,
-                                     [this] { return application_.OpenStore(); }, deskPage_);
+    deskLauncher_ = new DeskLauncher(
+        *deskPage_, application_.state().settings, tqTi_, [this] { return application_.OpenStore(); }, deskPage_);
 }
 
 void MainWindow::createNotesPage() {
@@ -402,7 +400,8 @@ void MainWindow::attachToolTips() {
 // The tips of the tagged buttons on `parent`, which a page built later brings.
 void MainWindow::attachToolTips(QWidget& parent) {
     for (PictureButton* button : parent.findChildren<PictureButton*>()) {
-        if (const ToolButtonRow* row = ToolButtonRowOfTag(button->tag())) qqts_->attach(button, QString::fromUtf8(row->tip));
+        if (const ToolButtonRow* row = ToolButtonRowOfTag(button->tag()))
+            qqts_->attach(button, QString::fromUtf8(row->tip));
     }
     const Addresses& addresses = application_.addresses();
     for (const auto& [tag, address, key] : {std::tuple{kOnlineTvTag, &addresses.onlineTvUrl, "OnlineTvUrl"},

@@ -15,8 +15,8 @@
 
 namespace lumeo {
 
-TrayHandler::TrayHandler(QWidget& panel, TrayMenu& menu, TrayPanelActions actions)
-    : QObject(&panel), panel_(panel), menu_(menu), actions_(std::move(actions)) {}
+TrayHandler::TrayHandler(QWidget& panel, TrayMenu& menu, TrayPanelActions actions, SteadyNow now)
+    : QObject(&panel), panel_(panel), menu_(menu), actions_(std::move(actions)), now_(std::move(now)) {}
 
 void TrayHandler::createIcon() {
     icon_ =
@@ -34,7 +34,7 @@ void TrayHandler::onTrayEvent(int code) {
         return;
     }
     using std::chrono::milliseconds;
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = now_();
     std::optional<milliseconds> sinceLast;
     if (lastToggle_) sinceLast = std::chrono::duration_cast<milliseconds>(now - *lastToggle_);
     if (!TrayEventToggles(event, sinceLast, milliseconds(QApplication::doubleClickInterval()))) return;

@@ -29,8 +29,12 @@ struct TrayPanelActions {
 class TrayHandler : public QObject {
     Q_OBJECT
   public:
-    // `panel` is the main window, the parent of the icon.
-    TrayHandler(QWidget& panel, TrayMenu& menu, TrayPanelActions actions);
+    using SteadyNow = std::function<std::chrono::steady_clock::time_point()>;
+
+    // `panel` is the main window, the parent of the icon; `now` dates the clicks (tests pin it).
+    TrayHandler(
+        QWidget& panel, TrayMenu& menu, TrayPanelActions actions,
+        SteadyNow now = [] { return std::chrono::steady_clock::now(); });
 
     // The icon asks the desktop's session bus for the notification area and
     // waits for its answer: made after the window's first paint.
@@ -46,6 +50,7 @@ class TrayHandler : public QObject {
     QWidget& panel_;
     TrayMenu& menu_;
     TrayPanelActions actions_;
+    SteadyNow now_;
     TrayIcon* icon_ = nullptr;
     // When a tray click last showed or hid the panel.
     std::optional<std::chrono::steady_clock::time_point> lastToggle_;

@@ -22,8 +22,8 @@ constexpr int kGridHeight = 80;
 constexpr int kMessagePointSize = 10;
 constexpr int kUnreadNotePixelSize = 11;
 constexpr int kUnreadNoteLeft = 2;
-const QString kEmptyHint = QStringLiteral(
-    "桌面上还没有快捷图标。\n点下面的“加入”按钮选一个程序或启动器，\n或点“刷新”读出桌面上的启动器。");
+const QString kEmptyHint =
+    QStringLiteral("桌面上还没有快捷图标。\n点下面的“加入”按钮选一个程序或启动器，\n或点“刷新”读出桌面上的启动器。");
 
 QPalette WhiteOn(QPalette palette, const QColor& background) {
     palette.setColor(QPalette::Window, background);

@@ -21,10 +21,10 @@ struct HttpGetLimits {
 };
 
 struct HttpResponse {
-    bool ok = false;         // a 2xx answer read whole within the limits
-    QByteArray body;         // empty unless ok
-    QByteArray contentType;  // the Content-Type header (its charset names the encoding)
-    QString failure;         // why not, for the log and the tests; empty when ok
+    bool ok = false;             // a 2xx answer read whole within the limits
+    QByteArray body;             // empty unless ok
+    QByteArray contentType;      // the Content-Type header (its charset names the encoding)
+    QString failure;             // why not, for the log and the tests; empty when ok
     bool moduleMissing = false;  // the network module could not be used: no fetch at all this run
 };
 

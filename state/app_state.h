@@ -11,11 +11,11 @@
 namespace lumeo {
 
 struct AppState {
-    AppSettings settings;           // loaded from the store at start
-    DateTime almanacTime = 0;       // AlmanacTime: the almanac window's date box and chart read it
-    SettingsSignal settingsSignal;  // emits `changed` after the settings were edited
-    HolidayCalendar holidays;       // the built-in holidays with data/holidays.txt laid over them
-    bool showHolidays = true;       // ShowHolidays in data/lumeo.ini: the month calendars mark holidays
+    AppSettings settings;             // loaded from the store at start
+    DateTime almanacTime = 0;         // AlmanacTime: the almanac window's date box and chart read it
+    SettingsSignal settingsSignal;    // emits `changed` after the settings were edited
+    HolidayCalendar holidays;         // the built-in holidays with data/holidays.txt laid over them
+    bool showHolidays = true;         // ShowHolidays in data/lumeo.ini: the month calendars mark holidays
     std::vector<Reminder> reminders;  // the kept yearly reminders, for the month grid's marks and tips
 };
 

@@ -4,8 +4,8 @@
 #include <QScreen>
 
 #include "platform/named_timer.h"
-#include "updates/updates_log.h"
 #include "updates/message_place.h"
+#include "updates/updates_log.h"
 
 namespace lumeo {
 

@@ -172,7 +172,7 @@ void MonthGrid::createWeekdayHeaders() {
         QPalette colours = header->palette();
         colours.setColor(QPalette::Window, ToQColor(kWeekdayBandColour));
         header->setPalette(colours);
-        const ColorRef colour = column == 0 ? kSundayHeaderColour
+        const ColorRef colour = column == 0                  ? kSundayHeaderColour
                                 : column == kGridColumns - 1 ? kSaturdayHeaderColour
                                                              : kNavigationTextColour;
         SetTextColour(*header, colour);
@@ -206,7 +206,8 @@ void MonthGrid::showMissingYearLine() {
     missingYearLine_->setText(text);
     const QFontMetrics metrics(missingYearLine_->font());
     const QSize size(metrics.horizontalAdvance(text) + 6, metrics.height() + 2);
-    missingYearLine_->setGeometry(QRect(QPoint(ylBox_.width() - size.width() - 1, ylBox_.height() - size.height()), size));
+    missingYearLine_->setGeometry(
+        QRect(QPoint(ylBox_.width() - size.width() - 1, ylBox_.height() - size.height()), size));
     missingYearLine_->raise();
 }
 
@@ -257,9 +258,8 @@ void MonthGrid::ShowMonth(DateTime moment) {
             content.hasDay ? ShownHolidayMark(app_, content.year, content.month, content.day) : std::nullopt;
         holidayMarks_.Show(k, mark);
         const std::string holidayLine = content.hasDay ? HolidayLine(mark, app_, content.year) : std::string();
-        const auto onDay = content.hasDay
-                               ? RemindersOnDay(app_.reminders, {content.year, content.month, content.day})
-                               : std::vector<ReminderOnDay>{};
+        const auto onDay = content.hasDay ? RemindersOnDay(app_.reminders, {content.year, content.month, content.day})
+                                          : std::vector<ReminderOnDay>{};
         reminderMarks_.Show(k, ReminderMarkText(onDay));
         std::string tipText = content.tip;
         for (const std::string& line : {holidayLine, ReminderTipLines(onDay)})

@@ -51,8 +51,7 @@ void StoreWeather(Store& store, WeatherFeature::UnsavedWeather& writes) {
 
 }  // namespace
 
-WeatherFeature::WeatherFeature(const AppServices& services, WeatherDisplay& display, Options options,
-                               QObject* parent)
+WeatherFeature::WeatherFeature(const AppServices& services, WeatherDisplay& display, Options options, QObject* parent)
     : QObject(parent),
       services_(services),
       display_(display),
@@ -92,8 +91,8 @@ void WeatherFeature::startWeatherFetch() {
     ProviderWeatherRequest request{services_.addresses.weatherServerUrl, settings_.weathercity, services_.connected,
                                    &services_.clock};
     runner_.Run(
-        [request = std::move(request), unsaved = unsaved_, openStore = services_.openStore](
-            const BackgroundRunner::StopFlag& stop) {
+        [request = std::move(request), unsaved = unsaved_,
+         openStore = services_.openStore](const BackgroundRunner::StopFlag& stop) {
             Run run{FetchProviderWeather(request, stop), std::nullopt, unsaved};
             if (!run.result.detectedCity.empty()) run.unsaved.city = run.result.detectedCity;
             if (run.unsaved.city || run.unsaved.place) StoreWeather(*openStore(), run.unsaved);
@@ -119,8 +118,8 @@ void WeatherFeature::startForecastRun() {
     if (place_ && place_->city == runCity_) request.place = place_;
     display_.showLoading();
     runner_.Run(
-        [request = std::move(request), loadPlace = !place_, unsaved = unsaved_, openStore = services_.openStore](
-            const BackgroundRunner::StopFlag& stop) mutable {
+        [request = std::move(request), loadPlace = !place_, unsaved = unsaved_,
+         openStore = services_.openStore](const BackgroundRunner::StopFlag& stop) mutable {
             Run run{{}, std::nullopt, std::move(unsaved)};
             if (loadPlace || run.unsaved.city || run.unsaved.place) {
                 const std::unique_ptr<Store> store = openStore();
@@ -144,7 +143,8 @@ void WeatherFeature::applyRun(Run run) {
     if (run.result.place) place_ = run.result.place;
     if (!run.result.detectedCity.empty()) settings_.weathercity = run.result.detectedCity;
     if (!run.unsaved.failure.empty()) {
-        qCWarning(lcWeather) << "weather city or place not stored, kept for the next run:" << run.unsaved.failure.c_str();
+        qCWarning(lcWeather) << "weather city or place not stored, kept for the next run:"
+                             << run.unsaved.failure.c_str();
     }
     unsaved_ = std::move(run.unsaved);
     applyResult(run.result);

@@ -87,7 +87,7 @@ class WeatherFeature : public QObject {
     WeatherRetry retry_;
     std::optional<WeatherPlace> place_;  // the kept place, read from the store by the first forecast run
     UnsavedWeather unsaved_;
-    std::string runCity_;                // the city of the last run started
+    std::string runCity_;  // the city of the last run started
     BackgroundRunner runner_;
 };
 

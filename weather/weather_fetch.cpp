@@ -18,8 +18,7 @@ constexpr int kLargestPictureSide = 512;
 
 // The page's text; empty when the fetch failed, and then `failure` says why
 // in a few words and `failureText` in full.
-std::string FetchPage(const QUrl& url, const BackgroundRunner::StopFlag& stop, QString& failure,
-                      QString& failureText) {
+std::string FetchPage(const QUrl& url, const BackgroundRunner::StopFlag& stop, QString& failure, QString& failureText) {
     const HttpResponse response = HttpGet(url, {}, &stop);
     if (response.ok) return PageText(response.body, response.contentType);
     failure = FetchFailureReason(response);

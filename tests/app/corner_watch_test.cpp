@@ -63,11 +63,11 @@ TEST(CornerWatch, APlacementMoreThanAFewPixelsOffIsRefused) {
 
 TEST(CornerWatch, APointerLastSeenInsideLeftByTheNearestEdge) {
     const std::pair<QPoint, bool> cases[] = {
-        {{1521, 900}, true},   // by the left edge
-        {{1700, 753}, true},   // by the top edge
-        {{1918, 900}, false},  // by the right edge
-        {{1700, 1038}, false}, // by the bottom edge
-        {{1522, 1030}, true},  // in the bottom-left corner, nearer the left
+        {{1521, 900}, true},    // by the left edge
+        {{1700, 753}, true},    // by the top edge
+        {{1918, 900}, false},   // by the right edge
+        {{1700, 1038}, false},  // by the bottom edge
+        {{1522, 1030}, true},   // in the bottom-left corner, nearer the left
     };
     for (const auto& [lastSeen, left] : cases)
         EXPECT_EQ(NearerLeftOrTop(lastSeen, kWindow), left) << lastSeen.x() << "," << lastSeen.y();
@@ -86,7 +86,8 @@ TEST_F(HideAndReappearTest, PointerInTheCornerShowsTheWindowAndLeavingLeftHidesI
 
     window->cornerHiding()->reappearWatchTick(frame.center());  // over the hidden window: not the corner
     EXPECT_FALSE(window->isVisible());
-    window->cornerHiding()->reappearWatchTick(strip.bottomRight() + QPoint(0, 1));  // below the available area: a panel's tray
+    window->cornerHiding()->reappearWatchTick(strip.bottomRight() +
+                                              QPoint(0, 1));  // below the available area: a panel's tray
     EXPECT_FALSE(window->isVisible());
     window->cornerHiding()->reappearWatchTick(strip.topLeft() - QPoint(1, 0));
     EXPECT_FALSE(window->isVisible());

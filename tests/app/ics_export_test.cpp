@@ -51,8 +51,13 @@ std::vector<std::string> Entries(const test_support::TempDir& dir) {
 }
 
 IcsExportJob Job(const QString& path) {
-    return {path, {2024, 2025}, DefaultExportKinds(), HolidayCalendar(), MakeDateTime(2026, 12, 14, 5, 0, 0),
-            QTimeZone::systemTimeZone(), {}};
+    return {path,
+            {2024, 2025},
+            DefaultExportKinds(),
+            HolidayCalendar(),
+            MakeDateTime(2026, 12, 14, 5, 0, 0),
+            QTimeZone::systemTimeZone(),
+            {}};
 }
 
 TEST(IcsExportFile, WritesTheWholeCalendar) {
@@ -147,7 +152,7 @@ TEST(IcsExportFile, WriteFailuresAreSaidInWords) {
         const char* text;
     } kCases[] = {
         {ENOSPC, "磁盘空间不足"}, {EFBIG, "文件超过了允许的大小"}, {EACCES, "没有写入权限"},
-        {EPERM, "没有写入权限"},  {EROFS, "磁盘是只读的"},          {ENOTDIR, "文件夹不存在"},
+        {EPERM, "没有写入权限"},  {EROFS, "磁盘是只读的"},         {ENOTDIR, "文件夹不存在"},
     };
     for (const auto& c : kCases) {
         FileReplaceResult result;

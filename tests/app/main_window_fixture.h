@@ -14,8 +14,8 @@
 #include "app/app_instance.h"
 #include "app/application.h"
 #include "app/main_window.h"
-#include "store/store.h"
 #include "platform/clock.h"
+#include "store/store.h"
 #include "tests/support/temp_dir.h"
 
 namespace lumeo {

@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QThread>
 #include <QTimer>
 #include <fstream>
 
@@ -29,11 +28,11 @@
 #include "platform/balloon_tip.h"
 #include "platform/picture_button.h"
 #include "platform/tray_icon.h"
-#include "tests/store/temp_run_directory.h"
 #include "reminders/reminder_editor.h"
 #include "reminders/reminder_feature.h"
 #include "reminders/reminder_window.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/store/temp_run_directory.h"
 #include "tests/support/wait_until.h"
 #include "views/month_grid.h"
 #include "views/today_panel.h"
@@ -132,14 +131,18 @@ TEST_F(MainWindowTest, TheTrayIconNamesTheProgramsVersion) {
     EXPECT_EQ(window->tray()->icon()->tip(), QStringLiteral("Lumeo V%1.%2").arg(version[0], version[1]));
 }
 
-TEST_F(MainWindowTest, ATrayClickHidesAShownPanelAndShowsAHiddenOne) {
+TEST_F(MainWindowTest, ATrayClickHidesAShownPanel) {
     ASSERT_TRUE(window->isVisible());
     window->tray()->onTrayEvent(1);
     EXPECT_FALSE(window->isVisible());
-    window->tray()->onTrayEvent(2);  // the rest of a double-click
-    window->tray()->onTrayEvent(1);
-    EXPECT_FALSE(window->isVisible());
-    QThread::msleep(QApplication::doubleClickInterval() + 50);
+    EXPECT_TRUE(window->cornerHiding()->isHiddenMode());
+}
+
+// A hidden panel comes back at a click, with its countdown afresh and the corner watch off.
+// (How a double-click counts once is the tray handler's own test.)
+TEST_F(MainWindowTest, ATrayClickShowsAHiddenPanel) {
+    window->hideToCorner();
+    ASSERT_FALSE(window->isVisible());
     window->tray()->onTrayEvent(1);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(timer("自动隐藏时钟")->isActive());

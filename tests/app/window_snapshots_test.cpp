@@ -1,11 +1,10 @@
 // Renders the main window's four pages and the chime window into PNG files
 // under the build folder (snapshots/) for a look by eye, and checks that each
 // rendering shows what its page is made of.
-#include <QDir>
-#include <QTabWidget>
-
 #include <QAction>
+#include <QDir>
 #include <QMenu>
+#include <QTabWidget>
 
 #include "app/about_window.h"
 #include "app/chime_window.h"

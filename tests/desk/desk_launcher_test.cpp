@@ -138,7 +138,9 @@ TEST_F(DeskLauncherTest, AddingWhatIsListedOrCannotRunSaysWhyOnThePagesMessageLi
     const QString broken =
         addEntry(QStringLiteral("broken.desktop"), QStringLiteral("坏"), QStringLiteral("no-such-program-anywhere"));
     const QString garbage = desktop + QStringLiteral("/garbage.desktop");
-    writeFile(garbage, "\x7f" "ELF garbage");
+    writeFile(garbage,
+              "\x7f"
+              "ELF garbage");
     const struct {
         QString file;
         QString message;
@@ -273,7 +275,7 @@ TEST_F(DeskLauncherTest, AnIconThatWasNotFoundIsLookedUpAgainOnTheNextListing) {
     ASSERT_EQ(page->biao()->count(), 1);
     auto stored = DecodeIconList(openStore()->LoadSettings().deskpic);
     ASSERT_TRUE(stored.has_value() && stored->size() == 1u);
-    EXPECT_TRUE(IsMissingIcon(stored->front()));  // not stored as a found icon
+    EXPECT_TRUE(IsMissingIcon(stored->front()));           // not stored as a found icon
     EXPECT_FALSE(page->biao()->item(0)->icon().isNull());  // the generic icon meanwhile
 
     QImage red(48, 48, QImage::Format_ARGB32);
@@ -340,7 +342,8 @@ TEST_F(DeskLauncherTest, ARemovalTheStoreRefusesChangesNothingAndIsShownAndLogge
     launcher->itemMenu(1)->actions().front()->trigger();  // 删除
     EXPECT_EQ(page->message()->text(), QStringLiteral("删除快捷图标失败"));
     EXPECT_FALSE(page->message()->isHidden());
-    EXPECT_TRUE(log.Has(QtWarningMsg, "lumeo.desk", {QStringLiteral("app02.desktop failed: the target was not remembered")}))
+    EXPECT_TRUE(
+        log.Has(QtWarningMsg, "lumeo.desk", {QStringLiteral("app02.desktop failed: the target was not remembered")}))
         << log.Dump().toStdString();
     EXPECT_TRUE(log.Has(QtWarningMsg, "lumeo.desk", {QStringLiteral("refused")}));
     EXPECT_EQ(launcher->desknames().size(), 3);
@@ -358,13 +361,15 @@ TEST_F(DeskLauncherTest, WhatAScanCouldNotReadIsLogged) {
     {
         const test_support::LoggedMessages log;
         load(true);
-        EXPECT_TRUE(log.Has(QtInfoMsg, "lumeo.desk", {QStringLiteral("b1.desktop - 启动器的程序未安装")})) << log.Dump().toStdString();
+        EXPECT_TRUE(log.Has(QtInfoMsg, "lumeo.desk", {QStringLiteral("b1.desktop - 启动器的程序未安装")}))
+            << log.Dump().toStdString();
         EXPECT_FALSE(log.Has(QtWarningMsg, "lumeo.desk", {QStringLiteral("desktop folder")}));
     }
     ASSERT_TRUE(QDir(desktop).removeRecursively());
     const test_support::LoggedMessages log;
     load(true);
-    EXPECT_TRUE(log.Has(QtWarningMsg, "lumeo.desk", {QStringLiteral("the desktop folder \"%1\" is missing").arg(desktop)}))
+    EXPECT_TRUE(
+        log.Has(QtWarningMsg, "lumeo.desk", {QStringLiteral("the desktop folder \"%1\" is missing").arg(desktop)}))
         << log.Dump().toStdString();
     EXPECT_EQ(launcher->desknames(), QStringList{QStringLiteral("程序1")});  // the stored ones stay listed
 }
@@ -387,11 +392,13 @@ TEST_F(DeskLauncherTest, LaunchersThatCannotBeReadAreCountedWithATipNamingThem) 
     EXPECT_EQ(page->unreadNote()->text(), QStringLiteral("4 个启动器无法读取"));
     const QStringList tip = page->unreadNote()->toolTip().split(QLatin1Char('\n'));
     ASSERT_EQ(tip.size(), 4);
-    for (int line = 0; line < 3; ++line) EXPECT_TRUE(tip[line].startsWith(QStringLiteral("b"))) << tip[line].toStdString();
+    for (int line = 0; line < 3; ++line)
+        EXPECT_TRUE(tip[line].startsWith(QStringLiteral("b"))) << tip[line].toStdString();
     EXPECT_EQ(tip[3], QStringLiteral("等 4 个"));
     // Left of the marker and fully shown.
     EXPECT_LT(page->unreadNote()->geometry().right(), launcher->markers().isEmpty() ? 390 : 183);
-    EXPECT_GE(page->unreadNote()->width(), page->unreadNote()->fontMetrics().horizontalAdvance(page->unreadNote()->text()));
+    EXPECT_GE(page->unreadNote()->width(),
+              page->unreadNote()->fontMetrics().horizontalAdvance(page->unreadNote()->text()));
 
     for (const char* name : {"b1", "b2", "b3", "b4"}) QFile::remove(desktop + QLatin1Char('/') + name + ".desktop");
     page->shuaButton()->click();
@@ -428,7 +435,8 @@ TEST_F(DeskLauncherTest, OpenersThatFindNoProgramSaySo) {
 TEST_F(DeskLauncherTest, ManyPagesCollapseIntoStepsThatKeepTheButtonsInside) {
     {
         std::vector<DeskShortcut> rows;
-        for (int i = 1; i <= 150; ++i) rows.push_back({0, "程序" + std::to_string(i), "/opt/none/" + std::to_string(i)});
+        for (int i = 1; i <= 150; ++i)
+            rows.push_back({0, "程序" + std::to_string(i), "/opt/none/" + std::to_string(i)});
         const auto store = openStore();
         ASSERT_TRUE(store->AddDeskShortcuts(rows));
         ASSERT_TRUE(store->MarkDesktopScanned());

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include <cmath>
-
 #include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -419,8 +417,8 @@ TEST_F(StoreTest, SeenInfoLinesAreCountedByStamp) {
 TEST_F(StoreTest, AKeptPlaceOffTheGlobeIsReadAsNone) {
     const double kInfinity = std::numeric_limits<double>::infinity();
     const WeatherPlace kOff[] = {
-        {"安庆", 1e308, 117.0}, {"安庆", kInfinity, 117.0}, {"安庆", 30.5, -kInfinity}, {"安庆", -90.5, 117.0},
-        {"安庆", 30.5, 180.5},  {"安庆", std::nan(""), 117.0},
+        {"安庆", 1e308, 117.0}, {"安庆", kInfinity, 117.0}, {"安庆", 30.5, -kInfinity},
+        {"安庆", -90.5, 117.0}, {"安庆", 30.5, 180.5},      {"安庆", std::nan(""), 117.0},
     };
     for (const WeatherPlace& place : kOff) {
         ASSERT_TRUE(store_.SaveWeatherPlace(place));

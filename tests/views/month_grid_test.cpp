@@ -4,7 +4,6 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>

@@ -61,9 +61,7 @@ class WeatherRunTest : public WeatherFeatureTest {
         settings.weathercity.clear();
         openStore()->SaveWeatherCity(settings);
     }
-    std::string storedCity() const {
-        return openStore()->LoadSettings().weathercity;
-    }
+    std::string storedCity() const { return openStore()->LoadSettings().weathercity; }
 
     test_support::WeatherServer server;
 };
@@ -135,7 +133,8 @@ TEST_F(WeatherRunTest, offlineShowsTheOfflineBubbleAndRetriesInThirtySeconds) {
     EXPECT_TRUE(server.RequestedTargets().isEmpty());
     EXPECT_EQ(display->loadingObject(), -1);
     EXPECT_TRUE(showsBubble(pictures::kOfflineBubble, {200, 5}, 5000));
-    EXPECT_EQ(weatherText().remove(u'\n'), QStringLiteral("天气更新失败：未联网"));  // no weather yet: the text says why
+    EXPECT_EQ(weatherText().remove(u'\n'),
+              QStringLiteral("天气更新失败：未联网"));  // no weather yet: the text says why
     EXPECT_EQ(timer->interval(), 30000);
 }
 
