@@ -203,9 +203,13 @@ TEST_F(UpdateCheckTest, ClosingTheProgramStopsACheckInFlight) {
     server.Serve("/lumeo/wnl.xml", Xml(Fixture("feed_utf8.xml"), FixtureResponse::Delivery::Drip));
     makeMessages(server.BaseUrl() + "/lumeo/").startCheck();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !server.RequestedTargets().isEmpty(); }, 5000));
+    const QPointer<QTimer> checkTimer = upDatetime;
     messages.reset();  // waits for the stopped worker; its result is dropped
-    EXPECT_FALSE(upDatetime->isActive());
+    upDatetime = showinfoTime = nullptr;
+    EXPECT_TRUE(checkTimer.isNull());  // the feature's timers went with it
+    QCoreApplication::processEvents();
     EXPECT_EQ(record.newsStamp, 0);
+    EXPECT_EQ(record.hasNewVersion, 0);
 }
 
 }  // namespace

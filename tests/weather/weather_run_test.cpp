@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -335,10 +336,12 @@ TEST_F(WeatherRunTest, quittingStopsARunThatWaitsForASlowServer) {
     SetTimerPeriod(*timer, 0);
     feature->startWeatherFetch();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !server.RequestedTargets().isEmpty(); }, 10000));
+    const QPointer<QTimer> runTimer = timer;
     feature.reset();  // told to stop and waited for
+    timer = nullptr;
+    EXPECT_TRUE(runTimer.isNull());  // the feature's timer went with it
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(display->textObject(), -1);
-    EXPECT_FALSE(timer->isActive());
 }
 
 }  // namespace
