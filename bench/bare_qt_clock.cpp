@@ -2,10 +2,10 @@
 // plain QLabel as a top-level window (borderless, in the lower right corner of
 // the screen, like the program's panel) that shows the date and time once a
 // second in the face and size of the panel's clock: the Song families in the
-// program's order, 9 points. Like any window that fits its content, it sizes
-// itself to its text before it shows (at least the panel's 400 x 288), so its
-// face is loaded before its window maps, as the panel's is. No layout, no
-// start marks; it links Qt only.
+// program's order, 9 points. Like any window that fits its content, it lays
+// its text out to size itself before it shows (held at the panel's 400 x 288,
+// which the bench looks for), so its face is loaded before its window maps, as
+// the panel's is. No layout, no start marks; it links Qt only.
 
 #include <QApplication>
 #include <QDateTime>
