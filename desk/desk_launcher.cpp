@@ -29,6 +29,7 @@ DeskLauncher::DeskLauncher(DeskPage& page, AppSettings& settings, const Animatio
 void DeskLauncher::connectControls() {
     connect(page_.biao(), &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { openItem(page_.biao()->row(item)); });
+    listViewport_ = page_.biao()->viewport();
     page_.biao()->viewport()->installEventFilter(this);
     connect(page_.mydesk(), &AnimationBox::pointerEntered, this, &DeskLauncher::onPointerEntered);
     connect(page_.jiaButton(), &QAbstractButton::clicked, this, &DeskLauncher::addByHand);
@@ -199,7 +200,7 @@ void DeskLauncher::removeItem(int item) {
 // Right-click on an icon opens its own menu; elsewhere in the list the
 // event goes on to the window (the program menu).
 bool DeskLauncher::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != page_.biao()->viewport() || event->type() != QEvent::ContextMenu) return false;
+    if (watched != listViewport_ || event->type() != QEvent::ContextMenu) return false;
     const auto* click = static_cast<QContextMenuEvent*>(event);
     QListWidgetItem* item = page_.biao()->itemAt(click->pos());
     if (item == nullptr) return false;

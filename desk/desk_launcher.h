@@ -70,6 +70,9 @@ class DeskLauncher : public QObject {
     void onPointerEntered(int handle);
 
     DeskPage& page_;
+    // The list's viewport, whose right clicks open an icon's menu. Kept apart from the page,
+    // because the viewport still has events while the page is being destroyed.
+    const QObject* listViewport_ = nullptr;
     AppSettings& settings_;  // its deskpic mirrors the stored icon list
     StoreOpener openStore_;
     DeskShortcutList list_;
